@@ -1,0 +1,9 @@
+// Cell addressing: 81 cells, index 0..80 row by row; rows and columns 1..9.
+// None of these checks its range.
+#pragma once
+
+constexpr int ZeileVon(int i) { return i / 9 + 1; }
+constexpr int SpalteVon(int i) { return i % 9 + 1; }
+constexpr int FeldNr(int zeile, int spalte) { return zeile * 9 + spalte - 10; }
+// First row / column of the 3x3 block holding the given row / column.
+constexpr int BlockStart(int zeileOderSpalte) { return (zeileOderSpalte - 1) / 3 * 3 + 1; }

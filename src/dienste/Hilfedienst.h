@@ -1,0 +1,12 @@
+// The help viewer: topics of the program's help files by context id.
+#pragma once
+#include <QString>
+
+class Hilfedienst {
+public:
+    virtual ~Hilfedienst() = default;
+    virtual void thema(const QString& datei, int id) = 0;      // a topic by id
+    virtual void popup(const QString& datei, int id) = 0;      // a topic by id as a small pop-up
+    virtual void inhalt(const QString& datei) = 0;             // the contents topic
+    virtual void themenliste(const QString& datei) = 0;        // the topics dialog with search
+};

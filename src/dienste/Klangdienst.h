@@ -1,0 +1,13 @@
+// Sound output: the completion sound and the system beep.
+#pragma once
+#include <QString>
+
+class Klangdienst {
+public:
+    virtual ~Klangdienst() = default;
+    // Starts the sound file without waiting. False when it cannot be played
+    // (missing or unreadable file, no audio output).
+    virtual bool abspielen(const QString& datei) = 0;
+    // The system beep for rejected input.
+    virtual void piepen() = 0;
+};

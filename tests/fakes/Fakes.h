@@ -1,0 +1,2 @@
+// Recording fakes of the service interfaces, with scripted answers.
+#pragma once
