@@ -1,0 +1,268 @@
+// Addressing, the change pipeline, candidates and their list, the check and the statistics.
+#include "BrettFixture.h"
+
+TEST(Adressen, ZeileSpalteUndFeldNr) {
+    struct Fall { int i, zeile, spalte; } faelle[] = {{0, 1, 1}, {8, 1, 9}, {9, 2, 1}, {40, 5, 5}, {80, 9, 9}};
+    for (auto f : faelle) {
+        EXPECT_EQ(ZeileVon(f.i), f.zeile) << f.i;
+        EXPECT_EQ(SpalteVon(f.i), f.spalte) << f.i;
+        EXPECT_EQ(FeldNr(f.zeile, f.spalte), f.i) << f.i;
+    }
+    EXPECT_EQ(BlockStart(ZeileVon(40)), 4);
+    EXPECT_EQ(BlockStart(SpalteVon(40)), 4);
+    EXPECT_EQ(BlockStart(ZeileVon(80)), 7);
+    EXPECT_EQ(BlockStart(SpalteVon(80)), 7);
+}
+
+TEST_F(BrettTest, NurEineZifferEinsBisNeunZaehltAlsGefuellt) {
+    for (const char* t : {"0", "a", "12", " ", "\t", "-1"}) {
+        brett.ZelleSchreiben(5, QString::fromLatin1(t));
+        EXPECT_FALSE(brett.Gefuellt(5)) << t;
+        EXPECT_EQ(brett.Haeufigkeit()[0], 81) << t;
+        EXPECT_EQ(brett.Kandidaten(5).Anzahl, 9) << t;
+        EXPECT_FALSE(brett.IstLogisch(5)) << t;
+    }
+    brett.ZelleSchreiben(5, QStringLiteral("7"));
+    EXPECT_TRUE(brett.Gefuellt(5));
+    EXPECT_EQ(brett.Wert(5), 7);
+}
+
+TEST_F(BrettTest, JedeAenderungLoeschtHinweisUndSperrtZeichensatz) {
+    starten();
+    ASSERT_TRUE(brett.Menue().menBearbFont);
+    brett.optPruefungKlick(1);
+    brett.ZelleSchreiben(0, QStringLiteral("4"));  // 4 already stands in row 1
+    EXPECT_EQ(brett.lblHinweis(), QStringLiteral("Fehler in Zeile 1 Spalte 1"));
+    EXPECT_FALSE(brett.Menue().menBearbFont);
+    brett.ZelleSchreiben(0, QStringLiteral("1"));  // no conflict: the hint of the last change goes
+    EXPECT_EQ(brett.lblHinweis(), QString());
+    EXPECT_EQ(brett.zelle(0).ForeColor, Farbe::Schwarz);
+}
+
+TEST_F(BrettTest, EinfachePruefungFaerbtNurDieGeaenderteZelle) {
+    starten();
+    brett.optPruefungKlick(1);
+    brett.ZelleSchreiben(5, QStringLiteral("4"));  // conflicts with the 4 in cell 1
+    EXPECT_EQ(brett.zelle(5).ForeColor, Farbe::Rot);
+    EXPECT_EQ(brett.zelle(1).ForeColor, Farbe::Schwarz);
+    brett.ZelleSchreiben(5, QString());  // empty cell: red, invisible until the next digit
+    EXPECT_EQ(brett.zelle(5).ForeColor, Farbe::Rot);
+    EXPECT_EQ(brett.lblHinweis(), QString());
+    EXPECT_EQ(brett.zelle(1).ForeColor, Farbe::Schwarz);
+    brett.ZelleSchreiben(5, QStringLiteral("1"));
+    EXPECT_EQ(brett.zelle(5).ForeColor, Farbe::Schwarz);
+
+    // with the check off a conflict changes no colour
+    brett.optPruefungKlick(0);
+    brett.ZelleSchreiben(6, QStringLiteral("9"));
+    EXPECT_EQ(brett.zelle(6).ForeColor, Farbe::Schwarz);
+    EXPECT_EQ(brett.lblHinweis(), QString());
+}
+
+TEST_F(BrettTest, KonfliktInZeileSpalteUndBlock) {
+    struct Fall { int a, b; bool konflikt; } faelle[] = {
+        {0, 8, true},    // same row
+        {0, 72, true},   // same column
+        {0, 20, true},   // same block only (row 3, column 3)
+        {0, 40, false},  // nothing shared
+    };
+    for (auto f : faelle) {
+        brett.AllesLoeschen();
+        brett.ZelleSchreiben(f.a, QStringLiteral("5"));
+        brett.ZelleSchreiben(f.b, QStringLiteral("5"));
+        EXPECT_EQ(brett.IstLogisch(f.b), !f.konflikt) << f.a << "/" << f.b;
+        EXPECT_EQ(brett.IstLogisch(f.a), !f.konflikt) << f.a << "/" << f.b;
+    }
+    brett.AllesLoeschen();
+    EXPECT_FALSE(brett.IstLogisch(3));
+    EXPECT_EQ(brett.lblHinweis(), QString());
+}
+
+TEST_F(BrettTest, KeinePruefungNimmtRoteZiffernZurueckLoesungspruefungFaelltZurueck) {
+    starten();
+    brett.optPruefungKlick(1);
+    brett.ZelleSchreiben(5, QStringLiteral("4"));
+    ASSERT_EQ(brett.zelle(5).ForeColor, Farbe::Rot);
+    brett.optPruefungKlick(2);
+    ASSERT_EQ(meldungen.gezeigt.size(), 1);
+    const Meldung& m = meldungen.gezeigt[0];
+    EXPECT_EQ(m.text, QStringLiteral("... ist leider noch nicht verfügbar.\r\n Also: Geduld!"));
+    EXPECT_EQ(m.titel, QStringLiteral("Diese Funktion..."));
+    EXPECT_EQ(m.symbol, MeldungsSymbol::Ausruf);
+    EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::OkHilfe);
+    EXPECT_EQ(m.hilfeDatei, brett.PopupHilfeDatei);
+    EXPECT_EQ(m.hilfeId, 30);
+    EXPECT_EQ(brett.PruefungsModus(), 0);
+    EXPECT_FALSE(brett.PruefungEin());
+    EXPECT_EQ(brett.zelle(5).ForeColor, Farbe::Schwarz);
+}
+
+TEST_F(BrettTest, ListeDerMoeglichenEintraegeZeichengenau) {
+    brett.KandidatenBerechnen();
+    ASSERT_EQ(brett.lstMoegliche().size(), 81);
+    EXPECT_EQ(brett.lstMoegliche()[0], QStringLiteral("\tZeile 1  Spalte 1:   \t1 2 3 4 5 6 7 8 9 "));
+
+    // Cell 0: row 1 holds 2..5, column 1 holds 6 and 7, block 1 holds 8 and 9, 1 stays.
+    fuellen("0234500000"
+            "00000000"
+            "089000000"
+            "600000000"
+            "700000000"
+            "000000000"
+            "000000000"
+            "000000000"
+            "000000000");
+    EXPECT_EQ(brett.lstMoegliche()[0], zeileLeer(0, QStringLiteral("1   Eintragen!")));
+    EXPECT_EQ(brett.lstMoegliche()[1], zeileLeer(1, QStringLiteral("2\tfestgelegt")));
+    EXPECT_EQ(brett.Kandidaten(0).Anzahl, 1);
+    EXPECT_EQ(brett.Kandidaten(1).Anzahl, -1);
+
+    brett.ZelleSchreiben(FeldNr(9, 1), QStringLiteral("1"));  // now nothing is left for cell 0
+    EXPECT_EQ(brett.lstMoegliche()[0], zeileLeer(0, QStringLiteral("  Fehler!")));
+    EXPECT_EQ(brett.Kandidaten(0).Anzahl, 0);
+    EXPECT_EQ(brett.lstMoegliche()[8], zeileLeer(8, QStringLiteral("1 6 7 8 9 ")));
+}
+
+TEST_F(BrettTest, FestgelegteAusblendenLaesstGefuellteZeilenWeg) {
+    starten();
+    brett.chkAusblendenKlick(true);
+    EXPECT_EQ(brett.lstMoegliche().size(), 81 - 27);
+    EXPECT_TRUE(brett.lstMoegliche()[0].startsWith(QStringLiteral("\tZeile 1  Spalte 1:")));
+    EXPECT_TRUE(brett.lstMoegliche()[1].startsWith(QStringLiteral("\tZeile 1  Spalte 6:")));
+    brett.chkAusblendenKlick(false);
+    EXPECT_EQ(brett.lstMoegliche().size(), 81);
+
+    brett.chkAusblendenKlick(true);
+    fuellen(Geloest);
+    EXPECT_TRUE(brett.lstMoegliche().isEmpty());
+    brett.lstMoeglicheKlick(0);  // no line to read: nothing happens
+    brett.lstMoeglicheDoppelKlick(-1);
+    EXPECT_EQ(brett.Haeufigkeit()[0], 0);
+}
+
+TEST_F(BrettTest, KlickUndDoppelklickAufEineZeile) {
+    fuellen(Geloest);
+    brett.ZelleSchreiben(40, QString());  // single candidate 5
+    brett.ZelleSchreiben(41, QString());  // single candidate 3
+    brett.ZelleSchreiben(49, QString());
+    brett.ZelleSchreiben(50, QString());
+    brett.lstMoeglicheKlick(41);
+    EXPECT_EQ(brett.AktuellesFeld(), 41);
+    EXPECT_TRUE(brett.lstMoegliche()[40].endsWith(QStringLiteral("5   Eintragen!")));
+    brett.lstMoeglicheDoppelKlick(40);
+    EXPECT_EQ(brett.AktuellesFeld(), 40);
+    EXPECT_EQ(brett.zelle(40).Text, QStringLiteral("5"));
+    // a filled cell's line writes nothing
+    brett.lstMoeglicheDoppelKlick(0);
+    EXPECT_EQ(brett.zelle(0).Text, QStringLiteral("5"));
+    EXPECT_EQ(brett.AktuellesFeld(), 0);
+
+    // several candidates: nothing is written
+    brett.AllesLoeschen();
+    brett.lstMoeglicheDoppelKlick(10);
+    EXPECT_EQ(brett.zelle(10).Text, QString());
+    EXPECT_EQ(brett.AktuellesFeld(), 10);
+}
+
+TEST_F(BrettTest, TestenNenntDasNaechsteLeereFeld) {
+    starten();  // focus ends on cell 80
+    brett.cmdTestenKlick();
+    ASSERT_EQ(meldungen.gezeigt.size(), 1);
+    EXPECT_EQ(meldungen.gezeigt[0].text, QStringLiteral("Das war das letzte"));
+    EXPECT_EQ(meldungen.gezeigt[0].titel, QString());
+    EXPECT_EQ(meldungen.gezeigt[0].knoepfe, MeldungsKnoepfe::Ok);
+    EXPECT_EQ(meldungen.gezeigt[0].symbol, MeldungsSymbol::Keins);
+
+    brett.FokusErhalten(0);  // cells 1..4 are given, 5 is empty
+    brett.cmdTestenKlick();
+    brett.cmdTestenKlick();  // the focus stays: the same cell again
+    const QString erwartet = QStringLiteral("Feld 5\r\nZeile 1   Spalte 6\r\nMöglich: 1");
+    EXPECT_EQ(meldungen.gezeigt[1].text, erwartet);
+    EXPECT_EQ(meldungen.gezeigt[2].text, erwartet);
+    EXPECT_EQ(brett.AktuellesFeld(), 0);
+
+    // nothing empty behind the current cell, though cells before it are empty
+    brett.ZelleSchreiben(80, QStringLiteral("7"));
+    brett.FokusErhalten(77);
+    brett.cmdTestenKlick();
+    EXPECT_EQ(meldungen.gezeigt.back().text, QStringLiteral("Das war das letzte"));
+}
+
+TEST_F(BrettTest, TestenOhneKandidatSagtKeine) {
+    // Cell 1 is empty; row 1 holds 2..9 around it and column 2 holds 1.
+    fuellen("203456789"
+            "010000000"
+            "000000000"
+            "000000000"
+            "000000000"
+            "000000000"
+            "000000000"
+            "000000000"
+            "000000000");
+    brett.FokusErhalten(0);
+    brett.cmdTestenKlick();
+    ASSERT_FALSE(meldungen.gezeigt.isEmpty());
+    EXPECT_EQ(meldungen.gezeigt.back().text, QStringLiteral("Feld 1\r\nZeile 1   Spalte 2\r\nMöglich: keine"));
+}
+
+TEST_F(BrettTest, MoeglicheEintraegeEinUndAusblenden) {
+    EXPECT_TRUE(brett.lstMoeglicheSichtbar());
+    EXPECT_EQ(brett.menAnsichtMoeglicheKlick(), -1);
+    EXPECT_FALSE(brett.lstMoeglicheSichtbar());
+    EXPECT_FALSE(brett.Menue().menAnsichtMoegliche);
+    EXPECT_EQ(brett.menAnsichtMoeglicheKlick(), 1);
+    EXPECT_TRUE(brett.Menue().menAnsichtMoegliche);
+    brett.menAnsichtStatistikKlick();
+    EXPECT_FALSE(brett.lstStatistikSichtbar());
+}
+
+TEST_F(BrettTest, StatistikZeilenZeichengenau) {
+    brett.StatistikAnzeigen();
+    QStringList leer;
+    for (int n = 1; n <= 9; ++n) leer << QStringLiteral("Anzahl %1: 0mal").arg(n);
+    leer << QStringLiteral("Anzahl frei: 81");
+    EXPECT_EQ(brett.lstStatistik(), leer);
+
+    // the 9 of column 1 nine times, a tenth in column 2: only exactly nine is complete
+    for (int r = 1; r <= 9; ++r) brett.ZelleSchreiben(FeldNr(r, 1), QStringLiteral("9"));
+    EXPECT_EQ(brett.lstStatistik()[8], QStringLiteral("Anzahl 9: 9mal (>> komplett!)"));
+    brett.ZelleSchreiben(1, QStringLiteral("9"));
+    EXPECT_EQ(brett.lstStatistik()[8], QStringLiteral("Anzahl 9: 10mal"));
+    EXPECT_EQ(brett.lstStatistik()[9], QStringLiteral("Anzahl frei: 71"));
+    EXPECT_TRUE(klang.gespielt.isEmpty());
+}
+
+TEST_F(BrettTest, VollesBrettIstFertigAuchMitKonflikten) {
+    fuellen(Geloest);
+    ASSERT_EQ(brett.lstStatistik().size(), 11);
+    EXPECT_EQ(brett.lstStatistik()[9], QStringLiteral("Anzahl frei: 0"));
+    EXPECT_EQ(brett.lstStatistik()[10], QStringLiteral("Fertig!"));
+    EXPECT_EQ(klang.gespielt, QStringList{QStringLiteral("/opt/quintavel/Tada.wav")});
+    EXPECT_TRUE(brett.Menue().menDateiLoesungSpeichern);
+
+    brett.ZelleSchreiben(0, QStringLiteral("1"));  // a conflict, but still full
+    EXPECT_EQ(brett.lstStatistik().last(), QStringLiteral("Fertig!"));
+    EXPECT_EQ(klang.gespielt.size(), 2);
+    brett.ZelleSchreiben(0, QString());  // the entry stays enabled until a solution is saved
+    EXPECT_TRUE(brett.Menue().menDateiLoesungSpeichern);
+    EXPECT_EQ(brett.lstStatistik().size(), 10);
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty());
+}
+
+TEST_F(BrettTest, NichtSpielbarerKlangMeldetSichUndSonstBleibtAlles) {
+    klang.spielbar = false;
+    fuellen(Geloest);
+    ASSERT_EQ(meldungen.gezeigt.size(), 1);
+    EXPECT_EQ(meldungen.gezeigt[0].text, QStringLiteral("Sound konnte nicht gespielt werden"));
+    EXPECT_EQ(meldungen.gezeigt[0].titel, QStringLiteral("Achtung!"));
+    EXPECT_EQ(meldungen.gezeigt[0].symbol, MeldungsSymbol::Stop);
+    EXPECT_EQ(meldungen.gezeigt[0].knoepfe, MeldungsKnoepfe::Ok);
+    EXPECT_EQ(brett.lstStatistik().last(), QStringLiteral("Fertig!"));
+    EXPECT_TRUE(brett.Menue().menDateiLoesungSpeichern);
+}
+
+TEST_F(BrettTest, EineVolleAufgabeSpieltDenKlangZweimal) {
+    brett.AufgabeAusText(QString::fromLatin1(Geloest));
+    brett.AufgabeEintragen();
+    EXPECT_EQ(klang.gespielt.size(), 2);
+}
