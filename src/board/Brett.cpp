@@ -310,6 +310,11 @@ void Brett::StatistikAnzeigen() {
     }
 }
 
+void Brett::LoesungGespeichert() {
+    m_menue.menDateiLoesungSpeichern = false;
+    menueMeldung();
+}
+
 void Brett::SoundAbspielen() {
     const QString datei = ProgrammOrdner + QStringLiteral("/Tada.wav");
     if (m_dienste.klang && m_dienste.klang->abspielen(datei)) return;

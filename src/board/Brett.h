@@ -151,6 +151,8 @@ public:
     void NichtVerfuegbar();
     void StatistikAnzeigen();
     void SoundAbspielen();
+    // A solution file was written: saving it again waits for the next completed board.
+    void LoesungGespeichert();
 
     // --- undo ----------------------------------------------------------------------------------
     const QVector<ZugTyp>& Zuege() const { return m_zuege; }

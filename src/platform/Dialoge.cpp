@@ -1,0 +1,163 @@
+// The open, save and font dialogs with Qt's own widget dialogs.
+#include "platform/Dialoge.h"
+
+#include "platform/Colorref.h"
+#include "platform/Schriftdialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+// Only blanks are cut, as from a fixed-size text buffer.
+QString ohneRandLeerzeichen(const QString& text)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && text.at(anfang) == QLatin1Char(' '))
+        ++anfang;
+    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' '))
+        --ende;
+    return text.mid(anfang, ende - anfang);
+}
+
+void deutscheBeschriftung(QFileDialog& dialog, const QString& annehmen)
+{
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog.setLabelText(QFileDialog::Accept, annehmen);
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+}
+
+}  // namespace
+
+QList<DateiFilter> FilterZerlegen(const QString& filter)
+{
+    const QStringList teile = filter.split(QChar(u'\0'));
+    QList<DateiFilter> eintraege;
+    // A description without its pattern (an unfinished last pair) is left out.
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        if (teile.at(i).isEmpty())
+            break;
+        DateiFilter eintrag;
+        eintrag.beschreibung = teile.at(i);
+        for (const QString& stueck : teile.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString muster = stueck.trimmed();
+            if (muster.isEmpty())
+                continue;
+            eintrag.muster << (muster == QLatin1String("*.*") ? QStringLiteral("*") : muster);
+        }
+        if (eintrag.muster.isEmpty())
+            eintrag.muster << QStringLiteral("*");
+        eintraege << eintrag;
+    }
+    return eintraege;
+}
+
+QString NamensFilter(const DateiFilter& eintrag)
+{
+    // With HideNameFilterDetails the dialog shows all but the last "(...)" group and matches with it.
+    return eintrag.beschreibung + QStringLiteral(" (") + eintrag.muster.join(QLatin1Char(' ')) +
+           QLatin1Char(')');
+}
+
+Dialoge::Dialoge(QWidget* owner) : owner(owner) {}
+
+bool Dialoge::dateiDialogAusfuehren(QFileDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool Dialoge::schriftDialogAusfuehren(Schriftdialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString Dialoge::dateiDialog(QFileDialog& dialog, const QString& filter)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+
+    const QList<DateiFilter> eintraege = FilterZerlegen(filter);
+    QStringList namensFilter;
+    QStringList beschreibungen;
+    for (const DateiFilter& eintrag : eintraege) {
+        namensFilter << NamensFilter(eintrag);
+        beschreibungen << eintrag.beschreibung;
+    }
+    if (!namensFilter.isEmpty()) {
+        dialog.setNameFilters(namensFilter);
+        dialog.selectNameFilter(namensFilter.value(letzterFilter, namensFilter.first()));
+    }
+
+    if (!dateiDialogAusfuehren(dialog))
+        return QString();
+
+    // Depending on the Qt version the dialog reports the full filter or only the text it shows.
+    const QString gewaehlt = dialog.selectedNameFilter();
+    qsizetype index = namensFilter.indexOf(gewaehlt);
+    if (index < 0)
+        index = beschreibungen.indexOf(gewaehlt);
+    if (index >= 0)
+        letzterFilter = int(index);
+
+    return ohneRandLeerzeichen(dialog.selectedFiles().value(0));
+}
+
+QString Dialoge::ShowOpenDialog(const QString& filter, const QString& initialFolder)
+{
+    QFileDialog dialog(owner, QStringLiteral("Datei öffnen"), initialFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A name typed for a file that does not exist is not taken: the loader could only fail on it.
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    deutscheBeschriftung(dialog, QStringLiteral("Ö&ffnen"));
+    return dateiDialog(dialog, filter);
+}
+
+QString Dialoge::ShowSaveDialog(const QString& filter, const QString& initialFolder,
+                                const QString& suggestedName, const QString& title)
+{
+    QFileDialog dialog(owner, title, initialFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The caller asks about an existing file itself.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    deutscheBeschriftung(dialog, QStringLiteral("&Speichern"));
+
+    // A suggested full path opens its own folder when that exists; the name field gets the name only.
+    QString name = suggestedName;
+    if (!name.isEmpty() && QDir::isAbsolutePath(name)) {
+        const QFileInfo info(name);
+        if (QFileInfo(info.path()).isDir())
+            dialog.setDirectory(info.path());
+        name = info.fileName();
+    }
+    if (!name.isEmpty())
+        dialog.selectFile(name);
+    return dateiDialog(dialog, filter);
+}
+
+QString Dialoge::ShowFontDialog(FontChoice& choice)
+{
+    Schriftdialog dialog(owner);
+    dialog.setSchriftart(choice.strFaceName);
+    dialog.setGroesse(choice.lPointSize);
+    // Bold and italic always start off, whatever the current font is.
+    dialog.setFett(false);
+    dialog.setKursiv(false);
+    dialog.setFarbe(FarbeVonColorref(choice.lTextColor));
+
+    if (!schriftDialogAusfuehren(dialog)) {
+        // Size and colour as passed in, no bold, no italic.
+        choice.bBold = false;
+        choice.bItalic = false;
+        return QString();
+    }
+    choice.lPointSize = PunkteRunden(dialog.groesse());
+    choice.bBold = dialog.fett();
+    choice.bItalic = dialog.kursiv();
+    choice.lTextColor = ColorrefVonFarbe(dialog.farbe());
+    return dialog.schriftart();
+}

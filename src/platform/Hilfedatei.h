@@ -1,0 +1,58 @@
+// A help file of our own text format: topics with context ids, a contents topic, search and rendering.
+//
+// The format (UTF-8, LF or CR LF; described again at the top of every .hlp file):
+//   # ...                  comment line (column 0), ignored everywhere
+//   @titel Text            title of the whole file (the viewer's window title)
+//   @inhalt Titel          starts the contents topic; its id is 0
+//   @thema 200 Titel       starts the topic with context id 200
+//   == Text                a sub-heading inside a topic
+//   - Text                 a list item; indented lines after it continue the item
+//   Text                   a paragraph; consecutive lines are joined, an empty line ends it
+//   [[200]], [[200|Text]]  a link to topic 200, shown as its title or as Text
+//   \@..., \#...           a line that starts with a literal "@" or "#"
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct HilfeThema {
+    int id = 0;          // 0 for the contents topic
+    QString titel;
+    QString quelltext;   // the topic's lines as written, without the heading line
+};
+
+class Hilfedatei {
+public:
+    enum class Zustand { Gelesen, NichtGefunden, NichtLesbar, KeineHilfedatei };
+
+    // Reads the whole file at once; nothing is kept open.
+    static Hilfedatei laden(const QString& pfad);
+    static Hilfedatei ausText(const QString& text, const QString& pfad = QString());
+
+    Zustand zustand() const { return m_zustand; }
+    bool gelesen() const { return m_zustand == Zustand::Gelesen; }
+    QString pfad() const { return m_pfad; }
+    QString titel() const { return m_titel; }
+    const QList<HilfeThema>& themen() const { return m_themen; }
+    // Lines the reader could not take (bad heading, twice the same id), for checking the files.
+    const QStringList& warnungen() const { return m_warnungen; }
+
+    const HilfeThema* thema(int id) const;
+    // The contents topic, or the first topic when the file has none.
+    const HilfeThema* inhalt() const;
+
+    // Ids of the topics whose title or text holds every word of the search, ignoring case; all topics
+    // for an empty search. In file order.
+    QList<int> suchen(const QString& begriff) const;
+
+    // The topic as HTML for the viewer (links as "#id" anchors) and as plain text for search and tests.
+    QString alsHtml(const HilfeThema& thema, bool mitTitel = true) const;
+    QString alsText(const HilfeThema& thema) const;
+
+private:
+    Zustand m_zustand = Zustand::KeineHilfedatei;
+    QString m_pfad;
+    QString m_titel;
+    QList<HilfeThema> m_themen;
+    QStringList m_warnungen;
+};

@@ -1,0 +1,70 @@
+// The help viewer: a non-modal window with topic list, search and topic text, and a small pop-up.
+#pragma once
+#include "dienste/Hilfedienst.h"
+#include "platform/Hilfedatei.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextBrowser;
+class QWidget;
+
+class Hilfeviewer : public QObject, public Hilfedienst {
+    Q_OBJECT
+public:
+    explicit Hilfeviewer(QObject* parent = nullptr);
+    ~Hilfeviewer() override;
+
+    void thema(const QString& datei, int id) override;
+    void popup(const QString& datei, int id) override;
+    void inhalt(const QString& datei) override;
+    void themenliste(const QString& datei) override;
+
+    // What the viewer showed last; a missing file or topic shows as fehler, with titel and text empty.
+    enum class Art { Nichts, Fenster, Popup };
+    struct Anzeige {
+        Art art = Art::Nichts;
+        QString datei;
+        int id = -1;
+        QString titel;
+        QString text;    // plain text of the topic
+        QString fehler;  // the viewer's own German message
+    };
+    const Anzeige& zuletzt() const { return m_zuletzt; }
+
+    // Null until first shown; the pop-up also after it closed.
+    QWidget* fenster() const { return m_fenster; }
+    QWidget* popupFenster() const { return m_popup; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void fensterBauen();
+    void dateiLaden(const QString& pfad);
+    static QString dateiFehler(const Hilfedatei& datei);
+    void fensterZeigen();
+    void themaAnzeigen(int id, bool merken);
+    void fehlerAnzeigen(const QString& meldung);
+    void listeFuellen();
+    void listeMarkieren(int id);
+    void anModalBinden();
+    void vomModalLoesen();
+
+    Hilfedatei m_datei;
+    Anzeige m_zuletzt;
+    int m_aktuell = -1;
+    QList<int> m_verlauf;
+
+    QPointer<QWidget> m_fenster;
+    QPointer<QTextBrowser> m_text;
+    QPointer<QLineEdit> m_suche;
+    QPointer<QListWidget> m_liste;
+    QPointer<QPushButton> m_zurueck;
+    QPointer<QWidget> m_popup;
+    QPointer<QWidget> m_modal;  // the modal box the window is tied to while it is open
+};

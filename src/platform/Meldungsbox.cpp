@@ -1,0 +1,109 @@
+// Message boxes with QMessageBox: German buttons, the Help button that shows help and keeps the box open.
+#include "platform/Meldungsbox.h"
+
+#include "dienste/Hilfedienst.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon symbolVon(MeldungsSymbol symbol)
+{
+    switch (symbol) {
+    case MeldungsSymbol::Stop: return QMessageBox::Critical;
+    case MeldungsSymbol::Frage: return QMessageBox::Question;
+    case MeldungsSymbol::Ausruf: return QMessageBox::Warning;
+    case MeldungsSymbol::Information: return QMessageBox::Information;
+    case MeldungsSymbol::Keins: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+bool mitJaNein(MeldungsKnoepfe knoepfe)
+{
+    return knoepfe == MeldungsKnoepfe::JaNein || knoepfe == MeldungsKnoepfe::JaNeinHilfe;
+}
+
+bool mitHilfe(MeldungsKnoepfe knoepfe)
+{
+    return knoepfe == MeldungsKnoepfe::OkHilfe || knoepfe == MeldungsKnoepfe::JaNeinHilfe;
+}
+
+// CR LF (and a stray CR) become line breaks for the label.
+QString zeilen(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+}  // namespace
+
+Meldungsbox::Meldungsbox(QWidget* owner, Hilfedienst* hilfe) : owner(owner), hilfe(hilfe) {}
+
+std::unique_ptr<QMessageBox> Meldungsbox::bauen(const Meldung& meldung) const
+{
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setWindowTitle(meldung.titel.isEmpty() ? QStringLiteral("Sudoku") : meldung.titel);
+    box->setIcon(symbolVon(meldung.symbol));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(zeilen(meldung.text));
+
+    // The texts are set here so the buttons speak German even without Qt's translations.
+    QPushButton* vorgabe = nullptr;
+    QPushButton* abbruch = nullptr;
+    if (mitJaNein(meldung.knoepfe)) {
+        QPushButton* ja = box->addButton(QMessageBox::Yes);
+        QPushButton* nein = box->addButton(QMessageBox::No);
+        ja->setText(QStringLiteral("&Ja"));
+        nein->setText(QStringLiteral("&Nein"));
+        // A default the box does not have falls back to the first button.
+        vorgabe = meldung.vorgabe == Antwort::Nein ? nein : ja;
+        abbruch = nein;
+    } else {
+        QPushButton* ok = box->addButton(QMessageBox::Ok);
+        ok->setText(QStringLiteral("OK"));
+        vorgabe = ok;
+        abbruch = ok;
+    }
+    if (mitHilfe(meldung.knoepfe)) {
+        QPushButton* hilfeKnopf = box->addButton(QMessageBox::Help);
+        hilfeKnopf->setText(QStringLiteral("&Hilfe"));
+        // By default the Help button closes the box; help is shown beside the open box instead.
+        QObject::disconnect(hilfeKnopf, &QAbstractButton::clicked, nullptr, nullptr);
+        Hilfedienst* dienst = hilfe;
+        const QString datei = meldung.hilfeDatei;
+        const int id = meldung.hilfeId;
+        QObject::connect(hilfeKnopf, &QAbstractButton::clicked, box.get(), [dienst, datei, id] {
+            if (dienst)
+                dienst->popup(datei, id);
+        });
+    }
+    box->setDefaultButton(vorgabe);
+    box->setEscapeButton(abbruch);
+    return box;
+}
+
+Antwort Meldungsbox::antwortVon(const QMessageBox& box)
+{
+    const QAbstractButton* geklickt = box.clickedButton();
+    const QAbstractButton* ja = box.button(QMessageBox::Yes);
+    if (geklickt && geklickt == ja)
+        return Antwort::Ja;
+    if (geklickt && geklickt == box.button(QMessageBox::Ok))
+        return Antwort::Ok;
+    return ja ? Antwort::Nein : Antwort::Ok;
+}
+
+void Meldungsbox::ausfuehren(QMessageBox& box)
+{
+    box.exec();
+}
+
+Antwort Meldungsbox::zeigen(const Meldung& meldung)
+{
+    std::unique_ptr<QMessageBox> box = bauen(meldung);
+    ausfuehren(*box);
+    return antwortVon(*box);
+}

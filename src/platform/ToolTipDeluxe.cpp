@@ -1,0 +1,590 @@
+// The tooltip window and its drawing: registered widgets, timers, layout of title and text, balloon shape.
+#include "platform/ToolTipDeluxe.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QScreen>
+#include <QStyle>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolTip>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Drawing measures in pixels.
+constexpr int RandBallonX = 10, RandBallonY = 8;  // inner margin of a balloon
+constexpr int RandEckigX = 4, RandEckigY = 3;     // inner margin of a plain tip
+constexpr int Radius = 8;                          // corner radius of a balloon
+constexpr int StielHoehe = 12, StielBreite = 14;   // the pointer toward the widget
+constexpr int StielVersatz = 18;                   // the pointer's tip from the balloon's left edge
+constexpr int SymbolGroesse = 16;
+constexpr int SymbolAbstand = 6;                   // between icon and title
+constexpr int TitelAbstand = 5;                    // between title row and text
+constexpr int CursorHoehe = 20;                    // a plain tip hangs this far below the mouse
+
+int RundenHalbGerade(double x)
+{
+    const double unten = std::floor(x);
+    const double rest = x - unten;
+    if (rest > 0.5) return static_cast<int>(unten) + 1;
+    if (rest < 0.5) return static_cast<int>(unten);
+    return std::fmod(unten, 2.0) == 0.0 ? static_cast<int>(unten) : static_cast<int>(unten) + 1;
+}
+
+// a * b / c, rounded to the nearest whole number, a half away from zero.
+int MulDiv(int a, int b, int c)
+{
+    const qint64 produkt = static_cast<qint64>(a) * b;
+    const qint64 betrag = (std::llabs(produkt) * 2 + std::llabs(c)) / (2 * std::llabs(c));
+    return static_cast<int>(((produkt < 0) != (c < 0)) ? -betrag : betrag);
+}
+
+// CR LF, LF and a lone CR each end a line.
+QStringList Absaetze(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+// The tip window itself. It holds everything the tips are made of, so a fresh window starts fresh.
+class TipFenster : public QWidget {
+public:
+    TipFenster(QWidget* eigner, bool immer, bool ballon);
+    ~TipFenster() override;
+
+    void registrieren(QWidget* control, const QString& text, bool zentriert);
+    bool zeigen(QWidget* control);
+    void verbergen();
+    // After a change of text, title, font or width: lays the showing tip out again.
+    void erneuern();
+
+    struct Werkzeug {
+        QPointer<QWidget> control;
+        QString text;
+        bool zentriert = false;
+    };
+    QHash<const QObject*, Werkzeug> werkzeuge;
+    QWidget* eigner;
+    bool immer;
+    bool ballon;
+    int maxBreite = clsToolTipDeluxe::StandardMaxBreite;
+    int sichtbarZeit = clsToolTipDeluxe::StandardSichtbarZeit;
+    int verzoegerung = clsToolTipDeluxe::StandardVerzoegerung;
+    QColor textFarbe;
+    QColor hintergrund;
+    QFont schrift;
+    int schriftHoehe = 0;
+    QString titel;
+    int symbol = 0;
+    QPointer<QWidget> gezeigt;
+    std::vector<std::unique_ptr<QTextLayout>> zeilen;
+    int textBreite = 0;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void aufbauen();
+    void ankerSetzen(QWidget* control, bool zentriert);
+    QPainterPath umriss(bool fuerMaske) const;
+
+    QTimer verzoegerungsUhr;
+    QTimer anzeigeUhr;
+    QPointer<QWidget> kandidat;  // the widget the mouse is on
+    bool gesperrt = false;       // tip popped or clicked away: not again until the mouse leaves
+
+    // Where the tip hangs below / sits above (global), and whether it is centred there.
+    QPoint ankerUnten, ankerOben;
+    bool ankerMitte = false;
+    // Layout of the showing tip in window coordinates.
+    QRect koerper;
+    QRect titelZeile;
+    QPoint textPos;
+    bool stielOben = true;
+    int stielSpitze = 0;
+};
+
+TipFenster::TipFenster(QWidget* eigner_, bool immer_, bool ballon_)
+    : QWidget(eigner_, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                           | Qt::WindowTransparentForInput),
+      eigner(eigner_), immer(immer_), ballon(ballon_)
+{
+    setObjectName(QStringLiteral("ToolTip"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    const QPalette tipFarben = QToolTip::palette();
+    textFarbe = tipFarben.color(QPalette::ToolTipText);
+    hintergrund = tipFarben.color(QPalette::ToolTipBase);
+    schrift = QToolTip::font();
+
+    verzoegerungsUhr.setSingleShot(true);
+    anzeigeUhr.setSingleShot(true);
+    connect(&verzoegerungsUhr, &QTimer::timeout, this, [this] {
+        if (kandidat) zeigen(kandidat);
+    });
+    connect(&anzeigeUhr, &QTimer::timeout, this, [this] {
+        verbergen();
+        gesperrt = true;
+    });
+}
+
+TipFenster::~TipFenster()
+{
+    for (const Werkzeug& w : std::as_const(werkzeuge))
+        if (w.control) w.control->removeEventFilter(this);
+}
+
+void TipFenster::registrieren(QWidget* control, const QString& text, bool zentriert)
+{
+    auto it = werkzeuge.find(control);
+    if (it == werkzeuge.end()) {
+        werkzeuge.insert(control, Werkzeug{control, text, zentriert});
+        control->installEventFilter(this);
+        connect(control, &QObject::destroyed, this, [this](QObject* weg) {
+            // The pointers may or may not be cleared yet, depending on how far the widget is torn down.
+            werkzeuge.remove(weg);
+            if (!kandidat || kandidat.data() == weg) {
+                kandidat = nullptr;
+                verzoegerungsUhr.stop();
+            }
+            if (isVisible() && (!gezeigt || gezeigt.data() == weg)) verbergen();
+        });
+    } else {
+        it->text = text;
+        it->zentriert = zentriert;
+    }
+    if (gezeigt == control) {
+        if (text.isEmpty()) {
+            verbergen();
+        } else {
+            ankerSetzen(control, zentriert);
+            erneuern();
+        }
+    }
+}
+
+bool TipFenster::zeigen(QWidget* control)
+{
+    if (!control) return false;
+    const auto it = werkzeuge.constFind(control);
+    if (it == werkzeuge.constEnd() || it->text.isEmpty()) return false;
+    if (!control->isVisible()) return false;
+    if (!immer && !control->isActiveWindow()) return false;
+
+    verzoegerungsUhr.stop();
+    gezeigt = control;
+    ankerSetzen(control, it->zentriert);
+    aufbauen();
+    show();
+    raise();
+    update();
+    anzeigeUhr.start(sichtbarZeit);
+    return true;
+}
+
+void TipFenster::verbergen()
+{
+    anzeigeUhr.stop();
+    gezeigt = nullptr;
+    zeilen.clear();
+    textBreite = 0;
+    hide();
+}
+
+void TipFenster::erneuern()
+{
+    if (!gezeigt || !isVisible()) return;
+    aufbauen();
+    update();
+}
+
+void TipFenster::ankerSetzen(QWidget* control, bool zentriert)
+{
+    const QRect feld(control->mapToGlobal(QPoint(0, 0)), control->size());
+    const QPoint maus = QCursor::pos();
+    if (!zentriert && feld.contains(maus)) {
+        ankerOben = maus;
+        ankerUnten = ballon ? maus : maus + QPoint(0, CursorHoehe);
+        ankerMitte = false;
+    } else {
+        // Without the mouse on the widget (or when asked to) the tip points at the middle of its edge.
+        ankerUnten = QPoint(feld.center().x(), feld.bottom() + 1);
+        ankerOben = QPoint(feld.center().x(), feld.top());
+        ankerMitte = zentriert;
+    }
+}
+
+void TipFenster::aufbauen()
+{
+    const auto it = werkzeuge.constFind(gezeigt.data());
+    if (it == werkzeuge.constEnd()) return;
+
+    // Text: every line break is kept, long lines wrap at the maximum width.
+    zeilen.clear();
+    QTextOption option;
+    option.setWrapMode(maxBreite > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    const qreal zeilenBreite = maxBreite > 0 ? maxBreite : 1e6;
+    qreal y = 0;
+    qreal breite = 0;
+    for (const QString& absatz : Absaetze(it->text)) {
+        auto layout = std::make_unique<QTextLayout>(absatz, schrift);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine zeile = layout->createLine(); zeile.isValid(); zeile = layout->createLine()) {
+            zeile.setLineWidth(zeilenBreite);
+            zeile.setPosition(QPointF(0, y));
+            y += zeile.height();
+            breite = std::max(breite, zeile.naturalTextWidth());
+        }
+        layout->endLayout();
+        zeilen.push_back(std::move(layout));
+    }
+    textBreite = static_cast<int>(std::ceil(breite));
+    if (maxBreite > 0) textBreite = std::min(textBreite, maxBreite);
+    const int textHoehe = static_cast<int>(std::ceil(y));
+
+    // Title row: icon and bold title, one line.
+    int titelBreite = 0, titelHoehe = 0;
+    if (!titel.isEmpty()) {
+        QFont fett = schrift;
+        fett.setBold(true);
+        const QFontMetrics fm(fett);
+        QString einzeilig = titel;
+        einzeilig.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        einzeilig.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        titelBreite = fm.horizontalAdvance(einzeilig);
+        titelHoehe = fm.height();
+        if (symbol >= 1 && symbol <= 3) {
+            titelBreite += SymbolGroesse + SymbolAbstand;
+            titelHoehe = std::max(titelHoehe, SymbolGroesse);
+        }
+    }
+
+    const int randX = ballon ? RandBallonX : RandEckigX;
+    const int randY = ballon ? RandBallonY : RandEckigY;
+    const int inhaltBreite = std::max(textBreite, titelBreite);
+    const int inhaltHoehe = titelHoehe + (titelHoehe > 0 ? TitelAbstand : 0) + textHoehe;
+    const int b = inhaltBreite + 2 * randX;
+    const int kh = inhaltHoehe + 2 * randY;
+    const int h = kh + (ballon ? StielHoehe : 0);
+
+    // Placement: below the anchor when it fits on the screen, else above; always inside the screen.
+    QScreen* bildschirm = QGuiApplication::screenAt(ankerUnten);
+    if (!bildschirm) bildschirm = eigner ? eigner->screen() : screen();
+    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
+    stielOben = ankerUnten.y() + h <= frei.bottom() + 1 || ankerOben.y() - h < frei.top();
+    const QPoint anker = stielOben ? ankerUnten : ankerOben;
+    int links = ankerMitte ? anker.x() - b / 2 : anker.x() - (ballon ? StielVersatz : 0);
+    links = std::max(frei.left(), std::min(links, frei.right() + 1 - b));
+    int oben;
+    if (ballon)
+        oben = stielOben ? anker.y() : anker.y() - h;
+    else
+        oben = stielOben ? anker.y() : anker.y() - h - 2;
+
+    koerper = QRect(0, ballon && stielOben ? StielHoehe : 0, b, kh);
+    stielSpitze = std::clamp(anker.x() - links, Radius + 1, std::max(Radius + 1, b - Radius - 1));
+    titelZeile = QRect(koerper.left() + randX, koerper.top() + randY, inhaltBreite, titelHoehe);
+    textPos = QPoint(koerper.left() + randX,
+                     koerper.top() + randY + titelHoehe + (titelHoehe > 0 ? TitelAbstand : 0));
+
+    setGeometry(links, oben, b, h);
+    if (ballon)
+        setMask(QRegion(umriss(true).toFillPolygon().toPolygon()));
+    else
+        clearMask();
+}
+
+QPainterPath TipFenster::umriss(bool fuerMaske) const
+{
+    const qreal d = fuerMaske ? 0.0 : 0.5;  // strokes sit on pixel centres
+    QPainterPath form;
+    form.addRoundedRect(QRectF(koerper).adjusted(d, d, -d, -d), Radius, Radius);
+    // A slanted pointer, its broad end on the straight part of the edge, like a speech balloon.
+    const bool linksHaelfte = stielSpitze < koerper.width() / 2;
+    qreal x1 = linksHaelfte ? stielSpitze : stielSpitze - StielBreite;
+    qreal x2 = linksHaelfte ? stielSpitze + StielBreite : stielSpitze;
+    x1 = std::max<qreal>(x1, Radius);
+    x2 = std::min<qreal>(x2, koerper.width() - Radius);
+    const qreal kante = stielOben ? koerper.top() + d + 1 : koerper.bottom() + 1 - d - 1;
+    const qreal spitze = stielOben ? d : height() - d;
+    QPainterPath stiel;
+    stiel.moveTo(x1, kante);
+    stiel.lineTo(stielSpitze + d, spitze);
+    stiel.lineTo(x2, kante);
+    stiel.closeSubpath();
+    return form.united(stiel);
+}
+
+void TipFenster::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor rahmen(0x64, 0x64, 0x64);
+    if (ballon) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath form = umriss(false);
+        p.fillPath(form, hintergrund);
+        p.strokePath(form, QPen(rahmen, 1));
+        p.setRenderHint(QPainter::Antialiasing, false);
+    } else {
+        p.fillRect(rect(), hintergrund);
+        p.setPen(rahmen);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+    p.setPen(textFarbe);
+    if (titelZeile.height() > 0) {
+        int x = titelZeile.left();
+        if (symbol >= 1 && symbol <= 3) {
+            static constexpr QStyle::StandardPixmap bilder[] = {QStyle::SP_MessageBoxInformation,
+                                                                QStyle::SP_MessageBoxWarning,
+                                                                QStyle::SP_MessageBoxCritical};
+            const QIcon bild = style()->standardIcon(bilder[symbol - 1], nullptr, this);
+            const int y = titelZeile.top() + (titelZeile.height() - SymbolGroesse) / 2;
+            bild.paint(&p, QRect(x, y, SymbolGroesse, SymbolGroesse));
+            x += SymbolGroesse + SymbolAbstand;
+        }
+        QFont fett = schrift;
+        fett.setBold(true);
+        p.setFont(fett);
+        const QFontMetrics fm(fett);
+        QString einzeilig = titel;
+        einzeilig.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        einzeilig.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        // Drawing at a base line takes the text literally: an ampersand stays an ampersand.
+        const int grundlinie = titelZeile.top() + (titelZeile.height() - fm.height()) / 2 + fm.ascent();
+        p.drawText(QPoint(x, grundlinie), einzeilig);
+    }
+    for (const auto& layout : zeilen)
+        layout->draw(&p, textPos);
+}
+
+bool TipFenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const auto it = werkzeuge.constFind(objekt);
+    if (it == werkzeuge.constEnd() || !it->control) return false;
+    QWidget* control = it->control;
+    switch (ereignis->type()) {
+    case QEvent::Enter:
+        kandidat = control;
+        gesperrt = false;
+        verzoegerungsUhr.start(verzoegerung);
+        break;
+    case QEvent::MouseMove:
+        // Resting means no movement for the whole delay.
+        if (kandidat != control) {
+            kandidat = control;
+            gesperrt = false;
+        }
+        if (!gesperrt && gezeigt != control) verzoegerungsUhr.start(verzoegerung);
+        break;
+    case QEvent::Leave:
+        if (kandidat == control) {
+            kandidat = nullptr;
+            verzoegerungsUhr.stop();
+        }
+        gesperrt = false;
+        if (gezeigt == control) verbergen();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        if (kandidat == control) {
+            verzoegerungsUhr.stop();
+            gesperrt = true;
+        }
+        if (gezeigt == control) verbergen();
+        break;
+    case QEvent::Hide:
+        if (kandidat == control) {
+            kandidat = nullptr;
+            verzoegerungsUhr.stop();
+        }
+        if (gezeigt == control) verbergen();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+clsToolTipDeluxe::clsToolTipDeluxe() = default;
+
+clsToolTipDeluxe::~clsToolTipDeluxe()
+{
+    delete m_fenster.data();
+}
+
+void clsToolTipDeluxe::Create(QWidget* hWndParent, bool bAlwaysTip, bool bBalloonTip)
+{
+    // One window per instance: a second Create replaces the first instead of leaving it behind.
+    delete m_fenster.data();
+    m_fenster = new TipFenster(hWndParent, bAlwaysTip, bBalloonTip);
+    m_fenster->maxBreite = m_maxBreite;
+}
+
+void clsToolTipDeluxe::MaxWidth(int lMaxWidth)
+{
+    m_maxBreite = lMaxWidth;
+    if (!m_fenster) return;
+    m_fenster->maxBreite = lMaxWidth;
+    m_fenster->erneuern();
+}
+
+void clsToolTipDeluxe::VisibleTime(int lTime)
+{
+    if (m_fenster) m_fenster->sichtbarZeit = std::clamp(lTime, 0, LaengsteZeit);
+}
+
+void clsToolTipDeluxe::DelayTime(int lTime)
+{
+    if (m_fenster) m_fenster->verzoegerung = std::clamp(lTime, 0, LaengsteZeit);
+}
+
+void clsToolTipDeluxe::ToolTipTextColor(quint32 lColor)
+{
+    if (!m_fenster) return;
+    m_fenster->textFarbe = FarbeAusColorref(lColor);
+    m_fenster->update();
+}
+
+void clsToolTipDeluxe::ToolTipBackColor(quint32 lColor)
+{
+    if (!m_fenster) return;
+    m_fenster->hintergrund = FarbeAusColorref(lColor);
+    m_fenster->update();
+}
+
+void clsToolTipDeluxe::Font(const QFont* objFont)
+{
+    if (!objFont || !m_fenster) return;
+    QWidget* bezug = m_fenster->eigner ? m_fenster->eigner : m_fenster.data();
+    int hoehe;
+    if (objFont->pointSizeF() > 0)
+        hoehe = FontHoehe(objFont->pointSizeF(), bezug->logicalDpiY());
+    else
+        hoehe = -objFont->pixelSize();  // a font given in pixels already has its height
+
+    QFont schrift(objFont->family());
+    if (hoehe != 0)
+        schrift.setPixelSize(std::abs(hoehe));
+    else
+        schrift.setPixelSize(QFontInfo(QToolTip::font()).pixelSize());  // height 0: the usual size
+    schrift.setWeight(objFont->bold() ? QFont::Bold : QFont::Normal);
+    schrift.setItalic(objFont->italic());
+    schrift.setUnderline(objFont->underline());
+    schrift.setStrikeOut(objFont->strikeOut());
+    m_fenster->schrift = schrift;
+    m_fenster->schriftHoehe = hoehe;
+    m_fenster->erneuern();
+}
+
+void clsToolTipDeluxe::AddControl(QWidget* objControl, const QString& strCaption, bool bCenterToolTip)
+{
+    if (m_fenster && objControl) m_fenster->registrieren(objControl, strCaption, bCenterToolTip);
+}
+
+void clsToolTipDeluxe::SetToolTipTitle(const QString& strTitle, int iTitleIcon)
+{
+    if (!m_fenster) return;
+    m_fenster->titel = strTitle;
+    m_fenster->symbol = iTitleIcon;
+    m_fenster->erneuern();
+}
+
+bool clsToolTipDeluxe::zeigeFuer(QWidget* objControl)
+{
+    return m_fenster && m_fenster->zeigen(objControl);
+}
+
+void clsToolTipDeluxe::verbergen()
+{
+    if (m_fenster) m_fenster->verbergen();
+}
+
+int clsToolTipDeluxe::FontHoehe(double punkte, int dpiY)
+{
+    return -MulDiv(RundenHalbGerade(punkte), dpiY, 72);
+}
+
+QColor clsToolTipDeluxe::FarbeAusColorref(quint32 lColor)
+{
+    return QColor(lColor & 0xFF, (lColor >> 8) & 0xFF, (lColor >> 16) & 0xFF);
+}
+
+bool clsToolTipDeluxe::istErstellt() const { return !m_fenster.isNull(); }
+
+int clsToolTipDeluxe::sichtbarZeit() const
+{
+    return m_fenster ? m_fenster->sichtbarZeit : StandardSichtbarZeit;
+}
+
+int clsToolTipDeluxe::verzoegerung() const
+{
+    return m_fenster ? m_fenster->verzoegerung : StandardVerzoegerung;
+}
+
+QColor clsToolTipDeluxe::textFarbe() const
+{
+    return m_fenster ? m_fenster->textFarbe : QToolTip::palette().color(QPalette::ToolTipText);
+}
+
+QColor clsToolTipDeluxe::hintergrundFarbe() const
+{
+    return m_fenster ? m_fenster->hintergrund : QToolTip::palette().color(QPalette::ToolTipBase);
+}
+
+QFont clsToolTipDeluxe::schrift() const { return m_fenster ? m_fenster->schrift : QToolTip::font(); }
+
+int clsToolTipDeluxe::schriftHoehe() const { return m_fenster ? m_fenster->schriftHoehe : 0; }
+
+bool clsToolTipDeluxe::istBallon() const { return m_fenster && m_fenster->ballon; }
+
+QString clsToolTipDeluxe::textVon(const QWidget* objControl) const
+{
+    return m_fenster ? m_fenster->werkzeuge.value(objControl).text : QString();
+}
+
+QString clsToolTipDeluxe::titel() const { return m_fenster ? m_fenster->titel : QString(); }
+
+int clsToolTipDeluxe::titelSymbol() const { return m_fenster ? m_fenster->symbol : 0; }
+
+QWidget* clsToolTipDeluxe::zeigtFuer() const
+{
+    return m_fenster && m_fenster->isVisible() ? m_fenster->gezeigt.data() : nullptr;
+}
+
+QStringList clsToolTipDeluxe::angezeigteZeilen() const
+{
+    QStringList ergebnis;
+    if (!zeigtFuer()) return ergebnis;
+    for (const auto& layout : m_fenster->zeilen)
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine zeile = layout->lineAt(i);
+            ergebnis << layout->text().mid(zeile.textStart(), zeile.textLength());
+        }
+    return ergebnis;
+}
+
+int clsToolTipDeluxe::textBreite() const { return zeigtFuer() ? m_fenster->textBreite : 0; }
+
+QWidget* clsToolTipDeluxe::tipFenster() const { return m_fenster.data(); }

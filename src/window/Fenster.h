@@ -1,0 +1,154 @@
+// The main window frmSudoku: builds the controls and menus, lays them out from the cell font,
+// renders the board's state and forwards the user's events to it. It computes nothing of the board.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "board/Brett.h"
+#include "dienste/Dialogdienst.h"
+#include "dienste/Tipdienst.h"
+#include "window/Anordnung.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class Zellenfeld;
+class Notizeditor;
+class clsToolTipDeluxe;
+class Dateibefehle;
+class Hilfedienst;
+
+struct FensterDienste {
+    Meldungsdienst* meldung = nullptr;
+    Dialogdienst* dialoge = nullptr;
+    Hilfedienst* hilfe = nullptr;
+    Klangdienst* klang = nullptr;
+};
+
+class frmSudoku : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmSudoku(QWidget* parent = nullptr);
+    ~frmSudoku() override;
+
+    // Start-up: services, paths, controls, layout, the example task, notes as tips, undo on.
+    // programmOrdner: the folder of the program (help files, sound); datenPfad: empty means the
+    // documents folder followed by "Sudoku".
+    void Form_Load(FensterDienste dienste, const QString& programmOrdner, const QString& datenPfad = QString());
+
+    Brett& brett() { return *m_brett; }
+    Dateibefehle& dateibefehle() { return *m_datei; }
+    clsToolTipDeluxe& ToolTip() { return *m_tip; }
+    int TwipsProPixelX() const { return m_tppX; }
+    int TwipsProPixelY() const { return m_tppY; }
+    const Anordnung& anordnung() const { return m_anordnung; }
+
+    // Controls, for the user's events and for tests.
+    Zellenfeld* txtSudoku(int i) const { return m_zellen[i]; }
+    QLabel* txtKleineZahlen(int k) const { return m_marker[k]; }
+    QListWidget* lstMoegliche() const { return m_lstMoegliche; }
+    QListWidget* lstStatistik() const { return m_lstStatistik; }
+    QLabel* lblHinweis() const { return m_lblHinweis; }
+    QLabel* lblMeldung() const { return m_lblMeldung; }
+    QFrame* fraInput() const { return m_fraInput; }
+    QFrame* fraSudoku() const { return m_fraSudoku; }
+    QFrame* fraHilfe() const { return m_fraHilfe; }
+    QPushButton* cmdNum(int i) const { return m_cmdNum[i]; }
+    QMenu* menSichtbarkeit() const { return m_menSichtbarkeit; }
+    QAction* aktion(const QString& name) const;  // a menu entry by its name
+    QAction* menKleineZahlen(int n) const { return m_menKleineZahlen[n]; }
+    QAction* menKleineZahlenLoeschen(int n) const { return m_menKleineZahlenLoeschen[n]; }
+
+    // Colours the menus white (mode 1 the menu bar, 2 one drop-down menu by number from 1, 3 the
+    // system menu). False when the menu does not exist or cannot be coloured.
+    bool MenueFarbeSetzen(int modus, std::uint32_t farbe, int nummer, bool mitUntermenues);
+    void ZeichensatzEinstellen();
+    // Set before an event opens the popup menu, so tests can leave it closed.
+    bool popupOeffnen = true;
+
+    static QString WhatsThisEigenschaft() { return QStringLiteral("WhatsThisHelpID"); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void Initialisieren();
+    void steuerelementeBauen();
+    void menuesBauen();
+    void FensterAnordnen();
+    void anordnungAnwenden();
+    void listenSchriftAnpassen();
+    void verbinden();
+    void hilfeIdSetzen(QWidget* w, int id);
+    bool schliessenFragen();
+
+    // rendering of the board's state
+    void zelleZeigen(int i);
+    void moeglicheZeigen();
+    void statistikZeigen();
+    void menueZeigen();
+    void ansichtZeigen();
+    void notizEditorZeigen();
+    void tastenfeldZeigen();
+    void fokusSetzen(int i);
+
+    // events of the cells
+    void zelleMaus(int i, Qt::MouseButton knopf, QPoint global);
+    void zellePfeil(int i, int taste);
+
+    class Tips;
+    std::unique_ptr<Brett> m_brett;
+    std::unique_ptr<Tips> m_tips;
+    std::unique_ptr<clsToolTipDeluxe> m_tip;
+    std::unique_ptr<Dateibefehle> m_datei;
+    FensterDienste m_dienste;
+    QString m_programmOrdner;
+    int m_tppX = 15, m_tppY = 15;
+    int m_randLinks = 240, m_randOben = 240;
+    int m_lstStatistikTop = 240;  // lstStatistik.Top before the next layout moves it
+    Anordnung m_anordnung;
+    QFont m_zellenSchrift;
+    bool m_gestartet = false;
+
+    QWidget* m_mitte = nullptr;
+    QFrame* m_fraSudoku = nullptr;
+    std::array<Zellenfeld*, 81> m_zellen{};
+    std::array<QLabel*, 729> m_marker{};
+    std::array<QLabel*, 9> m_lblSpalte{};
+    std::array<QLabel*, 9> m_lblZeile{};
+    QFrame* m_fraInput = nullptr;
+    std::array<QPushButton*, 11> m_cmdNum{};
+    QListWidget* m_lstStatistik = nullptr;
+    QLabel* m_lblStatistik = nullptr;
+    QListWidget* m_lstMoegliche = nullptr;
+    QLabel* m_lblMoegliche = nullptr;
+    QCheckBox* m_chkAusblenden = nullptr;
+    QFrame* m_fraHilfe = nullptr;
+    Notizeditor* m_txtHilfe = nullptr;
+    QPushButton* m_cmdIstOk = nullptr;
+    QLabel* m_lblHinweis = nullptr;
+    QGroupBox* m_fraHow = nullptr;
+    std::array<QRadioButton*, 3> m_optPruefung{};
+    QLabel* m_lblMeldung = nullptr;
+    std::array<QLabel*, 2> m_lblId{};
+    QPushButton* m_cmdTesten = nullptr;
+
+    QMenu* m_menSichtbarkeit = nullptr;
+    std::array<QAction*, 11> m_menKleineZahlen{};
+    std::array<QAction*, 11> m_menKleineZahlenLoeschen{};
+    QMenu* m_menSichtbarkeitKleineZahlen = nullptr;
+    QAction* m_streichen = nullptr;
+    int m_notizEditorZelle = -1;
+    bool m_notizWirdGesetzt = false;
+};

@@ -1,0 +1,324 @@
+// Task, solution and state file formats, read and written byte for byte, and the file names.
+#include "files/FormatDateien.h"
+#include "files/Formate.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Formate;
+
+namespace {
+
+const QString Produkt = QStringLiteral("Quintavel");
+const QString Beispiel = QStringLiteral("049680070000200000830050000300700900500060004002005006000070093000002000080019250");
+const QString Ziffern = QStringLiteral("149683572000200000830050000300700900500060004002005006000070093000002000080019257");
+const QString Flags = QStringLiteral("011010010000100000110010000100100100100010001001001001000010011000001000010011110");
+
+QByteArray Lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+void Schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+AufgabeGelesen AufgabeAus(const QByteArray& bytes)
+{
+    const Textdatei::Gelesen g = Textdatei::ZeilenAusBytes(bytes);
+    EXPECT_TRUE(g.ok);
+    return AufgabeAuswerten(g.zeilen, Produkt);
+}
+
+ZustandGelesen ZustandAus(const QByteArray& bytes)
+{
+    const Textdatei::Gelesen g = Textdatei::ZeilenAusBytes(bytes);
+    EXPECT_TRUE(g.ok);
+    return ZustandAuswerten(g.zeilen, Produkt);
+}
+
+QByteArray Kopf(const QByteArray& ziffern = Ziffern.toLatin1(), const QByteArray& flags = Flags.toLatin1())
+{
+    return "Quintavel_Z\r\n/Daten/x.SUO\r\n" + ziffern + "\r\n" + flags + "\r\n";
+}
+
+class FormatDateienTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_tmp.isValid()); }
+    QString Pfad(const QString& name) const { return m_tmp.filePath(name); }
+    QTemporaryDir m_tmp;
+};
+
+}  // namespace
+
+TEST_F(FormatDateienTest, AufgabeHinUndZurueck)
+{
+    const QString pfad = Pfad("Sudoku_Beispiel.SUO");
+    ASSERT_TRUE(AufgabeDateiSchreiben(pfad, Produkt, Beispiel).ok);
+    const QByteArray bytes = Lesen(pfad);
+    EXPECT_EQ(bytes, "Quintavel\r\n" + Beispiel.toLatin1() + "\r\n");
+    EXPECT_EQ(bytes.size(), 94);
+
+    const AufgabeGelesen a = AufgabeDateiLesen(pfad, Produkt);
+    ASSERT_TRUE(a.ok) << a.grund.toStdString();
+    EXPECT_EQ(a.vorgabe, Beispiel);
+    EXPECT_TRUE(a.lesefehler.isEmpty());
+}
+
+TEST(Formate, AufgabeNimmtCrLfUndLf)
+{
+    const QByteArray zeile = Beispiel.toLatin1();
+    for (const QByteArray& bytes : {"Quintavel\r\n" + zeile + "\r\n", "Quintavel\n" + zeile + "\n",
+                                    "Quintavel\r\n" + zeile, "Quintavel\r\n" + zeile + "123456789\r\nweitere\r\n"}) {
+        const AufgabeGelesen a = AufgabeAus(bytes);
+        ASSERT_TRUE(a.ok) << bytes.toStdString();
+        EXPECT_EQ(a.vorgabe, Beispiel);  // a longer line 2 gives its first 81 digits
+    }
+}
+
+TEST(Formate, AufgabeVerworfen)
+{
+    const QByteArray zeile = Beispiel.toLatin1();
+    QByteArray mitBuchstabe = zeile;
+    mitBuchstabe[40] = 'x';
+    QByteArray mitLeerzeichen = zeile;
+    mitLeerzeichen[80] = ' ';
+    const QByteArray faelle[] = {
+        "",
+        "quintavel\r\n" + zeile + "\r\n",
+        "Quintavel \r\n" + zeile + "\r\n",
+        " Quintavel\r\n" + zeile + "\r\n",
+        "Quintavel_Z\r\n" + zeile + "\r\n",
+        "Quintavel\r\n",
+        "Quintavel",
+        "Quintavel\r\n" + zeile.left(80) + "\r\n",
+        "Quintavel\r\n\r\n" + zeile + "\r\n",
+        "Quintavel\r\n" + mitBuchstabe + "\r\n",
+        "Quintavel\r\n" + mitLeerzeichen + "\r\n",
+        "\xEF\xBB\xBFQuintavel\r\n" + zeile + "\r\n",
+    };
+    for (const QByteArray& bytes : faelle) {
+        const AufgabeGelesen a = AufgabeAus(bytes);
+        EXPECT_FALSE(a.ok) << bytes.toStdString();
+        EXPECT_FALSE(a.grund.isEmpty());
+        EXPECT_TRUE(a.vorgabe.isEmpty());
+    }
+}
+
+TEST_F(FormatDateienTest, AufgabeLesefehlerIstKeinInhaltsfehler)
+{
+    const AufgabeGelesen a = AufgabeDateiLesen(Pfad("fehlt.SUO"), Produkt);
+    EXPECT_FALSE(a.ok);
+    EXPECT_TRUE(a.lesefehler.contains(Pfad("fehlt.SUO")));
+}
+
+TEST_F(FormatDateienTest, LoesungDreiZeilen)
+{
+    const QString pfad = Pfad("x.SUL");
+    ASSERT_TRUE(LoesungDateiSchreiben(pfad, Produkt, Ziffern, Flags).ok);
+    const QByteArray bytes = Lesen(pfad);
+    EXPECT_EQ(bytes, "Quintavel_L\r\n" + Ziffern.toLatin1() + "\r\n" + Flags.toLatin1() + "\r\n");
+    EXPECT_EQ(bytes.size(), 179);
+}
+
+TEST_F(FormatDateienTest, ZustandHinUndZurueckByteFuerByte)
+{
+    Notizen notizen;
+    for (int i = 0; i < AnzahlFelder; ++i)
+        notizen[i] = QStringLiteral("Zeile %1 Spalte %2").arg(i / 9 + 1).arg(i % 9 + 1);
+    notizen[3] = QStringLiteral("Zeile 1 Spalte 4\r\na, b\r\n c");  // several lines, blank at the start
+    notizen[4] = QString();
+    notizen[5] = QStringLiteral("Zeile 1 Spalte 6\r\n");             // ends with a line break
+    notizen[6] = QString::fromUtf8("Größe ö\r\n\r\nzwei leere davor");
+    notizen[7] = QStringLiteral("\r\n");
+    notizen[8] = QStringLiteral("Notiz ohne Nummer\r\nNotiz[8]\r\nNotiz[81]");
+    notizen[80] = QStringLiteral("Zeile ist das erste Wort");
+
+    // The file is every note text followed by CR LF after its marker line
+    QByteArray erwartet = "Quintavel_Z\r\n/Daten/28-Sudoku_08-08-28-14_05_09.SUO\r\n" + Ziffern.toLatin1() + "\r\n" +
+                          Flags.toLatin1() + "\r\n";
+    for (int i = 0; i < AnzahlFelder; ++i)
+        erwartet += QStringLiteral("Notiz[%1]\r\n").arg(i, 2, 10, QLatin1Char('0')).toLatin1() +
+                    notizen[i].toLatin1() + "\r\n";
+
+    const QString pfad = Pfad("SudokuZustand.SUA");
+    const QString aufgabe = QStringLiteral("/Daten/28-Sudoku_08-08-28-14_05_09.SUO");
+    const Textdatei::Geschrieben g = ZustandDateiSchreiben(pfad, Produkt, aufgabe, Ziffern, Flags, notizen);
+    ASSERT_TRUE(g.ok) << g.fehler.toStdString();
+    const QByteArray bytes = Lesen(pfad);
+    EXPECT_EQ(bytes, erwartet);
+    EXPECT_TRUE(bytes.contains("Gr\xF6\xDF" "e \xF6"));
+
+    const ZustandGelesen z = ZustandDateiLesen(pfad, Produkt);
+    ASSERT_TRUE(z.ok) << z.grund.toStdString();
+    EXPECT_EQ(z.aufgabeDatei, aufgabe);
+    EXPECT_EQ(z.ziffern, Ziffern);
+    EXPECT_EQ(z.gesperrt, Flags);
+    for (int i = 0; i < AnzahlFelder; ++i) {
+        EXPECT_TRUE(z.gelesen[i]) << i;
+        EXPECT_EQ(z.notizen[i], notizen[i]) << i;
+    }
+
+    ASSERT_TRUE(ZustandDateiSchreiben(pfad, Produkt, z.aufgabeDatei, z.ziffern, z.gesperrt, z.notizen).ok);
+    EXPECT_EQ(Lesen(pfad), erwartet);
+}
+
+TEST(Formate, ZustandNotizmitZeileBeginntNeu)
+{
+    const ZustandGelesen z =
+        ZustandAus(Kopf() + "Notiz[00]\r\nerste\r\nzweite\r\nZeile 1 Spalte 1\r\nvierte\r\nNotiz[01]\r\n\r\n");
+    ASSERT_TRUE(z.ok);
+    EXPECT_EQ(z.notizen[0], "Zeile 1 Spalte 1\r\nvierte");
+    EXPECT_TRUE(z.gelesen[1]);
+    EXPECT_EQ(z.notizen[1], "");  // an empty note comes back empty
+    EXPECT_FALSE(z.gelesen[2]);   // no block: the cell keeps its note
+}
+
+TEST(Formate, ZustandOhneAufgabeDateiUndOhneNotizen)
+{
+    const ZustandGelesen z = ZustandAus("Quintavel_Z\n\n" + Ziffern.toLatin1() + "\n" + Flags.toLatin1() + "\n");
+    ASSERT_TRUE(z.ok);
+    EXPECT_TRUE(z.aufgabeDatei.isEmpty());
+    for (int i = 0; i < AnzahlFelder; ++i)
+        EXPECT_FALSE(z.gelesen[i]);
+}
+
+TEST(Formate, ZustandMarkerUndUnbrauchbareNotizZeilen)
+{
+    const ZustandGelesen z = ZustandAus(Kopf() +
+                                        "vor jedem Marker\r\n"
+                                        "Notiz[05]\r\nfuenf\r\n"
+                                        "Notiz\r\nNotizen ohne Klammer\r\nNotiz[8]\r\nNotiz[81]\r\nNotiz[99]\r\n"
+                                        "Notiz[-1]\r\nNotiz[ab]\r\nNotiz[\r\nnotiz[07]\r\n Notiz[07]\r\n"
+                                        "Notizblock [12] mit Rest\r\nvon zwoelf\r\n"
+                                        "Notiz[80]\r\nletzte\r\n"
+                                        "Notiz[00]x\r\nneu\r\n");
+    ASSERT_TRUE(z.ok);
+    EXPECT_EQ(z.notizen[0], "neu");  // a second marker starts the note afresh
+    EXPECT_EQ(z.notizen[5],
+              "fuenf\r\nNotiz\r\nNotizen ohne Klammer\r\nNotiz[8]\r\nNotiz[81]\r\nNotiz[99]\r\nNotiz[-1]\r\n"
+              "Notiz[ab]\r\nNotiz[\r\nnotiz[07]\r\n Notiz[07]");
+    EXPECT_EQ(z.notizen[12], "von zwoelf");
+    EXPECT_EQ(z.notizen[80], "letzte");
+    for (int i : {7, 8, 79})
+        EXPECT_FALSE(z.gelesen[i]) << i;
+
+    // A marker with nothing after it: nothing read for that cell
+    const ZustandGelesen leer = ZustandAus(Kopf() + "Notiz[03]\r\nalt\r\nNotiz[03]\r\n");
+    ASSERT_TRUE(leer.ok);
+    EXPECT_FALSE(leer.gelesen[3]);
+    EXPECT_EQ(leer.notizen[3], "");
+}
+
+TEST(Formate, ZustandVerworfen)
+{
+    const QByteArray z = Ziffern.toLatin1();
+    const QByteArray f = Flags.toLatin1();
+    QByteArray zMitBuchstabe = z;
+    zMitBuchstabe[10] = 'a';
+    QByteArray fMitZwei = f;
+    fMitZwei[0] = '2';
+    const QByteArray faelle[] = {
+        "",
+        "Quintavel\r\n\r\n" + z + "\r\n" + f + "\r\n",
+        "quintavel_Z\r\n\r\n" + z + "\r\n" + f + "\r\n",
+        "Quintavel_Z \r\n\r\n" + z + "\r\n" + f + "\r\n",
+        "Quintavel_Z\r\n",
+        "Quintavel_Z\r\n\r\n" + z + "\r\n",
+        Kopf(z.left(80)),
+        Kopf(z + "0"),
+        Kopf(zMitBuchstabe),
+        Kopf(z, f.left(80)),
+        Kopf(z, f + "1"),
+        Kopf(z, fMitZwei),
+        Kopf(z, z),
+    };
+    for (const QByteArray& bytes : faelle) {
+        const ZustandGelesen g = ZustandAus(bytes);
+        EXPECT_FALSE(g.ok) << bytes.toStdString();
+        EXPECT_FALSE(g.grund.isEmpty());
+        EXPECT_TRUE(g.ziffern.isEmpty());
+        EXPECT_TRUE(g.aufgabeDatei.isEmpty());
+    }
+}
+
+TEST_F(FormatDateienTest, ZustandMitNichtDarstellbaremZeichenWirdNichtGeschrieben)
+{
+    Notizen notizen;
+    notizen[40] = QString::fromUtf8("Ă");
+    const QString pfad = Pfad("SudokuZustand.SUA");
+    Schreiben(pfad, "alter Zustand\r\n");
+    const Textdatei::Geschrieben g = ZustandDateiSchreiben(pfad, Produkt, "", Ziffern, Flags, notizen);
+    EXPECT_FALSE(g.ok);
+    EXPECT_TRUE(g.fehler.contains(pfad));
+    EXPECT_EQ(Lesen(pfad), "alter Zustand\r\n");
+
+    // A line break inside the task file's name would break the format
+    EXPECT_FALSE(ZustandDateiSchreiben(pfad, Produkt, "/a\nb.SUO", Ziffern, Flags, {}).ok);
+    EXPECT_EQ(Lesen(pfad), "alter Zustand\r\n");
+}
+
+TEST(Formate, ZustandNotizMitEinzelnemZeilenende)
+{
+    Notizen notizen;
+    notizen[0] = QStringLiteral("a\nb\rc");
+    const Textdatei::Kodiert k = Textdatei::ZeilenAlsBytes(ZustandZeilen(Produkt, "", Ziffern, Flags, notizen));
+    ASSERT_TRUE(k.ok);
+    EXPECT_TRUE(k.bytes.contains("Notiz[00]\r\na\r\nb\r\nc\r\nNotiz[01]\r\n"));
+    const ZustandGelesen z = ZustandAus(k.bytes);
+    ASSERT_TRUE(z.ok);
+    EXPECT_EQ(z.notizen[0], "a\r\nb\r\nc");
+}
+
+TEST(Formate, AutomatischerName)
+{
+    const QDateTime zeit(QDate(2008, 8, 28), QTime(14, 5, 9));
+    EXPECT_EQ(Zeitstempel(zeit), "Sudoku_08-08-28-14_05_09");
+    EXPECT_EQ(NeuerDateiname("/home/anna/Dokumente/Sudoku", 28, zeit),
+              "/home/anna/Dokumente/Sudoku/28-Sudoku_08-08-28-14_05_09.SUO");
+    EXPECT_EQ(NeuerDateiname("/Daten/", 0, zeit), "/Daten/00-Sudoku_08-08-28-14_05_09.SUO");
+    EXPECT_EQ(NeuerDateiname("/Daten", 81, QDateTime(QDate(2000, 1, 2), QTime(0, 0, 0))),
+              "/Daten/81-Sudoku_00-01-02-00_00_00.SUO");
+
+    // Fixed separators and Latin digits whatever the user's locale
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    EXPECT_EQ(NeuerDateiname("/Daten", 5, zeit), "/Daten/05-Sudoku_08-08-28-14_05_09.SUO");
+    QLocale::setDefault(vorher);
+}
+
+TEST(Formate, LoesungsDateinameBleibtNebenDerAufgabe)
+{
+    const QString automatisch = QStringLiteral("/Daten/28-Sudoku_08-08-28-14_05_09.SUO");
+    struct Fall {
+        const char* aufgabe;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"/Daten/x.SUO", "/Daten/x.SUL"},
+        {"/a.SUO/b.SUO", "/a.SUO/b.SUL"},  // a folder named like a task file is not cut
+        {"/a.SUO/b", "/a.SUO/b.SUL"},
+        {"/Daten/x.suo", "/Daten/x.SUL"},
+        {"/Daten/x.Suo", "/Daten/x.SUL"},
+        {"/Daten/x.SUOx", "/Daten/x.SUOx.SUL"},
+        {"", "/Daten/28-Sudoku_08-08-28-14_05_09.SUL"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(LoesungsDateiname(f.aufgabe, automatisch), f.erwartet) << f.aufgabe;
+}
+
+TEST(Formate, AufgabeEndungUndZustandDatei)
+{
+    EXPECT_EQ(MitAufgabeEndung("/Daten/abc"), "/Daten/abc.SUO");
+    EXPECT_EQ(MitAufgabeEndung("/Daten/abc.suo"), "/Daten/abc.suo");
+    EXPECT_EQ(MitAufgabeEndung("/Daten/abc.SUOx"), "/Daten/abc.SUOx");
+    EXPECT_EQ(MitAufgabeEndung("/a.SUO/abc"), "/a.SUO/abc.SUO");
+    EXPECT_EQ(ZustandDateiname("/Daten"), "/Daten/SudokuZustand.SUA");
+}

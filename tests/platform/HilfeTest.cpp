@@ -1,0 +1,391 @@
+// Help files and viewer: the format reader, the shipped help files, and what the viewer shows.
+#include "platform/Hilfedatei.h"
+#include "platform/Hilfeviewer.h"
+#include "QtAnwendung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QWindow>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString ressourcen(const QString& name)
+{
+    return QDir(QStringLiteral(QUINTAVEL_TESTDATEN "/../../resources")).absoluteFilePath(name);
+}
+
+// Keys through the window, the way the window system delivers them: a window blocked by a modal box
+// drops them.
+void tippen(QWidget* ziel, const QString& text, Qt::Key taste = Qt::Key_unknown)
+{
+    ziel->setFocus(Qt::OtherFocusReason);
+    QWindow* fenster = ziel->window()->windowHandle();
+    ASSERT_NE(fenster, nullptr);
+    auto senden = [fenster](int code, const QString& zeichen) {
+        QKeyEvent druck(QEvent::KeyPress, code, Qt::NoModifier, zeichen);
+        QCoreApplication::sendEvent(fenster, &druck);
+        QKeyEvent los(QEvent::KeyRelease, code, Qt::NoModifier, zeichen);
+        QCoreApplication::sendEvent(fenster, &los);
+    };
+    for (const QChar c : text)
+        senden(0, QString(c));
+    if (taste != Qt::Key_unknown)
+        senden(taste, taste == Qt::Key_Return ? QStringLiteral("\r") : QString());
+}
+
+void schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+const char* const beispiel =
+    "\xEF\xBB\xBF# Kommentar\r\n"
+    "@titel Probe\r\n"
+    "@inhalt Übersicht\r\n"
+    "Siehe [[200]] und [[300|dort]].\r\n"
+    "\r\n"
+    "@thema 200 Das Programm\r\n"
+    "Erste Zeile\r\n"
+    "zweite Zeile.\r\n"
+    "# mitten im Thema überlesen\r\n"
+    "\r\n"
+    "== Abschnitt <b>\r\n"
+    "- Punkt eins\r\n"
+    "  geht weiter\r\n"
+    "- Punkt zwei\r\n"
+    "\\@wörtlich & echt\r\n"
+    "@thema 300 Autoren\r\n"
+    "Das Team.\r\n";
+
+}  // namespace
+
+TEST(Hilfedatei, ReadsTopicsContentsBlocksAndLinks)
+{
+    const Hilfedatei d = Hilfedatei::ausText(QString::fromUtf8(beispiel));
+    ASSERT_TRUE(d.gelesen());
+    EXPECT_TRUE(d.warnungen().isEmpty()) << d.warnungen().join('\n').toStdString();
+    EXPECT_EQ(d.titel(), "Probe");
+    ASSERT_EQ(d.themen().size(), 3);
+    EXPECT_EQ(d.inhalt()->id, 0);
+    EXPECT_EQ(d.inhalt()->titel, "Übersicht");
+    ASSERT_NE(d.thema(200), nullptr);
+    EXPECT_EQ(d.thema(200)->titel, "Das Programm");
+    EXPECT_EQ(d.thema(4711), nullptr);
+
+    // Lines of a paragraph are joined, an indented line continues a list item, links show titles.
+    EXPECT_EQ(d.alsText(*d.inhalt()), "Siehe Das Programm und dort.");
+    EXPECT_EQ(d.alsText(*d.thema(200)),
+              "Erste Zeile zweite Zeile.\nAbschnitt <b>\n- Punkt eins geht weiter\n- Punkt zwei\n@wörtlich & echt");
+
+    const QString html = d.alsHtml(*d.thema(200));
+    EXPECT_TRUE(html.contains("<h2>Das Programm</h2>"));
+    EXPECT_TRUE(html.contains("<h3>Abschnitt &lt;b&gt;</h3>"));
+    EXPECT_TRUE(html.contains("<li>Punkt eins geht weiter</li>"));
+    EXPECT_TRUE(html.contains("<p>@wörtlich &amp; echt</p>"));
+    EXPECT_EQ(d.alsHtml(*d.inhalt(), false),
+              "<p>Siehe <a href=\"#200\">Das Programm</a> und <a href=\"#300\">dort</a>.</p>\n");
+}
+
+TEST(Hilfedatei, ReportsFaultyLinesAndKeepsTheRest)
+{
+    const Hilfedatei d = Hilfedatei::ausText(QStringLiteral("verirrter Text\n"
+                                                            "@thema 10 Eins\nText [[99]].\n"
+                                                            "@thema 10 Doppelt\nweg\n"
+                                                            "@thema x Kaputt\nauch weg\n"
+                                                            "@seltsam\n"
+                                                            "@thema 20 Zwei\nbleibt\n"));
+    ASSERT_TRUE(d.gelesen());
+    EXPECT_EQ(d.warnungen().size(), 5) << d.warnungen().join('\n').toStdString();
+    ASSERT_EQ(d.themen().size(), 2);
+    EXPECT_EQ(d.thema(10)->titel, "Eins");
+    EXPECT_EQ(d.alsText(*d.thema(10)), "Text 99.");  // a dangling link is plain text
+    EXPECT_FALSE(d.alsHtml(*d.thema(10)).contains("<a "));
+    EXPECT_EQ(d.alsText(*d.thema(20)), "bleibt");
+    // Without a contents topic the first topic stands in.
+    EXPECT_EQ(d.inhalt()->id, 10);
+}
+
+TEST(Hilfedatei, LoadStates)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString leer = dir.filePath("leer.hlp");
+    const QString gut = dir.filePath("gut.hlp");
+    schreiben(leer, "# nur ein Kommentar\n");
+    schreiben(gut, beispiel);
+
+    EXPECT_EQ(Hilfedatei::laden(dir.filePath("fehlt.hlp")).zustand(), Hilfedatei::Zustand::NichtGefunden);
+    EXPECT_EQ(Hilfedatei::laden(QString()).zustand(), Hilfedatei::Zustand::NichtGefunden);
+    EXPECT_EQ(Hilfedatei::laden(dir.path()).zustand(), Hilfedatei::Zustand::NichtLesbar);
+    EXPECT_EQ(Hilfedatei::laden(leer).zustand(), Hilfedatei::Zustand::KeineHilfedatei);
+    const Hilfedatei d = Hilfedatei::laden(gut);
+    EXPECT_EQ(d.zustand(), Hilfedatei::Zustand::Gelesen);
+    EXPECT_EQ(d.pfad(), gut);
+    EXPECT_EQ(d.themen().size(), 3);
+}
+
+TEST(Hilfedatei, SearchNeedsEveryWordInTitleOrTextIgnoringCase)
+{
+    const Hilfedatei d = Hilfedatei::ausText(QString::fromUtf8(beispiel));
+    EXPECT_EQ(d.suchen(""), (QList<int>{0, 200, 300}));
+    EXPECT_EQ(d.suchen("  "), (QList<int>{0, 200, 300}));
+    EXPECT_EQ(d.suchen("programm"), (QList<int>{0, 200}));  // the contents topic shows the link's title
+    EXPECT_EQ(d.suchen("PUNKT zeile"), (QList<int>{200}));
+    EXPECT_EQ(d.suchen("team autoren"), (QList<int>{300}));
+    EXPECT_EQ(d.suchen("punkt team"), (QList<int>{}));
+}
+
+// The files that lie beside the program: every id the program asks for, clean format, resolvable links.
+TEST(Hilfedateien, ShippedFilesHoldEveryTopicTheProgramAsksFor)
+{
+    struct Fall {
+        const char* name;
+        QList<int> ids;
+    };
+    const QList<Fall> faelle = {
+        {"sudoku.hlp", {0, 200, 4746, 4800, 4900, 5000, 6000, 7000}},
+        {"sudoku_popups.hlp", {0, 10, 20, 30}},
+        {"Sudoku_wiki.hlp", {0}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Hilfedatei d = Hilfedatei::laden(ressourcen(fall.name));
+        ASSERT_TRUE(d.gelesen());
+        EXPECT_TRUE(d.warnungen().isEmpty()) << d.warnungen().join('\n').toStdString();
+        EXPECT_FALSE(d.titel().isEmpty());
+        for (int id : fall.ids) {
+            const HilfeThema* t = d.thema(id);
+            ASSERT_NE(t, nullptr) << id;
+            EXPECT_FALSE(d.alsText(*t).trimmed().isEmpty()) << id;
+        }
+        for (const HilfeThema& t : d.themen())
+            EXPECT_FALSE(d.alsText(t).trimmed().isEmpty()) << t.id;
+    }
+}
+
+TEST(Hilfedateien, ProgramHelpDescribesEveryMenuEntry)
+{
+    const Hilfedatei d = Hilfedatei::laden(ressourcen("sudoku.hlp"));
+    ASSERT_TRUE(d.gelesen());
+    QString alles;
+    for (const HilfeThema& t : d.themen())
+        alles += t.titel + '\n' + d.alsText(t) + '\n';
+    const QStringList eintraege = {
+        "Einfaches Beispiel", "Festlegen", "Speichern Unter", "Laden", "Einfrieren", "Auftauen", "Beenden",
+        "Zurück", "Zeichensatz einstellen", "Eigene Eingaben löschen", "Alle Felder freigeben", "Alles Löschen",
+        "Neue Aufgabe", "Statistik", "Mögliche Einträge", "Gesamt-Inhaltsverzeichnis", "Das Programm",
+        "Wikipedia-Beschreibung (D)", "Info", "Autor", "Notiz selbst bearbeiten", "Notiz automatisch",
+        "Alle Notizen automatisch", "Notiz löschen", "Alle Notizen löschen", "Kleine Zahlen eintragen",
+        "Wo sind 1 bis 9 möglich?", "Mögliche Zahlen ausblenden", "für 1 bis 9", "nicht möglich?",
+        "Keine Prüfung", "Einfache Prüfung", "Lösungsprüfung", "Festgelegte ausblenden", "Testen"};
+    for (const QString& e : eintraege)
+        EXPECT_TRUE(alles.contains(e)) << e.toStdString();
+}
+
+class HilfeviewerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QtAnwendungSicherstellen(); }
+    void TearDown() override
+    {
+        viewer.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTextBrowser* text() const { return viewer->fenster()->findChild<QTextBrowser*>("HilfeText"); }
+    QListWidget* liste() const { return viewer->fenster()->findChild<QListWidget*>("HilfeThemen"); }
+    QLineEdit* suche() const { return viewer->fenster()->findChild<QLineEdit*>("HilfeSuche"); }
+    QStringList listenTitel() const
+    {
+        QStringList t;
+        for (int i = 0; i < liste()->count(); ++i)
+            t << liste()->item(i)->text();
+        return t;
+    }
+
+    const QString programm = ressourcen("sudoku.hlp");
+    const QString popups = ressourcen("sudoku_popups.hlp");
+    std::unique_ptr<Hilfeviewer> viewer = std::make_unique<Hilfeviewer>();
+};
+
+TEST_F(HilfeviewerTest, TopicByIdOpensTheWindowWithTheTopicAndAllTopicsListed)
+{
+    viewer->thema(programm, 4800);
+    const auto& z = viewer->zuletzt();
+    EXPECT_EQ(z.art, Hilfeviewer::Art::Fenster);
+    EXPECT_EQ(z.id, 4800);
+    EXPECT_EQ(z.titel, "Statistik");
+    EXPECT_TRUE(z.text.contains("Fertig!"));
+    EXPECT_TRUE(z.fehler.isEmpty());
+    ASSERT_NE(viewer->fenster(), nullptr);
+    EXPECT_TRUE(viewer->fenster()->isVisible());
+    EXPECT_EQ(viewer->fenster()->windowTitle(), "Hilfe – Quintavel");
+    EXPECT_TRUE(text()->toPlainText().contains("Anzahl frei:"));
+    EXPECT_EQ(liste()->count(), Hilfedatei::laden(programm).themen().size());
+    EXPECT_EQ(liste()->currentItem()->text(), "Statistik");
+}
+
+TEST_F(HilfeviewerTest, UnknownIdAndMissingFileAreSaidInTheViewerItself)
+{
+    QTemporaryDir dir;
+    const QString fehlt = dir.filePath("Sudoku_wiki.hlp");
+    const QString nativFehlt = QDir::toNativeSeparators(fehlt);
+    const QString nativProgramm = QDir::toNativeSeparators(programm);
+    struct Fall {
+        const char* name;
+        std::function<void(Hilfeviewer&)> aufruf;
+        Hilfeviewer::Art art;
+        QString fehler;
+    };
+    const QList<Fall> faelle = {
+        {"thema, unbekannte Nummer", [&](Hilfeviewer& v) { v.thema(programm, 4711); }, Hilfeviewer::Art::Fenster,
+         "Das Hilfethema 4711 gibt es in „" + nativProgramm + "“ nicht."},
+        {"popup, unbekannte Nummer", [&](Hilfeviewer& v) { v.popup(programm, 4711); }, Hilfeviewer::Art::Popup,
+         "Das Hilfethema 4711 gibt es in „" + nativProgramm + "“ nicht."},
+        {"thema, fehlende Datei", [&](Hilfeviewer& v) { v.thema(fehlt, 200); }, Hilfeviewer::Art::Fenster,
+         "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
+        {"inhalt, fehlende Datei", [&](Hilfeviewer& v) { v.inhalt(fehlt); }, Hilfeviewer::Art::Fenster,
+         "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
+        {"themenliste, fehlende Datei", [&](Hilfeviewer& v) { v.themenliste(fehlt); }, Hilfeviewer::Art::Fenster,
+         "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
+        {"popup, fehlende Datei", [&](Hilfeviewer& v) { v.popup(fehlt, 10); }, Hilfeviewer::Art::Popup,
+         "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fall.aufruf(*viewer);
+        const auto& z = viewer->zuletzt();
+        EXPECT_EQ(z.art, fall.art);
+        EXPECT_EQ(z.fehler, fall.fehler);
+        EXPECT_TRUE(z.titel.isEmpty());
+        EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);  // never a blocking box
+        if (fall.art == Hilfeviewer::Art::Fenster) {
+            EXPECT_TRUE(viewer->fenster()->isVisible());
+            EXPECT_EQ(text()->toPlainText(), fall.fehler);
+        } else {
+            ASSERT_NE(viewer->popupFenster(), nullptr);
+            EXPECT_TRUE(viewer->popupFenster()->isVisible());
+            EXPECT_EQ(viewer->popupFenster()->findChild<QTextBrowser*>()->toPlainText(), fall.fehler);
+            viewer->popupFenster()->close();
+        }
+    }
+    // A file that appears later is found at the next request.
+    QFile::copy(ressourcen("Sudoku_wiki.hlp"), fehlt);
+    viewer->inhalt(fehlt);
+    EXPECT_TRUE(viewer->zuletzt().fehler.isEmpty());
+    EXPECT_EQ(viewer->zuletzt().id, 0);
+}
+
+TEST_F(HilfeviewerTest, PopupShowsTheTopicAndClosesOnAKey)
+{
+    viewer->popup(popups, 10);
+    const auto& z = viewer->zuletzt();
+    EXPECT_EQ(z.art, Hilfeviewer::Art::Popup);
+    EXPECT_EQ(z.titel, "Programm beenden?");
+    EXPECT_TRUE(z.fehler.isEmpty());
+    EXPECT_EQ(viewer->fenster(), nullptr);  // a pop-up opens no window
+
+    QPointer<QWidget> p = viewer->popupFenster();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(p->windowType(), Qt::Popup);
+    EXPECT_TRUE(p->findChild<QTextBrowser*>()->toPlainText().startsWith("Programm beenden?"));
+
+    // A second pop-up replaces the first.
+    viewer->popup(popups, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+    p = viewer->popupFenster();
+    ASSERT_TRUE(p);
+    tippen(p, QString(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+}
+
+TEST_F(HilfeviewerTest, ContentsLinksBackAndSearch)
+{
+    viewer->themenliste(programm);
+    EXPECT_EQ(viewer->zuletzt().id, 0);
+    EXPECT_EQ(viewer->zuletzt().titel, "Inhaltsverzeichnis");
+
+    // Following a link and going back.
+    emit text()->anchorClicked(QUrl("#4900"));
+    EXPECT_EQ(viewer->zuletzt().titel, "Prüfmodi");
+    auto* zurueck = viewer->fenster()->findChild<QPushButton*>("HilfeZurueck");
+    EXPECT_TRUE(zurueck->isEnabled());
+    zurueck->click();
+    EXPECT_EQ(viewer->zuletzt().id, 0);
+    EXPECT_FALSE(zurueck->isEnabled());
+
+    // The search filters the list over title and text; Return opens the first hit.
+    tippen(suche(), "EINFRIEREN notizen");
+    const QStringList treffer = listenTitel();
+    EXPECT_FALSE(treffer.isEmpty());
+    EXPECT_LT(treffer.size(), Hilfedatei::laden(programm).themen().size());
+    EXPECT_TRUE(treffer.contains("Menü „Datei“, „Zustand“"));
+    tippen(suche(), QString(), Qt::Key_Return);
+    EXPECT_EQ(viewer->zuletzt().titel, treffer.first());
+
+    tippen(suche(), " xyzzy");
+    EXPECT_EQ(liste()->count(), 0);
+    suche()->clear();
+    EXPECT_EQ(liste()->count(), Hilfedatei::laden(programm).themen().size());
+
+    // Another file replaces the topics.
+    viewer->inhalt(popups);
+    EXPECT_EQ(listenTitel(), (QStringList{"Hilfe zu den Meldungen", "Programm beenden?",
+                                          "Keine gültige Sudoku-Aufgabe", "Funktion noch nicht verfügbar"}));
+}
+
+// Help is asked for while a modal box is open (its Help button keeps it open): the viewer must take input
+// then, and must outlive the box.
+TEST_F(HilfeviewerTest, WindowStaysUsableWhileAModalBoxIsOpenAndOutlivesIt)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, "Programm...", "... beenden?",
+                                             QMessageBox::Yes | QMessageBox::No);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), box.get());
+
+    viewer->thema(programm, 200);
+    ASSERT_TRUE(viewer->fenster()->isVisible());
+    tippen(suche(), "Statistik");
+    EXPECT_EQ(suche()->text(), "Statistik");
+    const int treffer = liste()->count();
+    EXPECT_GT(treffer, 0);
+
+    viewer->popup(popups, 10);
+    EXPECT_EQ(viewer->popupFenster()->parentWidget(), box.get());
+    viewer->popupFenster()->close();
+
+    box->hide();
+    QPointer<QWidget> fenster = viewer->fenster();
+    box.reset();
+    ASSERT_TRUE(fenster);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->parentWidget(), nullptr);
+    EXPECT_EQ(suche()->text(), "Statistik");
+
+    // A box deleted while still shown takes the window with it or not; the viewer goes on either way.
+    auto zweite = std::make_unique<QMessageBox>();
+    zweite->setWindowModality(Qt::ApplicationModal);
+    zweite->show();
+    viewer->thema(programm, 5000);
+    zweite.reset();
+    viewer->thema(programm, 6000);
+    ASSERT_NE(viewer->fenster(), nullptr);
+    EXPECT_TRUE(viewer->fenster()->isVisible());
+    EXPECT_EQ(viewer->zuletzt().titel, "Vorgegebene Felder");
+}

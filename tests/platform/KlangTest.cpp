@@ -1,0 +1,185 @@
+// The sound service: what it refuses before playing, a broken file reported later, and the shipped chime.
+#include "platform/Klang.h"
+#include "QtAnwendung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QDeadlineTimer>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QString tada() { return QDir(QStringLiteral(QUINTAVEL_TESTDATEN "/../../resources")).absoluteFilePath("Tada.wav"); }
+
+// Runs the event loop until the condition holds or the time is up.
+bool warten(const std::function<bool()>& bedingung, int ms = 10000)
+{
+    QDeadlineTimer frist(ms);
+    while (!bedingung() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return bedingung();
+}
+
+class KlangTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QtAnwendungSicherstellen(); }
+    QTemporaryDir dir;
+};
+
+// A WAV file of the given format code, with a little silence as data.
+QByteArray wav(quint16 formatCode, quint16 bits = 16, quint32 datenLaenge = 200, qint64 abschneiden = 0)
+{
+    QByteArray fmt(16, '\0');
+    qToLittleEndian<quint16>(formatCode, fmt.data());
+    qToLittleEndian<quint16>(1, fmt.data() + 2);
+    qToLittleEndian<quint32>(8000, fmt.data() + 4);
+    qToLittleEndian<quint32>(8000 * bits / 8, fmt.data() + 8);
+    qToLittleEndian<quint16>(bits / 8, fmt.data() + 12);
+    qToLittleEndian<quint16>(bits, fmt.data() + 14);
+    auto chunk = [](const char* id, const QByteArray& inhalt, quint32 laenge) {
+        QByteArray c(id, 4);
+        c.append(8 - 4, '\0');
+        c.resize(8);
+        qToLittleEndian<quint32>(laenge, c.data() + 4);
+        return c + inhalt;
+    };
+    QByteArray rumpf = "WAVE" + chunk("fmt ", fmt, 16) + chunk("data", QByteArray(200, '\0'), datenLaenge);
+    QByteArray riff = chunk("RIFF", rumpf, quint32(rumpf.size()));
+    riff.chop(abschneiden);
+    return riff;
+}
+
+void ablegen(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+}
+
+}  // namespace
+
+TEST_F(KlangTest, WhatIsAWavFileIsKnownBeforePlaying)
+{
+    ASSERT_TRUE(dir.isValid());
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        bool wav;
+    };
+    const QList<Fall> faelle = {
+        {"PCM", wav(1), true},
+        {"ADPCM (das entscheidet der Decoder)", wav(2), true},
+        {"leer", QByteArray(), false},
+        {"Text", "Das ist kein Klang.\r\n", false},
+        {"nur der Kopf", wav(1).left(12), false},
+        {"Daten ragen über das Dateiende", wav(1, 16, 400), false},
+        {"abgeschnitten", wav(1, 16, 200, 50), false},
+        {"keine Daten", wav(1, 16, 0).left(44), false},
+        {"ohne Formatangabe", QByteArray("RIFF\x0c\0\0\0WAVEdata\0\0\0\0", 20), false},
+        {"Formatangabe mit 0 Bit", wav(1, 0), false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString pfad = dir.filePath("probe.wav");
+        ablegen(pfad, fall.inhalt);
+        EXPECT_EQ(Klang::IstWavDatei(pfad), fall.wav);
+    }
+    EXPECT_TRUE(Klang::IstWavDatei(tada()));
+}
+
+TEST_F(KlangTest, RefusesWhatCannotPlayBeforeStarting)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString kaputt = dir.filePath("kaputt.wav");
+    ablegen(kaputt, "RIFF\x10\0\0\0WAVEkein Klang");
+    Klang klang;
+    klang.setAusgabePruefung([] { return true; });
+    QStringList fehler;
+    QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
+
+    EXPECT_FALSE(klang.abspielen(dir.filePath("Tada.wav")));  // missing
+    EXPECT_FALSE(klang.abspielen(dir.path()));                // a folder
+    EXPECT_FALSE(klang.abspielen(QString()));
+    EXPECT_FALSE(klang.abspielen(kaputt));
+
+    // No audio output: even a good file is refused at once.
+    klang.setAusgabePruefung([] { return false; });
+    EXPECT_FALSE(klang.abspielen(tada()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+// A file the decoder refuses while loading: reported through the event loop, then refused at once
+// until it changes (the platform would not report it a second time).
+TEST_F(KlangTest, DecoderFailureIsReportedLaterAndEveryTimeAfter)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString datei = dir.filePath("Tada.wav");
+    ablegen(datei, wav(2));
+    Klang klang;
+    klang.setAusgabePruefung([] { return true; });
+    QStringList fehler;
+    QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
+
+    EXPECT_TRUE(klang.abspielen(datei));
+    EXPECT_TRUE(fehler.isEmpty());  // not before the event loop runs
+    EXPECT_TRUE(warten([&] { return !fehler.isEmpty(); }));
+    EXPECT_EQ(fehler, QStringList{datei});
+
+    EXPECT_FALSE(klang.abspielen(datei));
+    EXPECT_FALSE(klang.abspielen(datei));
+
+    // Replaced by a good sound, the file gets a new chance.
+    QFile::remove(datei);
+    ASSERT_TRUE(QFile::copy(tada(), datei));
+    EXPECT_TRUE(klang.abspielen(datei));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fehler.size(), 1);
+}
+
+// Two starts in a row, as when a full task is written into the grid: the failure is not lost.
+TEST_F(KlangTest, FailureOfASoundReplacedWhileLoadingIsStillReported)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString datei = dir.filePath("Tada.wav");
+    ablegen(datei, wav(2));
+    Klang klang;
+    klang.setAusgabePruefung([] { return true; });
+    QStringList fehler;
+    QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
+
+    EXPECT_TRUE(klang.abspielen(datei));
+    EXPECT_TRUE(klang.abspielen(datei));
+    EXPECT_TRUE(warten([&] { return !fehler.isEmpty(); }));
+    EXPECT_FALSE(klang.abspielen(datei));
+}
+
+// The chime itself: a short WAV the platform's own decoder accepts.
+TEST_F(KlangTest, ShippedChimeIsAShortMonoWavThatLoads)
+{
+    QFile f(tada());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray kopf = f.read(44);
+    ASSERT_EQ(kopf.size(), 44);
+    EXPECT_EQ(kopf.left(4), "RIFF");
+    EXPECT_EQ(kopf.mid(8, 8), "WAVEfmt ");
+    const auto* b = reinterpret_cast<const uchar*>(kopf.constData());
+    EXPECT_EQ(qFromLittleEndian<quint16>(b + 20), 1);      // PCM
+    EXPECT_EQ(qFromLittleEndian<quint16>(b + 22), 1);      // mono
+    EXPECT_EQ(qFromLittleEndian<quint32>(b + 24), 44100u);
+    EXPECT_EQ(qFromLittleEndian<quint16>(b + 34), 16);
+    const double sekunden = qFromLittleEndian<quint32>(b + 40) / (44100.0 * 2);
+    EXPECT_GE(sekunden, 0.5);
+    EXPECT_LE(sekunden, 1.3);
+    EXPECT_LT(f.size(), 120 * 1024);
+
+    QSoundEffect effekt;
+    effekt.setSource(QUrl::fromLocalFile(tada()));
+    EXPECT_TRUE(warten([&] { return effekt.status() == QSoundEffect::Ready || effekt.status() == QSoundEffect::Error; }));
+    EXPECT_EQ(effekt.status(), QSoundEffect::Ready);
+}

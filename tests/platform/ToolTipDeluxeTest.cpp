@@ -1,0 +1,352 @@
+// Tests of the tooltip window: timing limits, font height, colours, shared title, registrations,
+// line breaking, and the mouse path through the event filter.
+#include "platform/ToolTipDeluxe.h"
+#include "QtAnwendung.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+// A main window with two cells, shown offscreen, and a created balloon tooltip as the program uses it.
+class ToolTipTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QtAnwendungSicherstellen();
+        fenster = std::make_unique<QWidget>();
+        fenster->resize(300, 200);
+        zelle1 = new QLineEdit(fenster.get());
+        zelle1->setGeometry(10, 10, 40, 40);
+        zelle2 = new QLineEdit(fenster.get());
+        zelle2->setGeometry(60, 10, 40, 40);
+        fenster->show();
+        tip.Create(fenster.get(), true, true);
+    }
+
+    static void Ereignisse()
+    {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<QWidget> fenster;
+    QLineEdit* zelle1 = nullptr;
+    QLineEdit* zelle2 = nullptr;
+    clsToolTipDeluxe tip;
+};
+
+TEST(ToolTipFontHoehe, GerundetWieDieSchriftErzeugung)
+{
+    struct Fall {
+        double punkte;
+        int dpi;
+        int hoehe;
+    };
+    const Fall faelle[] = {
+        {10, 96, -13},   // 13.33 rounds down
+        {8, 96, -11},    // 10.67 rounds up
+        {10.5, 96, -13}, // half a point to the even 10
+        {11.5, 96, -16}, // half a point to the even 12
+        {10.4, 96, -13},
+        {10.6, 96, -15},
+        {3, 108, -5},    // 4.5 pixels: a half away from zero
+        {12, 120, -20},
+        {10, 144, -20},
+        {0.5, 96, 0},    // rounds to 0 points
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(clsToolTipDeluxe::FontHoehe(f.punkte, f.dpi), f.hoehe) << f.punkte << " pt at " << f.dpi;
+}
+
+TEST(ToolTipFarbe, ColorrefIstBlauGruenRot)
+{
+    EXPECT_EQ(clsToolTipDeluxe::FarbeAusColorref(0x0000FFFF), QColor(255, 255, 0));  // yellow
+    EXPECT_EQ(clsToolTipDeluxe::FarbeAusColorref(0x00FF0000), QColor(0, 0, 255));    // blue
+    EXPECT_EQ(clsToolTipDeluxe::FarbeAusColorref(0x00123456), QColor(0x56, 0x34, 0x12));
+}
+
+TEST_F(ToolTipTest, ZeitenWerdenBegrenzt)
+{
+    struct Fall {
+        int eingabe;
+        int wert;
+    };
+    const Fall faelle[] = {{100000, 32767}, {32767, 32767}, {32768, 32767}, {-5, 0},
+                           {0, 0},          {500, 500},     {10000, 10000}};
+    for (const Fall& f : faelle) {
+        tip.VisibleTime(f.eingabe);
+        EXPECT_EQ(tip.sichtbarZeit(), f.wert) << f.eingabe;
+        tip.DelayTime(f.eingabe);
+        EXPECT_EQ(tip.verzoegerung(), f.wert) << f.eingabe;
+    }
+}
+
+TEST_F(ToolTipTest, VorCreateWirktNurMaxWidth)
+{
+    clsToolTipDeluxe frisch;
+    EXPECT_EQ(frisch.maxBreite(), 300);
+    frisch.MaxWidth(400);
+    frisch.VisibleTime(100);
+    frisch.DelayTime(7);
+    frisch.ToolTipBackColor(0x0000FFFF);
+    frisch.ToolTipTextColor(0x00FF0000);
+    const QFont arial(QStringLiteral("Arial"), 20);
+    frisch.Font(&arial);
+    frisch.AddControl(zelle1, QStringLiteral("vorher"), false);
+    frisch.SetToolTipTitle(QStringLiteral("Titel"), 1);
+    EXPECT_FALSE(frisch.zeigeFuer(zelle1));
+
+    frisch.Create(fenster.get(), true, false);
+    EXPECT_EQ(frisch.maxBreite(), 400);
+    EXPECT_EQ(frisch.sichtbarZeit(), clsToolTipDeluxe::StandardSichtbarZeit);
+    EXPECT_EQ(frisch.verzoegerung(), clsToolTipDeluxe::StandardVerzoegerung);
+    EXPECT_NE(frisch.hintergrundFarbe(), QColor(255, 255, 0));
+    EXPECT_NE(frisch.textFarbe(), QColor(0, 0, 255));
+    EXPECT_EQ(frisch.schriftHoehe(), 0);
+    EXPECT_EQ(frisch.textVon(zelle1), QString());
+    EXPECT_EQ(frisch.titel(), QString());
+    EXPECT_EQ(frisch.titelSymbol(), 0);
+    EXPECT_FALSE(frisch.zeigeFuer(zelle1));
+    EXPECT_FALSE(frisch.istBallon());
+}
+
+TEST_F(ToolTipTest, SchriftUndFarbenWieBeimStart)
+{
+    tip.Font(nullptr);  // ignored
+    EXPECT_EQ(tip.schriftHoehe(), 0);
+
+    QFont arial(QStringLiteral("Arial"), 10);
+    arial.setItalic(false);
+    arial.setUnderline(true);
+    tip.Font(&arial);
+    const int dpi = fenster->logicalDpiY();
+    EXPECT_EQ(tip.schriftHoehe(), clsToolTipDeluxe::FontHoehe(10, dpi));
+    if (dpi == 96) {
+        EXPECT_EQ(tip.schriftHoehe(), -13);
+    }
+    EXPECT_EQ(tip.schrift().pixelSize(), -tip.schriftHoehe());
+    EXPECT_EQ(tip.schrift().family(), QStringLiteral("Arial"));
+    EXPECT_FALSE(tip.schrift().bold());
+    EXPECT_FALSE(tip.schrift().italic());
+    EXPECT_TRUE(tip.schrift().underline());
+    EXPECT_FALSE(tip.schrift().strikeOut());
+
+    QFont fett(QStringLiteral("Arial"), 12);
+    fett.setBold(true);
+    fett.setItalic(true);
+    tip.Font(&fett);
+    EXPECT_EQ(tip.schriftHoehe(), clsToolTipDeluxe::FontHoehe(12, dpi));
+    EXPECT_TRUE(tip.schrift().bold());
+    EXPECT_TRUE(tip.schrift().italic());
+    EXPECT_FALSE(tip.schrift().underline());
+
+    // The painted tip uses the colours: yellow behind the text.
+    tip.ToolTipBackColor(0x0000FFFF);
+    tip.ToolTipTextColor(0x00FF0000);
+    EXPECT_EQ(tip.hintergrundFarbe(), QColor(255, 255, 0));
+    EXPECT_EQ(tip.textFarbe(), QColor(0, 0, 255));
+    tip.AddControl(zelle1, QStringLiteral("Notiz"), false);
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    const QImage bild = tip.tipFenster()->grab().toImage();
+    const QPoint innen(bild.width() / 2, bild.height() - 3);  // inside the bottom margin
+    EXPECT_EQ(QColor(bild.pixel(innen)), QColor(255, 255, 0));
+}
+
+TEST_F(ToolTipTest, NeueRegistrierungErsetztDenText)
+{
+    tip.AddControl(zelle1, QStringLiteral("erste"), false);
+    tip.AddControl(zelle1, QStringLiteral("zweite"), false);
+    EXPECT_EQ(tip.textVon(zelle1), QStringLiteral("zweite"));
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    EXPECT_EQ(tip.zeigtFuer(), zelle1);
+    EXPECT_EQ(tip.angezeigteZeilen(), QStringList{QStringLiteral("zweite")});
+
+    // Re-registering the showing widget changes the showing tip at once.
+    tip.AddControl(zelle1, QStringLiteral("dritte"), false);
+    EXPECT_EQ(tip.angezeigteZeilen(), QStringList{QStringLiteral("dritte")});
+
+    // The other cell is untouched; an unregistered widget has no tip.
+    EXPECT_EQ(tip.textVon(zelle2), QString());
+    EXPECT_FALSE(tip.zeigeFuer(zelle2));
+    EXPECT_FALSE(tip.zeigeFuer(nullptr));
+}
+
+TEST_F(ToolTipTest, LeererTextZeigtKeinenTip)
+{
+    tip.AddControl(zelle1, QStringLiteral("Notiz"), false);
+    tip.AddControl(zelle2, QStringLiteral("andere Notiz"), false);
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+
+    // Withdrawing the showing tip hides it; it stays away.
+    tip.AddControl(zelle1, QString(), false);
+    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    EXPECT_FALSE(tip.tipFenster()->isVisible());
+    EXPECT_FALSE(tip.zeigeFuer(zelle1));
+    EXPECT_TRUE(tip.zeigeFuer(zelle2));
+
+    // A later text brings it back.
+    tip.AddControl(zelle1, QStringLiteral("neu"), false);
+    EXPECT_TRUE(tip.zeigeFuer(zelle1));
+}
+
+TEST_F(ToolTipTest, TitelGiltFuerAlleTips)
+{
+    tip.AddControl(zelle1, QStringLiteral("eins"), false);
+    tip.SetToolTipTitle(QStringLiteral("Meine Notizen:"), 1);
+    tip.AddControl(zelle2, QStringLiteral("zwei"), false);
+    EXPECT_EQ(tip.titel(), QStringLiteral("Meine Notizen:"));
+    EXPECT_EQ(tip.titelSymbol(), 1);
+
+    // Both tips are drawn taller with the title than without.
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    const int mitTitel1 = tip.tipFenster()->height();
+    ASSERT_TRUE(tip.zeigeFuer(zelle2));
+    const int mitTitel2 = tip.tipFenster()->height();
+
+    tip.SetToolTipTitle(QString(), 0);
+    EXPECT_EQ(tip.titel(), QString());
+    EXPECT_EQ(tip.titelSymbol(), 0);
+    // The showing tip loses its title at once.
+    EXPECT_LT(tip.tipFenster()->height(), mitTitel2);
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    EXPECT_LT(tip.tipFenster()->height(), mitTitel1);
+
+    tip.SetToolTipTitle(QStringLiteral("Meine Notizen"), 1);
+    ASSERT_TRUE(tip.zeigeFuer(zelle2));
+    EXPECT_EQ(tip.tipFenster()->height(), mitTitel2);
+}
+
+TEST_F(ToolTipTest, ZeilenBrechenBeiZeilenendeUndMaxBreite)
+{
+    // Every kind of line end breaks; an ampersand stays as it is; empty lines are kept.
+    tip.AddControl(zelle1, QStringLiteral("Zeile 1 & 2\r\nZeile 3\nZeile 4\r\rZeile 6"), false);
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    EXPECT_EQ(tip.angezeigteZeilen(),
+              (QStringList{QStringLiteral("Zeile 1 & 2"), QStringLiteral("Zeile 3"), QStringLiteral("Zeile 4"),
+                           QString(), QStringLiteral("Zeile 6")}));
+
+    // A long note wraps at 300 pixels, and at 400 after MaxWidth 400.
+    QString lang;
+    for (int i = 0; i < 60; ++i) lang += QStringLiteral("Wort%1 ").arg(i);
+    tip.AddControl(zelle1, lang, false);
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    const int zeilen300 = tip.angezeigteZeilen().size();
+    EXPECT_GT(zeilen300, 1);
+    EXPECT_LE(tip.textBreite(), 300);
+    EXPECT_GT(tip.textBreite(), 250);
+
+    tip.MaxWidth(400);
+    EXPECT_EQ(tip.maxBreite(), 400);
+    EXPECT_LE(tip.textBreite(), 400);
+    EXPECT_GT(tip.textBreite(), 350);
+    EXPECT_LT(tip.angezeigteZeilen().size(), zeilen300);
+    EXPECT_EQ(tip.angezeigteZeilen().join(QString()).remove(QLatin1Char(' ')),
+              QString(lang).remove(QLatin1Char(' ')));  // wrapping loses nothing
+}
+
+TEST_F(ToolTipTest, MausRuhtVerlaesstUndKlickt)
+{
+    tip.DelayTime(0);
+    tip.AddControl(zelle1, QStringLiteral("Notiz"), false);
+    tip.AddControl(zelle2, QString(), false);
+
+    const QPointF mitte(20, 20);
+    QEnterEvent betreten(mitte, mitte, zelle1->mapToGlobal(mitte));
+    QCoreApplication::sendEvent(zelle1, &betreten);
+    EXPECT_EQ(tip.zeigtFuer(), nullptr);  // only after the delay
+    Ereignisse();
+    EXPECT_EQ(tip.zeigtFuer(), zelle1);
+
+    QEvent verlassen(QEvent::Leave);
+    QCoreApplication::sendEvent(zelle1, &verlassen);
+    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+
+    // A cell whose latest text is empty shows nothing on resting.
+    QCoreApplication::sendEvent(zelle2, &betreten);
+    Ereignisse();
+    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+
+    // A click hides the tip, and it stays away while the mouse stays on the cell.
+    QCoreApplication::sendEvent(zelle1, &betreten);
+    Ereignisse();
+    ASSERT_EQ(tip.zeigtFuer(), zelle1);
+    QMouseEvent druck(QEvent::MouseButtonPress, mitte, zelle1->mapToGlobal(mitte), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(zelle1, &druck);
+    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    QMouseEvent bewegung(QEvent::MouseMove, mitte, zelle1->mapToGlobal(mitte), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+    QCoreApplication::sendEvent(zelle1, &bewegung);
+    Ereignisse();
+    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+}
+
+TEST_F(ToolTipTest, SichtbarZeitLaesstDenTipVerschwinden)
+{
+    tip.VisibleTime(0);
+    tip.AddControl(zelle1, QStringLiteral("kurz"), false);
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    Ereignisse();
+    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+}
+
+TEST_F(ToolTipTest, VersteckteOderZerstoerteZelle)
+{
+    tip.AddControl(zelle1, QStringLiteral("eins"), false);
+    tip.AddControl(zelle2, QStringLiteral("zwei"), false);
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    zelle1->hide();
+    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    EXPECT_FALSE(tip.zeigeFuer(zelle1));
+
+    ASSERT_TRUE(tip.zeigeFuer(zelle2));
+    delete zelle2;
+    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    EXPECT_FALSE(tip.tipFenster()->isVisible());
+    Ereignisse();
+}
+
+TEST_F(ToolTipTest, EndetMitDemHauptfenster)
+{
+    tip.AddControl(zelle1, QStringLiteral("eins"), false);
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    fenster.reset();
+    EXPECT_FALSE(tip.istErstellt());
+    // Later calls go nowhere.
+    tip.VisibleTime(100);
+    tip.SetToolTipTitle(QStringLiteral("x"), 1);
+    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    EXPECT_EQ(tip.sichtbarZeit(), clsToolTipDeluxe::StandardSichtbarZeit);
+}
+
+TEST_F(ToolTipTest, OhneAlwaysTipNurImAktivenFenster)
+{
+    clsToolTipDeluxe nurAktiv;
+    nurAktiv.Create(fenster.get(), false, false);
+    nurAktiv.AddControl(zelle1, QStringLiteral("eins"), false);
+    EXPECT_EQ(nurAktiv.zeigeFuer(zelle1), fenster->isActiveWindow());
+    // bAlwaysTip shows regardless of the active window.
+    tip.AddControl(zelle1, QStringLiteral("eins"), false);
+    EXPECT_TRUE(tip.zeigeFuer(zelle1));
+}
+
+TEST_F(ToolTipTest, ZweitesCreateErsetztDasFenster)
+{
+    tip.AddControl(zelle1, QStringLiteral("eins"), false);
+    QPointer<QWidget> erstes = tip.tipFenster();
+    tip.MaxWidth(250);
+    tip.Create(fenster.get(), true, false);
+    EXPECT_TRUE(erstes.isNull());
+    EXPECT_EQ(tip.maxBreite(), 250);
+    EXPECT_EQ(tip.textVon(zelle1), QString());
+}
+
+}  // namespace
