@@ -91,36 +91,22 @@ Hilfeviewer::~Hilfeviewer()
 
 void Hilfeviewer::thema(const QString& datei, int id)
 {
-    dateiLaden(datei);
-    fensterZeigen();
-    m_verlauf.clear();
-    listeFuellen();
-    if (!m_datei.gelesen()) {
-        m_aktuell = -1;
+    neuOeffnen(datei);
+    if (!m_datei.gelesen())
         fehlerAnzeigen(dateiFehler(m_datei));
-    } else if (!m_datei.thema(id)) {
-        m_aktuell = -1;
-        fehlerAnzeigen(QStringLiteral("Das Hilfethema %1 gibt es in „%2“ nicht.")
-                           .arg(id)
-                           .arg(anzeigePfad(datei)));
-        m_zuletzt.id = id;
-    } else {
+    else if (!m_datei.thema(id))
+        fehlerAnzeigen(QStringLiteral("Das Hilfethema %1 gibt es in „%2“ nicht.").arg(id).arg(anzeigePfad(datei)), id);
+    else
         themaAnzeigen(id, false);
-    }
 }
 
 void Hilfeviewer::inhalt(const QString& datei)
 {
-    dateiLaden(datei);
-    fensterZeigen();
-    m_verlauf.clear();
-    listeFuellen();
-    if (!m_datei.gelesen()) {
-        m_aktuell = -1;
+    neuOeffnen(datei);
+    if (!m_datei.gelesen())
         fehlerAnzeigen(dateiFehler(m_datei));
-    } else {
+    else
         themaAnzeigen(m_datei.inhalt()->id, false);
-    }
 }
 
 void Hilfeviewer::themenliste(const QString& datei)
@@ -184,9 +170,14 @@ void Hilfeviewer::popup(const QString& datei, int id)
     if (!schirm)
         schirm = QGuiApplication::primaryScreen();
     const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    // Measured on a document of its own: the browser lays its text out only once it has its size.
     const int breite = 420;
-    text->document()->setTextWidth(breite);
-    const int noetig = int(text->document()->size().height()) + 2 * text->frameWidth() + 2;
+    QTextDocument mass;
+    mass.setDefaultFont(text->font());
+    mass.setDocumentMargin(text->document()->documentMargin());
+    mass.setHtml(html);
+    mass.setTextWidth(breite);
+    const int noetig = int(mass.size().height()) + 2 * text->frameWidth() + 2;
     const int hoehe = qMin(noetig, qMax(120, frei.height() / 2));
     if (noetig > hoehe)
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -201,10 +192,14 @@ void Hilfeviewer::popup(const QString& datei, int id)
     p->show();
 }
 
-void Hilfeviewer::dateiLaden(const QString& pfad)
+void Hilfeviewer::neuOeffnen(const QString& pfad)
 {
     // Read anew at every request: the file may have appeared or changed meanwhile.
     m_datei = Hilfedatei::laden(pfad);
+    m_aktuell = -1;
+    m_verlauf.clear();
+    fensterZeigen();
+    listeFuellen();
 }
 
 QString Hilfeviewer::dateiFehler(const Hilfedatei& datei)
@@ -311,6 +306,11 @@ void Hilfeviewer::fensterZeigen()
     anModalBinden();
     const QString titel = m_datei.titel();
     m_fenster->setWindowTitle(titel.isEmpty() ? QStringLiteral("Hilfe") : QStringLiteral("Hilfe – ") + titel);
+    // A new request starts with the whole list of the file.
+    if (m_suche) {
+        const QSignalBlocker sperre(m_suche);
+        m_suche->clear();
+    }
     m_fenster->show();
     m_fenster->raise();
     m_fenster->activateWindow();
@@ -337,7 +337,7 @@ void Hilfeviewer::themaAnzeigen(int id, bool merken)
     m_zuletzt.text = m_datei.alsText(*t);
 }
 
-void Hilfeviewer::fehlerAnzeigen(const QString& meldung)
+void Hilfeviewer::fehlerAnzeigen(const QString& meldung, int id)
 {
     if (m_text)
         m_text->setHtml(QStringLiteral("<p>%1</p>").arg(meldung.toHtmlEscaped()));
@@ -346,6 +346,7 @@ void Hilfeviewer::fehlerAnzeigen(const QString& meldung)
     m_zuletzt = Anzeige();
     m_zuletzt.art = Art::Fenster;
     m_zuletzt.datei = m_datei.pfad();
+    m_zuletzt.id = id;
     m_zuletzt.fehler = meldung;
 }
 

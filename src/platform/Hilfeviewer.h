@@ -45,11 +45,11 @@ protected:
 
 private:
     void fensterBauen();
-    void dateiLaden(const QString& pfad);
+    void neuOeffnen(const QString& pfad);
     static QString dateiFehler(const Hilfedatei& datei);
     void fensterZeigen();
     void themaAnzeigen(int id, bool merken);
-    void fehlerAnzeigen(const QString& meldung);
+    void fehlerAnzeigen(const QString& meldung, int id = -1);
     void listeFuellen();
     void listeMarkieren(int id);
     void anModalBinden();

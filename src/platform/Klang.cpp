@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <memory>
+
 Klang::Klang(QObject* parent)
     : QObject(parent), m_ausgabeVorhanden([] { return !QMediaDevices::defaultAudioOutput().isNull(); })
 {
@@ -76,12 +78,19 @@ bool Klang::abspielen(const QString& datei)
         m_effekt->stop();
     auto* effekt = new QSoundEffect(this);
     m_effekt = effekt;
-    connect(effekt, &QSoundEffect::statusChanged, this, [this, effekt, datei, pfad, stand] {
+    // Usually the decoder fails later, in the event loop; now and then already inside play(). Then
+    // our result says it, and the signal stays quiet, so every failure is told exactly once.
+    enum Phase { Startet, Laeuft, SofortGescheitert };
+    auto phase = std::make_shared<Phase>(Startet);
+    connect(effekt, &QSoundEffect::statusChanged, this, [this, effekt, datei, pfad, stand, phase] {
         if (effekt->status() == QSoundEffect::Error) {
             m_kaputt.insert(pfad, stand);
             effekt->disconnect(this);
             effekt->deleteLater();
-            emit spielFehler(datei);
+            if (*phase == Startet)
+                *phase = SofortGescheitert;
+            else
+                emit spielFehler(datei);
         } else if (effekt->status() == QSoundEffect::Ready && !effekt->isPlaying()) {
             effekt->deleteLater();  // stopped while it was still loading
         }
@@ -92,6 +101,9 @@ bool Klang::abspielen(const QString& datei)
     });
     effekt->setSource(QUrl::fromLocalFile(pfad));
     effekt->play();
+    if (*phase == SofortGescheitert)
+        return false;
+    *phase = Laeuft;
     return true;
 }
 

@@ -17,8 +17,9 @@ public:
     ~Klang() override;
 
     // False when nothing can play: the file is missing, unreadable or no WAV file, it failed before
-    // and has not changed since, or there is no audio output. A file whose sound data the decoder
-    // refuses is found only while loading; that is reported later through spielFehler.
+    // and has not changed since, or there is no audio output. Sound data the decoder refuses is
+    // found only while loading: reported later through spielFehler, or by a false result when the
+    // decoder was done before play() returned. Each failure is told once, one way or the other.
     bool abspielen(const QString& datei) override;
     void piepen() override;
 

@@ -273,6 +273,7 @@ TEST_F(HilfeviewerTest, UnknownIdAndMissingFileAreSaidInTheViewerItself)
         if (fall.art == Hilfeviewer::Art::Fenster) {
             EXPECT_TRUE(viewer->fenster()->isVisible());
             EXPECT_EQ(text()->toPlainText(), fall.fehler);
+            EXPECT_TRUE(liste()->selectedItems().isEmpty());
         } else {
             ASSERT_NE(viewer->popupFenster(), nullptr);
             EXPECT_TRUE(viewer->popupFenster()->isVisible());
@@ -280,6 +281,11 @@ TEST_F(HilfeviewerTest, UnknownIdAndMissingFileAreSaidInTheViewerItself)
             viewer->popupFenster()->close();
         }
     }
+    // The unknown topic still lists the file's topics to choose from.
+    viewer->thema(programm, 4711);
+    EXPECT_EQ(viewer->zuletzt().id, 4711);
+    EXPECT_EQ(liste()->count(), Hilfedatei::laden(programm).themen().size());
+
     // A file that appears later is found at the next request.
     QFile::copy(ressourcen("Sudoku_wiki.hlp"), fehlt);
     viewer->inhalt(fehlt);
@@ -343,8 +349,11 @@ TEST_F(HilfeviewerTest, ContentsLinksBackAndSearch)
     suche()->clear();
     EXPECT_EQ(liste()->count(), Hilfedatei::laden(programm).themen().size());
 
-    // Another file replaces the topics.
+    // A new request starts unfiltered; another file replaces the topics.
+    tippen(suche(), "xyzzy");
+    EXPECT_EQ(liste()->count(), 0);
     viewer->inhalt(popups);
+    EXPECT_TRUE(suche()->text().isEmpty());
     EXPECT_EQ(listenTitel(), (QStringList{"Hilfe zu den Meldungen", "Programm beenden?",
                                           "Keine gültige Sudoku-Aufgabe", "Funktion noch nicht verfügbar"}));
 }
