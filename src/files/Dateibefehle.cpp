@@ -11,7 +11,7 @@
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
-// An ordinary file: folders do not count.
+// The state file to thaw: only an ordinary file counts.
 bool istDatei(const QString& pfad) {
     const QFileInfo info(pfad);
     return info.exists() && info.isFile();
@@ -106,14 +106,15 @@ bool Dateibefehle::aufgabeDateiSchreiben(const QString& pfad) {
 }
 
 bool Dateibefehle::AufgabeSchreiben(const QString& pfad) {
-    if (istDatei(pfad)) return false;
+    // Hidden files, special files and links count too: none of them is replaced unasked.
+    if (Pfade::DateiVorhanden(pfad)) return false;
     return aufgabeDateiSchreiben(pfad);
 }
 
 void Dateibefehle::AufgabeSpeichernKlick() {
     const QString kandidat = Pfade::PfadVerbinden(m_brett.DatenPfad, m_brett.AufgabeDatei());
     bool geschrieben = false;
-    if (istDatei(kandidat)) {
+    if (Pfade::DateiVorhanden(kandidat)) {
         meldungOhneTitel(QStringLiteral("Datei vorhanden"));
     } else {
         const QString vorher = m_brett.AufgabeDatei();
@@ -134,7 +135,7 @@ void Dateibefehle::AufgabeSpeichernUnterKlick() {
     if (pfad.isEmpty()) return;  // cancelled: the current task file stays
     pfad = Formate::MitAufgabeEndung(pfad);
     m_brett.SetzeAufgabeDatei(pfad);
-    if (!Pfade::PfadExistiert(pfad)) {
+    if (!Pfade::PfadExistiert(pfad) && !Pfade::DateiVorhanden(pfad)) {
         if (!AufgabeSchreiben(pfad)) m_brett.SetzeAufgabeDatei(vorher);
         return;
     }

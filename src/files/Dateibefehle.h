@@ -30,7 +30,7 @@ public:
     void ZustandEinfrierenKlick();
     void ZustandAuftauenKlick();
 
-    // Writes the task file unless an ordinary file of that name exists; true when written.
+    // Writes the task file unless something other than a folder has that name; true when written.
     bool AufgabeSchreiben(const QString& pfad);
     QString NeuerDateiname() const;
 

@@ -3,7 +3,6 @@
 
 #include "files/Pfade.h"
 
-
 namespace Formate {
 
 namespace {
@@ -14,6 +13,11 @@ bool NurZeichen(QStringView text, char von, char bis)
         if (c.unicode() < uchar(von) || c.unicode() > uchar(bis))
             return false;
     return true;
+}
+
+bool IstZiffer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 bool SindZiffern(QStringView text)
@@ -42,7 +46,7 @@ int MarkerFeld(const QString& zeile)
         return -1;
     const QChar zehner = zeile.at(klammer + 1);
     const QChar einer = zeile.at(klammer + 2);
-    if (!NurZeichen(QStringView(&zehner, 1), '0', '9') || !NurZeichen(QStringView(&einer, 1), '0', '9'))
+    if (!IstZiffer(zehner) || !IstZiffer(einer))
         return -1;
     const int feld = (zehner.unicode() - '0') * 10 + (einer.unicode() - '0');
     return feld < AnzahlFelder ? feld : -1;

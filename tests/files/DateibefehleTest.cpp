@@ -1,0 +1,606 @@
+// The file commands on a started board: task, solution and state files through the menus, with
+// their message boxes, caption and status texts, and what a refused or failed command leaves.
+#include "files/Dateibefehle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+
+#include "board/BrettFixture.h"
+#include "files/Pfade.h"
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+const QByteArray Beispiel = "049680070000200000830050000300700900500060004002005006000070093000002000080019250";
+const QByteArray BeispielDatei = "Quintavel\r\n" + Beispiel + "\r\n";
+
+QByteArray Lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+void Schreiben(const QString& pfad, const QByteArray& bytes) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+std::string S(const QString& text) { return text.toStdString(); }
+
+// "1" for every given digit of a task text, "0" elsewhere.
+QByteArray FlagsVon(const QByteArray& ziffern) {
+    QByteArray f = ziffern;
+    for (char& c : f) c = c == '0' ? '0' : '1';
+    return f;
+}
+
+// Every file write of this process fails beyond a few bytes, as on a full disk.
+class Schreibgrenze {
+public:
+    explicit Schreibgrenze(rlim_t bytes) {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_alt);
+        rlimit neu = m_alt;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Schreibgrenze() {
+        setrlimit(RLIMIT_FSIZE, &m_alt);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_alt{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// The board started as the window starts it, its data folder in a temporary folder, the clock at
+// 14:05:09 on 28 August 2008.
+class DateibefehleTest : public BrettTest {
+protected:
+    QTemporaryDir tmp;
+    QString daten;
+    FakeDialoge dialoge;
+    Dateibefehle befehle{brett, &meldungen, &dialoge};
+
+    DateibefehleTest() {
+        daten = tmp.filePath(QStringLiteral("Sudoku"));
+        QDir().mkpath(daten);
+        brett.DatenPfad = daten;
+        befehle.ZustandDatei = Pfade::MitBackslash(daten) + QStringLiteral("SudokuZustand.SUA");
+        befehle.HilfeDatei = brett.HilfeDatei;
+        befehle.PopupHilfeDatei = brett.PopupHilfeDatei;
+        befehle.uhr = [] { return QDateTime(QDate(2008, 8, 28), QTime(14, 5, 9)); };
+        starten();
+    }
+
+    QString Pfad(const QString& name) const { return daten + QLatin1Char('/') + name; }
+
+    std::string Titel() const { return S(brett.Titel()); }
+    std::string Status() const { return S(brett.lblMeldung()); }
+    static std::string Gespeichert(const QString& name, const QString& ordner) {
+        return S(QStringLiteral("Sudoku wurde als ") + CRLF + name + CRLF + QStringLiteral("im Verzeichnis ") + CRLF +
+                 ordner + CRLF + QStringLiteral("gespeichert"));
+    }
+    static std::string Geladen(const QString& name, const QString& ordner) {
+        return S(QStringLiteral("Sudoku ") + CRLF + name + CRLF + QStringLiteral("wurde aus Verzeichnis ") + CRLF +
+                 ordner + CRLF + QStringLiteral("geladen"));
+    }
+
+    // Everything a refused or failed command must leave as it was (the caption aside).
+    std::string Abbild() const {
+        QString a = brett.ZiffernText() + QLatin1Char('|') + brett.GesperrtText() + QLatin1Char('|') +
+                    brett.Stand().Vorgabe + QLatin1Char('|');
+        for (int i = 0; i < 81; ++i) {
+            a += QString::number(brett.Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
+            a += QString::number(brett.zelle(i).BackColor, 16) + QLatin1Char(',');
+            a += brett.notiz(i).Text + (brett.notiz(i).Locked ? QStringLiteral("#") : QStringLiteral("_"));
+        }
+        a += QStringLiteral("|Züge %1:").arg(brett.ZugAnzahl());
+        for (const ZugTyp& z : brett.Zuege()) a += QStringLiteral("%1=%2 ").arg(z.Feld).arg(z.Alt);
+        a += brett.LetzterStand() + QStringLiteral("|Datei ") + brett.AufgabeDatei() + QStringLiteral("|Status ") +
+             brett.lblMeldung() + QStringLiteral("|Lösung ") +
+             QString::number(brett.Menue().menDateiLoesungSpeichern);
+        return S(a);
+    }
+
+    void ErwarteFehlerKasten(const QString& datei) {
+        ASSERT_EQ(meldungen.gezeigt.size(), 1);
+        const Meldung& m = meldungen.gezeigt.front();
+        EXPECT_EQ(m.titel, "Fehler!");
+        EXPECT_EQ(m.symbol, MeldungsSymbol::Stop);
+        EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::Ok);
+        EXPECT_TRUE(m.text.contains(datei)) << S(m.text);
+    }
+};
+
+}  // namespace
+
+// --- task files ----------------------------------------------------------------------------------
+
+TEST_F(DateibefehleTest, SpeichernNachDemStartSchreibtDasBeispielEinmalUndLadenBringtEsZurueck) {
+    const QString beispiel = Pfad("Sudoku_Beispiel.SUO");
+    ASSERT_EQ(brett.AufgabeDatei(), beispiel);
+    ASSERT_FALSE(QFileInfo::exists(beispiel));
+
+    befehle.AufgabeSpeichernKlick();
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty());
+    EXPECT_EQ(Lesen(beispiel), BeispielDatei);
+    EXPECT_EQ(Lesen(beispiel).size(), 94);
+    EXPECT_EQ(Titel(), "Quintavel Sudoku_Beispiel.SUO");
+    EXPECT_EQ(Status(), Gespeichert("Sudoku_Beispiel.SUO", daten + "/"));
+
+    // A second Speichern, now with another task on the board, refuses and says so.
+    brett.ZelleSchreiben(0, "1");
+    brett.Festlegen();
+    befehle.AufgabeSpeichernKlick();
+    ASSERT_EQ(meldungen.gezeigt.size(), 1);
+    const Meldung& vorhanden = meldungen.gezeigt.front();
+    EXPECT_EQ(vorhanden.text, "Datei vorhanden");
+    EXPECT_EQ(vorhanden.titel, "");
+    EXPECT_EQ(vorhanden.symbol, MeldungsSymbol::Keins);
+    EXPECT_EQ(vorhanden.knoepfe, MeldungsKnoepfe::Ok);
+    EXPECT_EQ(Lesen(beispiel), BeispielDatei);
+    EXPECT_EQ(Status(), "Sudoku wurde nicht gespeichert");
+    EXPECT_EQ(Titel(), "Quintavel Sudoku_Beispiel.SUO");
+
+    // Loading the file puts the example back, locks and all; saving it under a new name gives the
+    // same bytes.
+    dialoge.pfade = {beispiel};
+    befehle.AufgabeLadenKlick();
+    ASSERT_EQ(dialoge.aufrufe.size(), 1);
+    EXPECT_EQ(dialoge.aufrufe[0].art, "open");
+    EXPECT_EQ(dialoge.aufrufe[0].ordner, daten);
+    const char filter[] = "Sudokus (*.SUO)\0*.SUO\0Alle Dateien (*.*)\0*.*\0";
+    EXPECT_EQ(dialoge.aufrufe[0].filter, QString::fromLatin1(filter, sizeof filter - 1));
+    EXPECT_EQ(brett.Stand().Vorgabe, Beispiel);
+    EXPECT_EQ(brett.ZiffernText(), Beispiel);
+    EXPECT_EQ(brett.GesperrtText(), FlagsVon(Beispiel));
+    EXPECT_EQ(brett.AufgabeDatei(), beispiel);
+    EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
+    EXPECT_EQ(Status(), Geladen("Sudoku_Beispiel.SUO", daten + "/"));
+
+    dialoge.pfade = {Pfad("kopie")};
+    befehle.AufgabeSpeichernUnterKlick();
+    EXPECT_EQ(Lesen(Pfad("kopie.SUO")), BeispielDatei);
+    EXPECT_EQ(meldungen.gezeigt.size(), 1);
+}
+
+TEST_F(DateibefehleTest, LadenNimmtDieErsten81ZiffernUndSchreibtDieAufgabeInsGitter) {
+    QByteArray aufgabe = Geloest;
+    for (int i = 0; i < 81; i += 2) aufgabe[i] = '0';
+    const QString pfad = Pfad("neu.SUO");
+    Schreiben(pfad, "Quintavel\r\n" + aufgabe + "123456789\r\nweitere Zeile\r\n");
+    brett.ZelleSchreiben(0, "5");  // an entry of the user's own, cleared by the load
+    const int zuegeVorher = brett.ZugAnzahl();
+
+    dialoge.pfade = {pfad};
+    befehle.AufgabeLadenKlick();
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty());
+    EXPECT_EQ(brett.Stand().Vorgabe, aufgabe);
+    EXPECT_EQ(brett.ZiffernText(), aufgabe);
+    EXPECT_EQ(brett.GesperrtText(), FlagsVon(aufgabe));
+    EXPECT_EQ(brett.notiz(1).Text, Brett::AufgabenNotiz(1, 3));
+    EXPECT_EQ(brett.notiz(0).Text, Brett::StandardNotiz(0));
+    EXPECT_GT(brett.ZugAnzahl(), zuegeVorher);  // writing a task is recorded
+    EXPECT_EQ(brett.AufgabeDatei(), pfad);
+    EXPECT_EQ(Titel(), "Quintavel: neu.SUO");
+    EXPECT_EQ(Status(), Geladen("neu.SUO", daten + "/"));
+}
+
+TEST_F(DateibefehleTest, VerworfeneAufgabeAendertWederBrettNochDateiNochStatus) {
+    brett.ZelleSchreiben(0, "1");
+    brett.NotizBearbeitet(0, "eigene Notiz");
+    brett.SetzeMeldung("vorher");
+    const std::string vorher = Abbild();
+
+    const QByteArray z81 = Beispiel;
+    const QByteArray faelle[] = {
+        "",
+        "quintavel\r\n" + z81 + "\r\n",
+        "Quintavel \r\n" + z81 + "\r\n",
+        "\xEF\xBB\xBFQuintavel\r\n" + z81 + "\r\n",
+        "Quintavel\r\n",
+        "Quintavel",
+        "Quintavel\r\n\r\n" + z81 + "\r\n",
+        "Quintavel\r\n" + z81.left(80) + "\r\n",
+        "Quintavel\r\n" + z81.left(80) + "x\r\n",
+        "Quintavel\r\n" + z81.left(40) + " " + z81.mid(40) + "\r\n",
+        "Quintavel\r\n" + z81.left(80) + "\xB9\r\n",  // superscript one, no digit of ours
+    };
+    const QString pfad = Pfad("kaputt.SUO");
+    for (const QByteArray& inhalt : faelle) {
+        SCOPED_TRACE(inhalt.toStdString());
+        meldungen.gezeigt.clear();
+        Schreiben(pfad, inhalt);
+        dialoge.pfade = {pfad};
+        befehle.AufgabeLadenKlick();
+        ASSERT_EQ(meldungen.gezeigt.size(), 1);
+        const Meldung& m = meldungen.gezeigt.front();
+        EXPECT_EQ(m.text, Pfade::PfadKuerzen(pfad, 50) + CRLF + "...ist keine gültige Sudoku-Aufgabe");
+        EXPECT_EQ(m.titel, "Fehler!");
+        EXPECT_EQ(m.symbol, MeldungsSymbol::Ausruf);
+        EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::OkHilfe);
+        EXPECT_EQ(m.hilfeDatei, brett.PopupHilfeDatei);
+        EXPECT_EQ(m.hilfeId, 20);
+        EXPECT_EQ(Abbild(), vorher);
+        EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
+    }
+
+    // A name that cannot be read at all (here a folder) is refused with the reason.
+    meldungen.gezeigt.clear();
+    const QString ordner = Pfad("ordner.SUO");
+    QDir().mkpath(ordner);
+    dialoge.pfade = {ordner};
+    befehle.AufgabeLadenKlick();
+    ErwarteFehlerKasten(ordner);
+    EXPECT_EQ(Abbild(), vorher);
+}
+
+TEST_F(DateibefehleTest, AbgebrochenesOeffnenZeigtDieAktuelleDateiAlsGeladen) {
+    const std::string vorher = Abbild();
+    befehle.AufgabeLadenKlick();  // no answer scripted: cancelled
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty());
+    EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
+    EXPECT_EQ(Status(), Geladen("Sudoku_Beispiel.SUO", daten + "/"));
+    brett.SetzeMeldung("");
+    EXPECT_EQ(Abbild(), vorher);
+
+    brett.AllesLoeschen();
+    befehle.AufgabeLadenKlick();
+    EXPECT_EQ(brett.AufgabeDatei(), "");
+    EXPECT_EQ(Titel(), "Quintavel: ");
+    EXPECT_EQ(Status(), "Sudoku \r\n\r\nwurde aus Verzeichnis \r\n\r\ngeladen");
+}
+
+TEST_F(DateibefehleTest, SpeichernOhneDateinamenNimmtDenAutomatischenNamen) {
+    brett.AllesLoeschen();
+    fuellen("123000000000000000000000000000000000000000000000000000000000000000000000000000000");
+    brett.Festlegen();
+    ASSERT_EQ(brett.AufgabeDatei(), "");
+
+    const QString name = QStringLiteral("03-Sudoku_08-08-28-14_05_09.SUO");
+    befehle.AufgabeSpeichernKlick();
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty());
+    EXPECT_EQ(brett.AufgabeDatei(), Pfad(name));
+    const QByteArray aufgabe = "123" + QByteArray(78, '0');
+    EXPECT_EQ(Lesen(Pfad(name)), "Quintavel\r\n" + aufgabe + "\r\n");
+    EXPECT_EQ(Titel(), S("Quintavel " + name));
+    EXPECT_EQ(Status(), Gespeichert(name, daten + "/"));
+
+    // The same board again within the same second: the name is taken, nothing is replaced.
+    brett.SetzeAufgabeDatei("");
+    Schreiben(Pfad(name), "alt");
+    befehle.AufgabeSpeichernKlick();
+    EXPECT_EQ(Lesen(Pfad(name)), "alt");
+    EXPECT_EQ(Status(), "Sudoku wurde nicht gespeichert");
+    EXPECT_EQ(brett.AufgabeDatei(), "");
+
+    // Speichern Unter offers the automatic name; cancelling it changes nothing.
+    brett.AllesLoeschen();
+    brett.SetzeMeldung("vorher");
+    const std::string titel = Titel();
+    dialoge.aufrufe.clear();
+    befehle.AufgabeSpeichernUnterKlick();
+    ASSERT_EQ(dialoge.aufrufe.size(), 1);
+    EXPECT_EQ(dialoge.aufrufe[0].art, "save");
+    EXPECT_EQ(dialoge.aufrufe[0].vorschlag, Pfad("00-Sudoku_08-08-28-14_05_09.SUO"));
+    EXPECT_EQ(dialoge.aufrufe[0].titel, "Datei speichern unter");
+    EXPECT_EQ(dialoge.aufrufe[0].ordner, daten);
+    EXPECT_EQ(dialoge.aufrufe[0].filter, Dateibefehle::Filter());
+    EXPECT_EQ(brett.AufgabeDatei(), "");
+    EXPECT_EQ(Titel(), titel);
+    EXPECT_EQ(Status(), "vorher");
+}
+
+TEST_F(DateibefehleTest, SpeichernUnterHaengtDieEndungAnUndFragtVorDemUeberschreiben) {
+    struct Fall {
+        const char* getippt;
+        const char* datei;
+    };
+    for (const Fall f : {Fall{"abc", "abc.SUO"}, Fall{"abc.suo", "abc.suo"}, Fall{"abc.SUOx", "abc.SUOx"}}) {
+        SCOPED_TRACE(f.getippt);
+        dialoge.pfade = {Pfad(f.getippt)};
+        befehle.AufgabeSpeichernUnterKlick();
+        EXPECT_EQ(Lesen(Pfad(f.datei)), BeispielDatei);
+        EXPECT_EQ(brett.AufgabeDatei(), Pfad(f.datei));
+        EXPECT_EQ(Titel(), S(QStringLiteral("Quintavel ") + f.datei));
+        EXPECT_EQ(Status(), Gespeichert(f.datei, daten + "/"));
+    }
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty());
+    EXPECT_EQ(dialoge.aufrufe.back().vorschlag, Pfad("abc.suo"));  // the current task file
+
+    // Cancelled: the current task file, caption and status stay.
+    const std::string vorher = Abbild();
+    const std::string titel = Titel();
+    befehle.AufgabeSpeichernUnterKlick();
+    EXPECT_EQ(Abbild(), vorher);
+    EXPECT_EQ(Titel(), titel);
+
+    // abc exists: asked; No keeps the file and takes the name, Yes replaces the file.
+    brett.ZelleSchreiben(0, "1");
+    brett.Festlegen();
+    const QByteArray neu = "Quintavel\r\n1" + Beispiel.mid(1) + "\r\n";
+    brett.SetzeAufgabeDatei(Pfad("anders.SUO"));
+    for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
+        SCOPED_TRACE(antwort == Antwort::Ja ? "Ja" : "Nein");
+        meldungen.gezeigt.clear();
+        meldungen.antworten = {antwort};
+        const std::string titelVorher = Titel();
+        dialoge.pfade = {Pfad("abc")};
+        befehle.AufgabeSpeichernUnterKlick();
+        ASSERT_EQ(meldungen.gezeigt.size(), 1);
+        const Meldung& m = meldungen.gezeigt.front();
+        EXPECT_EQ(m.text, "abc.SUO\r\n überschreiben?");
+        EXPECT_EQ(m.titel, "Datei");
+        EXPECT_EQ(m.symbol, MeldungsSymbol::Frage);
+        EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::JaNeinHilfe);
+        EXPECT_EQ(m.hilfeDatei, brett.HilfeDatei);
+        EXPECT_EQ(m.hilfeId, 200);
+        EXPECT_EQ(brett.AufgabeDatei(), Pfad("abc.SUO"));
+        if (antwort == Antwort::Nein) {
+            EXPECT_EQ(Lesen(Pfad("abc.SUO")), BeispielDatei);
+            EXPECT_EQ(Status(), "Sudoku wurde nicht gespeichert");
+            EXPECT_EQ(Titel(), titelVorher);
+        } else {
+            EXPECT_EQ(Lesen(Pfad("abc.SUO")), neu);
+            EXPECT_EQ(Status(), Gespeichert("abc.SUO", daten + "/"));
+            EXPECT_EQ(Titel(), "Quintavel abc.SUO");
+        }
+    }
+}
+
+TEST_F(DateibefehleTest, EinVerwaisterLinkWirdNichtUngefragtErsetzt) {
+    const QString ziel = Pfad("ziel.SUO");
+    ASSERT_TRUE(QFile::link(ziel, Pfad("Sudoku_Beispiel.SUO")));
+
+    befehle.AufgabeSpeichernKlick();
+    ASSERT_EQ(meldungen.gezeigt.size(), 1);
+    EXPECT_EQ(meldungen.gezeigt.front().text, "Datei vorhanden");
+    EXPECT_EQ(Status(), "Sudoku wurde nicht gespeichert");
+
+    meldungen.antworten = {Antwort::Nein};
+    dialoge.pfade = {Pfad("Sudoku_Beispiel.SUO")};
+    befehle.AufgabeSpeichernUnterKlick();
+    ASSERT_EQ(meldungen.gezeigt.size(), 2);
+    EXPECT_EQ(meldungen.gezeigt.back().text, "Sudoku_Beispiel.SUO\r\n überschreiben?");
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+}
+
+// --- failed writes -------------------------------------------------------------------------------
+
+TEST_F(DateibefehleTest, FehlgeschlagenesSchreibenMeldetDieDateiUndLaesstAllesStehen) {
+    Schreiben(Pfad("blockiert"), "inhalt");
+    brett.SetzeMeldung("vorher");
+    const std::string titel = Titel();
+
+    // Speichern into a folder that does not exist
+    const QString fehlt = Pfad("fehlt/x.SUO");
+    brett.SetzeAufgabeDatei(fehlt);
+    std::string vorher = Abbild();
+    befehle.AufgabeSpeichernKlick();
+    ErwarteFehlerKasten(fehlt);
+    EXPECT_EQ(Status(), "Sudoku wurde nicht gespeichert");
+    brett.SetzeMeldung("vorher");
+    EXPECT_EQ(Abbild(), vorher);
+    EXPECT_EQ(Titel(), titel);
+    EXPECT_FALSE(QFileInfo::exists(Pfad("fehlt")));
+
+    // Speichern Unter below a regular file
+    brett.SetzeAufgabeDatei(Pfad("Sudoku_Beispiel.SUO"));
+    vorher = Abbild();
+    meldungen.gezeigt.clear();
+    const QString darunter = Pfad("blockiert/x.SUO");
+    dialoge.pfade = {darunter};
+    befehle.AufgabeSpeichernUnterKlick();
+    ErwarteFehlerKasten(darunter);
+    EXPECT_EQ(Abbild(), vorher);
+    EXPECT_EQ(Titel(), titel);
+    EXPECT_EQ(Lesen(Pfad("blockiert")), "inhalt");
+
+    // Speichern Unter, Yes to replace, and the disk fails half-way: the old file stays whole
+    const QByteArray alt = "Quintavel\r\n" + QByteArray(81, '0') + "\r\n";
+    Schreiben(Pfad("abc.SUO"), alt);
+    meldungen.gezeigt.clear();
+    meldungen.antworten = {Antwort::Ja, Antwort::Ok};
+    dialoge.pfade = {Pfad("abc.SUO")};
+    {
+        Schreibgrenze grenze(40);
+        befehle.AufgabeSpeichernUnterKlick();
+    }
+    ASSERT_EQ(meldungen.gezeigt.size(), 2);
+    meldungen.gezeigt.pop_front();
+    ErwarteFehlerKasten(Pfad("abc.SUO"));
+    EXPECT_EQ(Lesen(Pfad("abc.SUO")), alt);
+    EXPECT_EQ(Abbild(), vorher);
+    EXPECT_EQ(Titel(), titel);
+    EXPECT_EQ(QDir(daten).entryList(QDir::Files | QDir::Hidden), (QStringList{"abc.SUO", "blockiert"}));
+
+    // Einfrieren below a regular file
+    meldungen.gezeigt.clear();
+    befehle.ZustandDatei = Pfad("blockiert/SudokuZustand.SUA");
+    befehle.ZustandEinfrierenKlick();
+    ErwarteFehlerKasten(befehle.ZustandDatei);
+    EXPECT_EQ(Abbild(), vorher);
+    EXPECT_EQ(Titel(), titel);
+}
+
+// --- solution file -------------------------------------------------------------------------------
+
+TEST_F(DateibefehleTest, LoesungLiegtNebenIhrerAufgabeUndSperrtDenMenueeintrag) {
+    // A task of the solved grid with every other cell given, then filled in to the end.
+    QByteArray aufgabe = Geloest;
+    for (int i = 0; i < 81; i += 2) aufgabe[i] = '0';
+    brett.AllesLoeschen();
+    fuellen(aufgabe.constData());
+    brett.Festlegen();
+    fuellen(Geloest);
+    ASSERT_TRUE(brett.Menue().menDateiLoesungSpeichern);
+    const QByteArray loesung = "Quintavel_L\r\n" + QByteArray(Geloest) + "\r\n" + FlagsVon(aufgabe) + "\r\n";
+
+    // A failed write keeps the entry enabled
+    brett.SetzeAufgabeDatei(Pfad("fehlt/x.SUO"));
+    befehle.LoesungSpeichernKlick();
+    ErwarteFehlerKasten(Pfad("fehlt/x.SUL"));
+    EXPECT_TRUE(brett.Menue().menDateiLoesungSpeichern);
+    meldungen.gezeigt.clear();
+
+    QDir().mkpath(Pfad("a.SUO"));
+    struct Fall {
+        QString aufgabeDatei, loesungsDatei;
+    };
+    const Fall faelle[] = {
+        {Pfad("x.SUO"), Pfad("x.SUL")},
+        {Pfad("a.SUO/b.suo"), Pfad("a.SUO/b.SUL")},
+        {Pfad("a.SUO/c"), Pfad("a.SUO/c.SUL")},
+        {"", Pfad("40-Sudoku_08-08-28-14_05_09.SUL")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(S(f.aufgabeDatei));
+        Schreiben(f.loesungsDatei, "eine alte Loesung, ohne Frage ersetzt");
+        brett.SetzeAufgabeDatei(f.aufgabeDatei);
+        brett.SetzeMeldung("vorher");
+        const std::string titel = Titel();
+        befehle.LoesungSpeichernKlick();
+        EXPECT_EQ(Lesen(f.loesungsDatei), loesung);
+        EXPECT_EQ(Lesen(f.loesungsDatei).size(), 179);
+        EXPECT_FALSE(brett.Menue().menDateiLoesungSpeichern);
+        EXPECT_EQ(Status(), "vorher");
+        EXPECT_EQ(Titel(), titel);
+    }
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Pfad("a.SUL")));
+}
+
+// --- state file ----------------------------------------------------------------------------------
+
+TEST_F(DateibefehleTest, AuftauenBringtDenStandDesEinfrierensZurueck) {
+    // Entries of the user's own, and notes of every kind in free cells (0, 5, 6, 8 and 80 are free)
+    brett.ZelleSchreiben(0, "1");
+    brett.ZelleSchreiben(80, "7");
+    brett.NotizBearbeitet(0, "a, b\r\n c\r\nGr\u00f6\u00dfe \u20ac 5");
+    brett.NotizBearbeitet(5, "");
+    brett.NotizBearbeitet(6, "endet mit Umbruch\r\n");
+    brett.NotizBearbeitet(8, "eins\r\nzwei\r\nZeile drei\r\nvier");
+    const QString ziffern = brett.ZiffernText();
+    const QString gesperrt = brett.GesperrtText();
+    std::array<QString, 81> notizen;
+    for (int i = 0; i < 81; ++i) notizen[i] = brett.notiz(i).Text;
+    brett.SetzeMeldung("vorher");
+    const std::string titel = Titel();
+
+    befehle.ZustandEinfrierenKlick();
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty());
+    EXPECT_EQ(Status(), "vorher");
+    EXPECT_EQ(Titel(), titel);
+    const QByteArray eingefroren = Lesen(befehle.ZustandDatei);
+    const QByteArray kopf = "Quintavel_Z\r\n" + Pfad("Sudoku_Beispiel.SUO").toUtf8() + "\r\n" + ziffern.toLatin1() +
+                            "\r\n" + gesperrt.toLatin1() + "\r\n";
+    EXPECT_TRUE(eingefroren.startsWith(kopf + "Notiz[00]\r\na, b\r\n c\r\nGr\xF6\xDF" "e \x80 5\r\nNotiz[01]\r\n" +
+                                       "Zeile 1 Spalte 2 (laut Aufgabe fixiert!)\r\nM\xF6glich: nur 4\r\n"))
+        << eingefroren.left(400).toStdString();
+    EXPECT_TRUE(eingefroren.contains("\r\nNotiz[05]\r\n\r\nNotiz[06]\r\nendet mit Umbruch\r\n\r\nNotiz[07]\r\n"));
+    EXPECT_TRUE(eingefroren.endsWith("Notiz[80]\r\n" + Brett::StandardNotiz(80).toLatin1() + "\r\n"));
+
+    // Everything changed: digits, locks, notes, the task file
+    brett.ZelleSchreiben(0, "2");
+    brett.NotizBearbeitet(0, "anders");
+    brett.NotizBearbeitet(5, "voll");
+    brett.AllesFreigeben();
+    brett.AllesLoeschen();
+    fuellen("000000000000000000000000000000000000000000000000000000000000000000000000000000009");
+    ASSERT_NE(brett.ZiffernText(), ziffern);
+
+    befehle.ZustandAuftauenKlick();
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty());
+    EXPECT_EQ(brett.ZiffernText(), ziffern);
+    EXPECT_EQ(brett.GesperrtText(), gesperrt);
+    EXPECT_EQ(brett.Stand().Vorgabe, Beispiel);
+    EXPECT_EQ(brett.AufgabeDatei(), Pfad("Sudoku_Beispiel.SUO"));
+    EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
+    EXPECT_EQ(Status(), "vorher");
+    for (int i = 0; i < 81; ++i) {
+        SCOPED_TRACE(i);
+        const bool fest = Beispiel[i] != '0';
+        QString erwartet = fest ? Brett::AufgabenNotiz(i, Beispiel[i] - '0') : notizen[i];
+        if (i == 8) erwartet = "Zeile drei\r\nvier";  // a "Zeile" line starts the note afresh
+        EXPECT_EQ(S(brett.notiz(i).Text), S(erwartet));
+        EXPECT_EQ(brett.notiz(i).Locked, fest);
+        EXPECT_EQ(S(tip.text.value(i)), S(erwartet));
+        EXPECT_EQ(brett.zelle(i).BackColor, fest ? Farbe::Hellgrau : Farbe::Weiss);
+    }
+
+    // Frozen again, the file differs only by that note
+    befehle.ZustandEinfrierenKlick();
+    QByteArray erwartet = eingefroren;
+    erwartet.replace("eins\r\nzwei\r\nZeile drei", "Zeile drei");
+    EXPECT_EQ(Lesen(befehle.ZustandDatei), erwartet);
+
+    // A fixed cell keeps the note of its task whatever its block holds
+    QByteArray fremd = erwartet;
+    fremd.replace("Zeile 1 Spalte 2 (laut Aufgabe fixiert!)\r\nM\xF6glich: nur 4\r\nNicht m\xF6glich: alle anderen",
+                  "fremd");
+    ASSERT_NE(fremd, erwartet);
+    Schreiben(befehle.ZustandDatei, fremd);
+    befehle.ZustandAuftauenKlick();
+    EXPECT_EQ(S(brett.notiz(1).Text), S(Brett::AufgabenNotiz(1, 4)));
+    EXPECT_EQ(S(tip.text.value(1)), S(Brett::AufgabenNotiz(1, 4)));
+    EXPECT_EQ(brett.ZiffernText(), ziffern);
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty());
+}
+
+TEST_F(DateibefehleTest, ZustandOhneAufgabeDateiTautZuLeeremNamenAuf) {
+    brett.AllesLoeschen();
+    befehle.ZustandEinfrierenKlick();
+    brett.BeispielLaden();
+    befehle.ZustandAuftauenKlick();
+    EXPECT_EQ(brett.AufgabeDatei(), "");
+    EXPECT_EQ(Titel(), "Quintavel: ");
+    EXPECT_EQ(brett.ZiffernText(), QString(81, '0'));
+    EXPECT_EQ(brett.GesperrtText(), QString(81, '0'));
+}
+
+TEST_F(DateibefehleTest, UnbrauchbareZustandsdateiAendertNichts) {
+    brett.ZelleSchreiben(0, "1");
+    brett.NotizBearbeitet(0, "eigene Notiz");
+    brett.SetzeMeldung("vorher");
+    const std::string vorher = Abbild();
+
+    const QByteArray z = Beispiel, f = FlagsVon(Beispiel);
+    const QByteArray rest = "Notiz[00]\r\nx\r\n";
+    const QByteArray faelle[] = {
+        "",
+        "quintavel_Z\r\n\r\n" + z + "\r\n" + f + "\r\n" + rest,
+        "Quintavel\r\n\r\n" + z + "\r\n" + f + "\r\n" + rest,
+        "Quintavel_Z\r\n",
+        "Quintavel_Z\r\n\r\n" + z + "\r\n",
+        "Quintavel_Z\r\n\r\n" + z.left(80) + "\r\n" + f + "\r\n" + rest,
+        "Quintavel_Z\r\n\r\n" + z + "0\r\n" + f + "\r\n" + rest,
+        "Quintavel_Z\r\n\r\n" + z.left(80) + "x\r\n" + f + "\r\n" + rest,
+        "Quintavel_Z\r\n\r\n" + z + "\r\n" + f.left(80) + "\r\n" + rest,
+        "Quintavel_Z\r\n\r\n" + z + "\r\n" + f.left(80) + "2\r\n" + rest,
+        "Quintavel_Z\r\n\r\n" + z + "\r\n" + f + " \r\n" + rest,
+    };
+    // First without any state file, then with each of the files above
+    for (int nr = -1; nr < int(std::size(faelle)); ++nr) {
+        SCOPED_TRACE(nr < 0 ? std::string("keine Datei") : faelle[nr].toStdString());
+        if (nr >= 0) Schreiben(befehle.ZustandDatei, faelle[nr]);
+        meldungen.gezeigt.clear();
+        brett.SetzeTitel("anders");
+        befehle.ZustandAuftauenKlick();
+        ASSERT_EQ(meldungen.gezeigt.size(), 1);
+        const Meldung& m = meldungen.gezeigt.front();
+        EXPECT_EQ(m.text, "Fehler: keine Zustandsdatei");
+        EXPECT_EQ(m.titel, "");
+        EXPECT_EQ(m.symbol, MeldungsSymbol::Keins);
+        EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::Ok);
+        EXPECT_EQ(Abbild(), vorher);
+        EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
+    }
+}
