@@ -110,12 +110,9 @@ void frmSudoku::Form_Load(FensterDienste dienste, const QString& programmOrdner,
     m_brett->ProduktName = QString::fromUtf8(Versionsinfo::ProduktName);
     m_brett->ProgrammOrdner = programmOrdner;
     m_datei = std::make_unique<Dateibefehle>(*m_brett, dienste.meldung, dienste.dialoge);
+    m_datenPfadVorgabe = datenPfad;
 
     Initialisieren();
-    if (!datenPfad.isEmpty()) {
-        m_brett->DatenPfad = datenPfad;
-        m_datei->ZustandDatei = Pfade::MitBackslash(datenPfad) + QStringLiteral("SudokuZustand.SUA");
-    }
 
     show();
     m_brett->BeispielLaden();
@@ -153,8 +150,7 @@ void frmSudoku::Initialisieren() {
     FensterAnordnen();
 
     // The data folder, every missing level of it; reported once when it cannot be made.
-    const QString dokumente = Pfade::SpezialOrdner();
-    b.DatenPfad = dokumente + QStringLiteral("/Sudoku");
+    b.DatenPfad = m_datenPfadVorgabe.isEmpty() ? Pfade::SpezialOrdner() + QStringLiteral("/Sudoku") : m_datenPfadVorgabe;
     if (!Pfade::PfadExistiert(b.DatenPfad) && !Pfade::OrdnerAnlegen(b.DatenPfad) && m_dienste.meldung) {
         Meldung m;
         m.text = QStringLiteral("Der Datenordner „%1“ konnte nicht angelegt werden.").arg(b.DatenPfad) + CRLF +
@@ -477,6 +473,7 @@ bool frmSudoku::eventFilter(QObject* obj, QEvent* e) {
         const int id = obj->property("WhatsThisHelpID").toInt();
         if (id && m_dienste.hilfe) {
             m_dienste.hilfe->popup(m_brett->HilfeDatei, id);
+            QWhatsThis::leaveWhatsThisMode();  // one topic per click, then back to normal input
             e->accept();
             return true;
         }

@@ -114,6 +114,7 @@ private:
     std::unique_ptr<Dateibefehle> m_datei;
     FensterDienste m_dienste;
     QString m_programmOrdner;
+    QString m_datenPfadVorgabe;
     int m_tppX = 15, m_tppY = 15;
     int m_randLinks = 240, m_randOben = 240;
     int m_lstStatistikTop = 240;  // lstStatistik.Top before the next layout moves it

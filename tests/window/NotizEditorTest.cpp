@@ -1,0 +1,98 @@
+// The note editor beside the grid: opened from the cell popup, refusing what the note files cannot
+// store, and handing the edited note to the cell's tip.
+#include <QClipboard>
+#include <QFrame>
+#include <QPushButton>
+
+#include "FensterFixture.h"
+#include "platform/ToolTipDeluxe.h"
+
+namespace {
+class NotizEditor : public FensterTest {
+protected:
+    // Right click on a cell, then "Notiz &selbst bearbeiten".
+    void oeffnen(int i)
+    {
+        klick(i, Qt::RightButton);
+        eintrag("menSichtbarkeitNotizen")->trigger();
+    }
+    void schreibe(const QString& text) { QTest::sendKeyEvent(QTest::Click, notizBox(), Qt::Key_unknown, text, {}); }
+    QPushButton* uebernehmen() const { return f->findChild<QPushButton*>(QStringLiteral("cmdIstOk")); }
+};
+
+TEST_F(NotizEditor, ZeigtDieNotizDesAktuellenFeldes)
+{
+    oeffnen(FeldNr(3, 3));
+    ASSERT_TRUE(f->fraHilfe()->isVisible());
+    EXPECT_TRUE(notizBox()->isVisible());
+    EXPECT_FALSE(notizBox()->isReadOnly());
+    EXPECT_EQ(notizBox()->toPlainText(), "Zeile 3 Spalte 3\nMöglich: ?\nNicht möglich: ?");
+    EXPECT_EQ(uebernehmen()->text(), "&Übernehmen");
+
+    // The note of a task cell is shown but cannot be edited.
+    oeffnen(1);
+    EXPECT_TRUE(f->fraHilfe()->isVisible());
+    EXPECT_EQ(notizBox()->toPlainText(),
+              "Zeile 1 Spalte 2 (laut Aufgabe fixiert!)\nMöglich: nur 4\nNicht möglich: alle anderen");
+    EXPECT_TRUE(notizBox()->isReadOnly());
+}
+
+TEST_F(NotizEditor, ZeichenAusserhalbVonWindows1252WerdenAbgewiesen)
+{
+    oeffnen(0);
+    const QString vorher = notizBox()->toPlainText();
+
+    for (const QString& zeichen : {QStringLiteral("→"), QStringLiteral("你")}) {
+        SCOPED_TRACE(zeichen.toStdString());
+        const int piepser = klang.piepser;
+        schreibe(zeichen);
+        EXPECT_EQ(klang.piepser, piepser + 1);
+        EXPECT_EQ(notizBox()->toPlainText(), vorher);
+        EXPECT_EQ(brett().notiz(0).Text, Brett::StandardNotiz(0));
+    }
+    // Pasted text is held to the same rule.
+    QGuiApplication::clipboard()->setText(QStringLiteral("a→b"));
+    const int piepser = klang.piepser;
+    QTest::keyClick(notizBox(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(klang.piepser, piepser + 1);
+    EXPECT_EQ(notizBox()->toPlainText(), vorher);
+
+    // The euro sign and umlauts are part of the code page.
+    schreibe(QStringLiteral("€ä"));
+    EXPECT_EQ(klang.piepser, piepser + 1);
+    EXPECT_EQ(notizBox()->toPlainText(), "€ä" + vorher);
+}
+
+TEST_F(NotizEditor, UebernehmenMachtDieNotizZumTip)
+{
+    oeffnen(0);
+    QTest::keyClick(notizBox(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(notizBox(), Qt::Key_Return);
+    schreibe(QStringLiteral("Erst 2 probieren"));
+    const QString neu = Brett::StandardNotiz(0) + "\r\nErst 2 probieren";
+    EXPECT_EQ(brett().notiz(0).Text, neu);
+    // Until it is taken over the tip keeps the old note.
+    EXPECT_EQ(f->ToolTip().textVon(zelle(0)), Brett::StandardNotiz(0));
+
+    QTest::mouseClick(uebernehmen(), Qt::LeftButton);
+
+    EXPECT_FALSE(f->fraHilfe()->isVisible());
+    EXPECT_EQ(f->ToolTip().textVon(zelle(0)), neu);
+    EXPECT_EQ(f->ToolTip().titel(), "Meine Notizen");
+    EXPECT_EQ(f->ToolTip().titelSymbol(), 1);
+    EXPECT_EQ(f->ToolTip().textVon(zelle(1)), Brett::AufgabenNotiz(1, 4));  // the others stay
+}
+
+TEST_F(NotizEditor, AnderesFeldSchliesstOhneUebernahme)
+{
+    oeffnen(0);
+    schreibe(QStringLiteral("x"));
+    klick(FeldNr(3, 3), Qt::LeftButton);
+
+    EXPECT_FALSE(f->fraHilfe()->isVisible());
+    EXPECT_EQ(f->ToolTip().textVon(zelle(0)), Brett::StandardNotiz(0));
+    // The edit is kept and shown again the next time.
+    oeffnen(0);
+    EXPECT_EQ(notizBox()->toPlainText(), "xZeile 1 Spalte 1\nMöglich: ?\nNicht möglich: ?");
+}
+}  // namespace

@@ -1,0 +1,23 @@
+// One QApplication for the window tests of this program, created on first use, with a home
+// folder of its own so that nothing the window creates at start-up lands in the user's home.
+#pragma once
+#include <QApplication>
+#include <QTemporaryDir>
+
+inline void QtAnwendungSicherstellen()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Start-up creates the data folder below the documents folder; keep it in a folder of the run.
+    static QTemporaryDir heim;
+    if (heim.isValid()) {
+        qputenv("HOME", heim.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (heim.path() + QStringLiteral("/.config")).toLocal8Bit());
+    }
+    static int argc = 1;
+    static char name[] = "test_window";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives until the program ends
+}
