@@ -3,7 +3,7 @@
 #include "platform/Colorref.h"
 #include "platform/Dialoge.h"
 #include "platform/Schriftdialog.h"
-#include "QtAnwendung.h"
+#include "fakes/QtAnwendung.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Help files and viewer: the format reader, the shipped help files, and what the viewer shows.
 #include "platform/Hilfedatei.h"
 #include "platform/Hilfeviewer.h"
-#include "QtAnwendung.h"
+#include "fakes/QtAnwendung.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The sound service: what it refuses before playing, a broken file reported later, and the shipped chime.
 #include "platform/Klang.h"
-#include "QtAnwendung.h"
+#include "fakes/QtAnwendung.h"
 
 #include <QDir>
 #include <QFile>

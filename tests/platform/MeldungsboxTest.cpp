@@ -2,7 +2,7 @@
 #include "platform/Meldungsbox.h"
 #include "platform/Uebersetzung.h"
 #include "dienste/Hilfedienst.h"
-#include "QtAnwendung.h"
+#include "fakes/QtAnwendung.h"
 
 #include <QFile>
 #include <QKeyEvent>

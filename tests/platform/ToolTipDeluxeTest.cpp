@@ -1,7 +1,7 @@
 // Tests of the tooltip window: timing limits, font height, colours, shared title, registrations,
 // line breaking, and the mouse path through the event filter.
 #include "platform/ToolTipDeluxe.h"
-#include "QtAnwendung.h"
+#include "fakes/QtAnwendung.h"
 
 #include <gtest/gtest.h>
 

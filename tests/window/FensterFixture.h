@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "QtAnwendung.h"
+#include "fakes/QtAnwendung.h"
 #include "board/Brett.h"
 #include "fakes/Fakes.h"
 #include "window/Fenster.h"

@@ -1,4 +1,4 @@
-// One QApplication for the window tests of this program, created on first use, with a home
+// One QApplication for the widget tests of a test program, created on first use, with a home
 // folder of its own so that nothing the window creates at start-up lands in the user's home.
 #pragma once
 #include <QApplication>
@@ -17,7 +17,7 @@ inline void QtAnwendungSicherstellen()
         qputenv("XDG_CONFIG_HOME", (heim.path() + QStringLiteral("/.config")).toLocal8Bit());
     }
     static int argc = 1;
-    static char name[] = "test_window";
+    static char name[] = "quintavel_test";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);  // lives until the program ends
 }
