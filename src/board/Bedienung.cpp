@@ -83,6 +83,8 @@ void Brett::KleineZahlenZeigen(int n) {
     if (n < 1 || n > 9) return;
     for (int c = 0; c < 81; ++c) setzeMarker(MarkerIndex(c, n), !Gefuellt(c) && m_kandidaten[c].Moeglich[n]);
     m_kleineZahlenAn[n] = true;
+    // Shown markers are refreshed after every write; the menu changes only the first time.
+    if (m_menue.menKleineZahlenLoeschen[n] && !m_menue.menKleineZahlen[n]) return;
     m_menue.menKleineZahlenLoeschen[n] = true;
     m_menue.menKleineZahlen[n] = false;
     emit menueGeaendert();
@@ -92,6 +94,7 @@ void Brett::KleineZahlenAusblenden(int n) {
     if (n < 1 || n > 9) return;
     for (int c = 0; c < 81; ++c) setzeMarker(MarkerIndex(c, n), false);
     m_kleineZahlenAn[n] = false;
+    if (!m_menue.menKleineZahlenLoeschen[n] && m_menue.menKleineZahlen[n]) return;
     m_menue.menKleineZahlenLoeschen[n] = false;
     m_menue.menKleineZahlen[n] = true;
     emit menueGeaendert();

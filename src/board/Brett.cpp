@@ -13,6 +13,7 @@ inline QChar ziffer(int d) { return QChar(u'0' + d); }
 Brett::Brett(Dienste dienste, QObject* parent) : QObject(parent), m_dienste(dienste) {
     // The history starts with the single slot 0; the start record fills it at the end of start-up.
     m_zuege.resize(1);
+    m_moeglicheSchluessel.fill(-1);
     for (int n = 1; n <= 10; ++n) {
         m_menue.menKleineZahlen[n] = true;
         m_menue.menKleineZahlenLoeschen[n] = false;
@@ -115,6 +116,35 @@ void Brett::SetzeTitel(const QString& titel) {
 
 // --- candidates --------------------------------------------------------------------------------
 
+namespace {
+// One line of lstMoegliche: the cell's place, then its digit or its candidates.
+QString moeglicheZeile(int i, int wert, const FeldKandidaten& k) {
+    static const QString festgelegt = QStringLiteral("\tfestgelegt");
+    static const QString eintragen = QStringLiteral("  Eintragen!");
+    static const QString fehler = QStringLiteral("  Fehler!");
+    QString zeilenText;
+    zeilenText.reserve(48);
+    zeilenText += QLatin1String("\tZeile ");
+    zeilenText += ziffer(ZeileVon(i));
+    zeilenText += QLatin1String("  Spalte ");
+    zeilenText += ziffer(SpalteVon(i));
+    zeilenText += QLatin1String(":   \t");
+    if (wert) {
+        zeilenText += ziffer(wert);
+        zeilenText += festgelegt;
+        return zeilenText;
+    }
+    for (int d = 1; d <= 9; ++d) {
+        if (!k.Moeglich[d]) continue;
+        zeilenText += ziffer(d);
+        zeilenText += QLatin1Char(' ');
+    }
+    if (k.Anzahl == 1) zeilenText += eintragen;
+    if (k.Anzahl == 0) zeilenText += fehler;
+    return zeilenText;
+}
+}  // namespace
+
 void Brett::KandidatenBerechnen() {
     // Digits present in every row, column and block; a cell's candidates are those in none of
     // its three. The same result as visiting the 27 cells of every empty cell, in a fraction of
@@ -129,42 +159,33 @@ void Brett::KandidatenBerechnen() {
         block[(r - 1) / 3 * 3 + (c - 1) / 3 + 1] |= bit;
     }
 
+    // A write changes the candidates of its row, column and block only: the other cells keep
+    // their line, shared with the list.
     m_lstMoegliche.clear();
-    static const QString festgelegt = QStringLiteral("\tfestgelegt");
-    static const QString eintragen = QStringLiteral("  Eintragen!");
-    static const QString fehler = QStringLiteral("  Fehler!");
     for (int i = 0; i < 81; ++i) {
         FeldKandidaten& k = m_kandidaten[i];
         const int r = ZeileVon(i), c = SpalteVon(i);
-        QString zeilenText;
-        zeilenText.reserve(48);
-        zeilenText += QLatin1String("\tZeile ");
-        zeilenText += ziffer(r);
-        zeilenText += QLatin1String("  Spalte ");
-        zeilenText += ziffer(c);
-        zeilenText += QLatin1String(":   \t");
+        int schluessel;
         if (m_wert[i]) {
             k.Moeglich.fill(false);
             k.Anzahl = -1;
-            if (m_festgelegteAusblenden) continue;
-            zeilenText += ziffer(m_wert[i]);
-            zeilenText += festgelegt;
+            schluessel = 1024 + m_wert[i];
         } else {
             const unsigned besetzt = zeile[r] | spalte[c] | block[(r - 1) / 3 * 3 + (c - 1) / 3 + 1];
             k.Anzahl = 0;
             k.Moeglich[0] = false;
             for (int d = 1; d <= 9; ++d) {
                 k.Moeglich[d] = !(besetzt & (1u << d));
-                if (k.Moeglich[d]) {
-                    zeilenText += ziffer(d);
-                    zeilenText += QLatin1Char(' ');
-                    ++k.Anzahl;
-                }
+                if (k.Moeglich[d]) ++k.Anzahl;
             }
-            if (k.Anzahl == 1) zeilenText += eintragen;
-            if (k.Anzahl == 0) zeilenText += fehler;
+            schluessel = int(~besetzt & 0x3FEu);
         }
-        m_lstMoegliche.append(std::move(zeilenText));
+        if (m_moeglicheSchluessel[i] != schluessel) {
+            m_moeglicheSchluessel[i] = schluessel;
+            m_moeglicheZeile[i] = moeglicheZeile(i, m_wert[i], k);
+        }
+        if (m_wert[i] && m_festgelegteAusblenden) continue;
+        m_lstMoegliche.append(m_moeglicheZeile[i]);
     }
     emit moeglicheGeaendert();
 }

@@ -264,6 +264,9 @@ private:
     std::uint32_t m_normalFarbe = Farbe::Schwarz;
     MenueZustand m_menue;
     QStringList m_lstMoegliche;
+    // Each cell's line of lstMoegliche and the digit or candidates it was made from (-1: none yet).
+    std::array<QString, 81> m_moeglicheZeile;
+    std::array<int, 81> m_moeglicheSchluessel{};
     QStringList m_lstStatistik;
     QString m_lblHinweis;
     QString m_lblMeldung;

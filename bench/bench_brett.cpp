@@ -1,0 +1,110 @@
+// Cost of the board's change pipeline without a window: one typed digit, and a whole grid
+// written cell by cell (what loading a task or a state does).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "board/Brett.h"
+#include "fakes/Fakes.h"
+
+namespace {
+
+// A solved grid, row by row.
+constexpr const char* Geloest =
+    "534678912"
+    "672195348"
+    "198342567"
+    "859761423"
+    "426853791"
+    "713924856"
+    "961537284"
+    "287419635"
+    "345286179";
+
+struct Umgebung {
+    FakeMeldungen meldungen;
+    FakeKlang klang;
+    FakeTip tip;
+    Brett brett{Brett::Dienste{&meldungen, &klang, &tip}};
+
+    Umgebung() {
+        brett.DatenPfad = QStringLiteral("/tmp/quintavel-bench");
+        brett.ProgrammOrdner = QStringLiteral("/tmp/quintavel-bench");
+    }
+    // As the window starts: notes in their standard state, example task, notes as tips, recording on.
+    void beispielStarten() {
+        brett.NotizenGrundstellung();
+        brett.BeispielLaden();
+        for (int n = 0; n < 81; ++n) brett.NotizenStartwert(n);
+        brett.AufnahmeStarten();
+    }
+    // An empty board, started the same way but without a task.
+    void leerStarten() {
+        brett.NotizenGrundstellung();
+        brett.AufnahmeStarten();
+    }
+};
+
+// The first cell of the example task is empty and may take a 1.
+constexpr int FreieZelle = 0;
+
+// (a) One digit typed into a free cell of the example task, then cleared again: every
+// iteration is one write through the whole pipeline. The undo history grows as in real use.
+void EineZiffer(benchmark::State& state, bool alleMarker) {
+    Umgebung u;
+    u.beispielStarten();
+    if (alleMarker) u.brett.menKleineZahlenKlick(10);
+    const QString eins = QStringLiteral("1");
+    const QString leer;
+    bool gefuellt = false;
+    for (auto _ : state) {
+        u.brett.ZelleSchreiben(FreieZelle, gefuellt ? leer : eins);
+        gefuellt = !gefuellt;
+    }
+    if (u.brett.Wert(FreieZelle) != (gefuellt ? 1 : 0)) state.SkipWithError("cell holds the wrong value");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(EineZiffer, ohneMarker, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EineZiffer, alleMarker, true)->Unit(benchmark::kMicrosecond);
+
+// (b) A solved grid written cell by cell into an empty board; the last write completes the
+// board (statistics "Fertig!", the sound, the solution command enabled).
+void GanzesGitter(benchmark::State& state, bool alleMarker) {
+    QString ziffern[81];
+    for (int i = 0; i < 81; ++i) ziffern[i] = QString(QChar(QLatin1Char(Geloest[i])));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto u = std::make_unique<Umgebung>();
+        u->leerStarten();
+        if (alleMarker) u->brett.menKleineZahlenKlick(10);
+        state.ResumeTiming();
+        for (int i = 0; i < 81; ++i) u->brett.ZelleSchreiben(i, ziffern[i]);
+        state.PauseTiming();
+        if (u->brett.Haeufigkeit()[0] != 0) state.SkipWithError("grid not complete");
+        u.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 81);
+}
+BENCHMARK_CAPTURE(GanzesGitter, ohneMarker, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GanzesGitter, alleMarker, true)->Unit(benchmark::kMicrosecond);
+
+// The stages of the pipeline one by one, to see where a write's time goes.
+void Stufe(benchmark::State& state, int stufe) {
+    Umgebung u;
+    u.beispielStarten();
+    for (auto _ : state) {
+        switch (stufe) {
+        case 0: u.brett.StatistikAnzeigen(); break;
+        case 1: u.brett.KandidatenBerechnen(); break;
+        case 2: u.brett.ZugAufzeichnen(FreieZelle); break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(Stufe, StatistikAnzeigen, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Stufe, KandidatenBerechnen, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Stufe, ZugAufzeichnen, 2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

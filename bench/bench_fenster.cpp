@@ -1,0 +1,404 @@
+// Cost of a change as the user sees it: the real main window, offscreen, with recording services.
+// One typed digit until every widget mirrors it; the same with the event loop's layout and paint
+// passes; a whole task loaded; and what Qt alone takes for the list of possible entries.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTemporaryDir>
+#include <QTextLayout>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <unordered_map>
+
+#include "fakes/Fakes.h"
+#include "window/Fenster.h"
+#include "window/TabListe.h"
+#include "window/Zellenfeld.h"
+
+namespace {
+
+struct Aufbau {
+    FakeMeldungen meldungen;
+    FakeDialoge dialoge;
+    FakeHilfe hilfe;
+    FakeKlang klang;
+    QTemporaryDir ordner;
+    frmSudoku fenster;
+    QString aufgabeA, aufgabeB;  // two tasks that differ in every cell
+};
+Aufbau* g = nullptr;
+
+// The first cell of the example task is empty and may take a 1.
+constexpr int FreieZelle = 0;
+
+// A solution of the task, by plain backtracking; empty when there is none.
+QString loesen(QString s) {
+    int frei = s.indexOf(QLatin1Char('0'));
+    if (frei < 0) return s;
+    const int r = frei / 9, c = frei % 9;
+    for (char d = '1'; d <= '9'; ++d) {
+        bool ok = true;
+        for (int j = 0; j < 9 && ok; ++j)
+            ok = s[r * 9 + j] != QLatin1Char(d) && s[j * 9 + c] != QLatin1Char(d) &&
+                 s[(r / 3 * 3 + j / 3) * 9 + c / 3 * 3 + j % 3] != QLatin1Char(d);
+        if (!ok) continue;
+        s[frei] = QLatin1Char(d);
+        const QString l = loesen(s);
+        if (!l.isEmpty()) return l;
+    }
+    return {};
+}
+
+// The event loop until it is idle: the layout and update requests a change posted, and what they
+// post in turn (an item view lays out on a zero timer, then asks for one more repaint). Each pass
+// lays out and paints what changed into the window's backing store and flushes it.
+void ereignisschleife() {
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    for (int n = 0; n < 5 && d->processEvents(QEventLoop::AllEvents); ++n) {
+    }
+}
+
+// The example task, all nine digits' markers shown, the cell under test empty.
+void grundstellung() {
+    Brett& b = g->fenster.brett();
+    b.BeispielLaden();
+    b.menKleineZahlenKlick(10);
+    ereignisschleife();
+}
+
+// Every widget mirrors the board: the cells, both lists, the hint and all markers.
+bool gespiegelt() {
+    frmSudoku& f = g->fenster;
+    const Brett& b = f.brett();
+    for (int i = 0; i < 81; ++i)
+        if (f.txtSudoku(i)->text() != b.zelle(i).Text) return false;
+    const QStringList& moegliche = b.lstMoegliche();
+    if (f.lstMoegliche()->count() != moegliche.size()) return false;
+    for (int z = 0; z < moegliche.size(); ++z)
+        if (f.lstMoegliche()->item(z)->text() != moegliche[z]) return false;
+    const QStringList& statistik = b.lstStatistik();
+    if (f.lstStatistik()->count() != statistik.size()) return false;
+    for (int z = 0; z < statistik.size(); ++z)
+        if (f.lstStatistik()->item(z)->text() != statistik[z]) return false;
+    if (f.lblHinweis()->text() != b.lblHinweis()) return false;
+    for (int k = 0; k < 729; ++k)
+        if (f.txtKleineZahlen(k)->isVisibleTo(f.fraSudoku()) != b.MarkerSichtbar(k)) return false;
+    return true;
+}
+
+// Counts the paint events of one pass, all widgets together, and whether two given ones were
+// among them: to show that a pass really paints, and how much.
+struct Malzaehler : QObject {
+    int anzahl = 0;
+    bool listeGemalt = false, zelleGemalt = false;
+    QObject* liste = nullptr;
+    QObject* zelle = nullptr;
+    Malzaehler(QObject* l, QObject* z) : liste(l), zelle(z) { qApp->installEventFilter(this); }
+    ~Malzaehler() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        ++anzahl;
+        listeGemalt |= o == liste;
+        zelleGemalt |= o == zelle;
+        return false;
+    }
+};
+
+enum class Weg { Brett, Taste };
+enum class Malen { Nein, Ereignisschleife, GanzesFenster };
+
+// The write and the paint are kept out of line, so a profiler (callgrind --toggle-collect) can
+// take them apart from the set-up.
+[[gnu::noinline]] void schreiben(Weg weg, bool gefuellt) {
+    if (weg == Weg::Brett) {
+        g->fenster.brett().ZelleSchreiben(FreieZelle, gefuellt ? QString() : QStringLiteral("1"));
+        return;
+    }
+    // As the keyboard delivers it: the cell's own key handling, its textEdited, the board.
+    Zellenfeld* z = g->fenster.txtSudoku(FreieZelle);
+    QKeyEvent druck(QEvent::KeyPress, gefuellt ? Qt::Key_Backspace : Qt::Key_1, Qt::NoModifier,
+                    gefuellt ? QString() : QStringLiteral("1"));
+    QApplication::sendEvent(z, &druck);
+    QKeyEvent los(QEvent::KeyRelease, gefuellt ? Qt::Key_Backspace : Qt::Key_1, Qt::NoModifier,
+                  gefuellt ? QString() : QStringLiteral("1"));
+    QApplication::sendEvent(z, &los);
+}
+
+[[gnu::noinline]] void malen(Malen m) {
+    if (m == Malen::Nein) return;
+    ereignisschleife();
+    // Every widget drawn, changed or not. (A repaint() of the main window paints next to nothing:
+    // its opaque central widget covers it, and covered areas are not painted again.)
+    if (m == Malen::GanzesFenster) g->fenster.grab();
+}
+
+// (a) and (b): one digit typed into the free cell and cleared again, alternately; every iteration
+// is one write and, as chosen, the event loop until idle (layout and paint) or a drawing of the
+// whole window.
+void EineZiffer(benchmark::State& state, Weg weg, Malen m) {
+    grundstellung();
+    frmSudoku& f = g->fenster;
+    f.brett().FokusSetzen(FreieZelle);
+    ereignisschleife();
+
+    // One write and clear first, checked: the widgets follow, and the loop paints the list and the cell.
+    {
+        Malzaehler zaehler(f.lstMoegliche()->viewport(), f.txtSudoku(FreieZelle));
+        schreiben(weg, false);
+        malen(m);
+        if (f.brett().Wert(FreieZelle) != 1 || !gespiegelt()) {
+            state.SkipWithError("the widgets do not mirror the board after a write");
+            return;
+        }
+        if (m != Malen::Nein && !(zaehler.listeGemalt && zaehler.zelleGemalt)) {
+            state.SkipWithError("the event loop did not paint the list and the cell");
+            return;
+        }
+        state.counters["gemalt"] = zaehler.anzahl;  // paint events after one write
+        schreiben(weg, true);
+        malen(m);
+    }
+
+    bool gefuellt = false;
+    for (auto _ : state) {
+        schreiben(weg, gefuellt);
+        malen(m);
+        gefuellt = !gefuellt;
+    }
+    if (f.brett().Wert(FreieZelle) != (gefuellt ? 1 : 0) || !gespiegelt())
+        state.SkipWithError("the widgets do not mirror the board");
+    if (gefuellt) schreiben(weg, true);
+}
+BENCHMARK_CAPTURE(EineZiffer, a_Brett, Weg::Brett, Malen::Nein)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EineZiffer, a_Taste, Weg::Taste, Malen::Nein)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EineZiffer, b_Taste_Ereignisschleife, Weg::Taste, Malen::Ereignisschleife)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EineZiffer, b_Taste_GanzesFensterGemalt, Weg::Taste, Malen::GanzesFenster)
+    ->Unit(benchmark::kMicrosecond);
+
+// (c) A task loaded: 81 cells written, then the event loop until idle, which lays out and paints.
+// Two tasks alternate that differ in every cell (the example and the rest of its solution), so
+// no write is skipped as unchanged.
+[[gnu::noinline]] void laden(const QString& aufgabe) {
+    Brett& b = g->fenster.brett();
+    b.AufgabeAusText(aufgabe);
+    b.AufgabeEintragen();
+    ereignisschleife();
+}
+
+void AufgabeLaden(benchmark::State& state) {
+    grundstellung();
+    const Brett& b = g->fenster.brett();
+    bool a = false;
+    for (auto _ : state) {
+        laden(a ? g->aufgabeA : g->aufgabeB);
+        a = !a;
+    }
+    if (b.ZiffernText() != (a ? g->aufgabeB : g->aufgabeA) || !gespiegelt())
+        state.SkipWithError("the loaded task is not shown");
+    state.SetItemsProcessed(state.iterations() * 81);
+}
+BENCHMARK(AufgabeLaden)->Unit(benchmark::kMicrosecond);
+
+// The list's delegate as it could be: the tab stops measured once per font, and every distinct
+// line shaped once and kept. Drawn exactly like TabDelegate; here only to measure what that buys.
+class TabDelegateMitCache : public QStyledItemDelegate {
+public:
+    TabDelegateMitCache(std::array<int, 3> einheiten, QObject* parent)
+        : QStyledItemDelegate(parent), m_einheiten(einheiten) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* w = opt.widget;
+        QStyle* stil = w ? w->style() : QApplication::style();
+        stil->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+        const QTextLayout& layout = gesetzt(text, opt.font);
+        const QRect r = stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+        painter->save();
+        painter->setClipRect(r);
+        const bool gewaehlt = opt.state & QStyle::State_Selected;
+        painter->setPen(opt.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));
+        const qreal y = r.top() + (r.height() - layout.boundingRect().height()) / 2;
+        layout.draw(painter, QPointF(r.left(), y));
+        painter->restore();
+    }
+
+private:
+    const QTextLayout& gesetzt(const QString& text, const QFont& schrift) const {
+        if (schrift != m_schrift || m_layouts.size() > 1000) {
+            if (schrift != m_schrift) {
+                m_schrift = schrift;
+                QList<QTextOption::Tab> tabs;
+                for (qreal p : TabDelegate::TabPositionen(schrift, m_einheiten))
+                    tabs.append(QTextOption::Tab(p, QTextOption::LeftTab));
+                m_option = QTextOption();
+                m_option.setTabs(tabs);
+                m_option.setWrapMode(QTextOption::NoWrap);
+            }
+            m_layouts.clear();
+        }
+        std::unique_ptr<QTextLayout>& l = m_layouts[text];
+        if (!l) {
+            l = std::make_unique<QTextLayout>(text, schrift);
+            l->setTextOption(m_option);
+            l->setCacheEnabled(true);
+            l->beginLayout();
+            QTextLine zeile = l->createLine();
+            if (zeile.isValid()) zeile.setLineWidth(1e6);
+            l->endLayout();
+        }
+        return *l;
+    }
+    std::array<int, 3> m_einheiten;
+    mutable QFont m_schrift;
+    mutable QTextOption m_option;
+    mutable std::unordered_map<QString, std::unique_ptr<QTextLayout>> m_layouts;
+};
+
+// Puts the cached delegate into the window's list for the lifetime of the object.
+struct DelegateTausch {
+    QAbstractItemDelegate* alt;
+    TabDelegateMitCache neu{Brett::TabStopps, nullptr};
+    explicit DelegateTausch(bool an) : alt(an ? g->fenster.lstMoegliche()->itemDelegate() : nullptr) {
+        if (alt) g->fenster.lstMoegliche()->setItemDelegate(&neu);
+    }
+    ~DelegateTausch() {
+        if (alt) g->fenster.lstMoegliche()->setItemDelegate(alt);
+    }
+};
+
+// (b) once more with the cached delegate in the list: what that change alone buys. First checked
+// to draw the list exactly as the program's delegate does.
+void EineZifferMitCache(benchmark::State& state) {
+    grundstellung();
+    QListWidget* l = g->fenster.lstMoegliche();
+    const QImage vorher = l->grab().toImage();
+    DelegateTausch tausch(true);
+    if (l->grab().toImage() != vorher) {
+        state.SkipWithError("the cached delegate draws the list differently");
+        return;
+    }
+    EineZiffer(state, Weg::Taste, Malen::Ereignisschleife);
+}
+BENCHMARK(EineZifferMitCache)->Name("EineZiffer/b_Taste_Ereignisschleife_DelegateMitCache")->Unit(benchmark::kMicrosecond);
+
+// Floors: what Qt alone takes to rebuild the list of 81 lines and to paint it, the list as the
+// window fills it (cleared, all lines added) against the list changed line by line (only the
+// lines that differ get their new text), with the program's delegate and with the cached one.
+// The lines alternate between those before and after a digit in the free cell.
+enum class Liste { Neu, NeuGemalt, ZeilenweiseGemalt, GanzesFensterGemalt };
+
+void listeSetzen(QListWidget* l, const QStringList& zeilen, Liste wie) {
+    if (wie == Liste::ZeilenweiseGemalt && l->count() == zeilen.size()) {
+        for (int z = 0; z < zeilen.size(); ++z)
+            if (l->item(z)->text() != zeilen[z]) l->item(z)->setText(zeilen[z]);
+        return;
+    }
+    l->clear();
+    l->addItems(zeilen);
+}
+
+void Boden(benchmark::State& state, Liste wie, bool mitCache) {
+    grundstellung();
+    frmSudoku& f = g->fenster;
+    Brett& b = f.brett();
+    const QStringList vorher = b.lstMoegliche();
+    b.ZelleSchreiben(FreieZelle, QStringLiteral("1"));
+    const QStringList nachher = b.lstMoegliche();
+    b.ZelleSchreiben(FreieZelle, QString());
+    ereignisschleife();
+    DelegateTausch tausch(mitCache);
+    QListWidget* l = f.lstMoegliche();
+    if (wie == Liste::NeuGemalt || wie == Liste::ZeilenweiseGemalt) {
+        Malzaehler zaehler(l->viewport(), nullptr);
+        listeSetzen(l, nachher, wie);
+        ereignisschleife();
+        if (!zaehler.listeGemalt) {
+            state.SkipWithError("the list was not painted");
+            return;
+        }
+        state.counters["gemalt"] = zaehler.anzahl;
+    }
+    bool n = false;
+    for (auto _ : state) {
+        switch (wie) {
+        case Liste::Neu:
+            listeSetzen(l, n ? nachher : vorher, wie);
+            break;
+        case Liste::NeuGemalt:
+        case Liste::ZeilenweiseGemalt:
+            listeSetzen(l, n ? nachher : vorher, wie);
+            ereignisschleife();
+            break;
+        case Liste::GanzesFensterGemalt:
+            f.grab();
+            break;
+        }
+        n = !n;
+    }
+    ereignisschleife();
+}
+BENCHMARK_CAPTURE(Boden, ListeNeu, Liste::Neu, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Boden, ListeNeuGemalt, Liste::NeuGemalt, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Boden, ListeZeilenweiseGemalt, Liste::ZeilenweiseGemalt, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Boden, ListeNeuGemalt_DelegateMitCache, Liste::NeuGemalt, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Boden, ListeZeilenweiseGemalt_DelegateMitCache, Liste::ZeilenweiseGemalt, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Boden, GanzesFensterGemalt, Liste::GanzesFensterGemalt, false)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Offscreen, and a home of our own: start-up creates the documents folder there.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    auto heim = std::make_unique<QTemporaryDir>();
+    if (!heim->isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(heim->path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim->path() + QStringLiteral("/.config")));
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(heim->path()));
+
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    auto aufbau = std::make_unique<Aufbau>();
+    g = aufbau.get();
+    g->fenster.Form_Load(FensterDienste{&g->meldungen, &g->dialoge, &g->hilfe, &g->klang}, g->ordner.path(),
+                         g->ordner.path());
+    ereignisschleife();  // start-up shows the window
+    if (!g->fenster.isVisible()) {
+        std::fprintf(stderr, "the window was not shown\n");
+        return 1;
+    }
+
+    g->aufgabeA = QString::fromLatin1(Brett::BeispielAufgabe());
+    const QString loesung = loesen(g->aufgabeA);
+    if (loesung.isEmpty()) {
+        std::fprintf(stderr, "the example task has no solution\n");
+        return 1;
+    }
+    g->aufgabeB = loesung;
+    for (int i = 0; i < 81; ++i)
+        if (g->aufgabeA[i] != QLatin1Char('0')) g->aufgabeB[i] = QLatin1Char('0');
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    aufbau.reset();
+    return 0;
+}
