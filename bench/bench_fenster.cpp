@@ -209,93 +209,9 @@ void AufgabeLaden(benchmark::State& state) {
 }
 BENCHMARK(AufgabeLaden)->Unit(benchmark::kMicrosecond);
 
-// The list's delegate as it could be: the tab stops measured once per font, and every distinct
-// line shaped once and kept. Drawn exactly like TabDelegate; here only to measure what that buys.
-class TabDelegateMitCache : public QStyledItemDelegate {
-public:
-    TabDelegateMitCache(std::array<int, 3> einheiten, QObject* parent)
-        : QStyledItemDelegate(parent), m_einheiten(einheiten) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QString text = opt.text;
-        opt.text.clear();
-        const QWidget* w = opt.widget;
-        QStyle* stil = w ? w->style() : QApplication::style();
-        stil->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
-        const QTextLayout& layout = gesetzt(text, opt.font);
-        const QRect r = stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
-        painter->save();
-        painter->setClipRect(r);
-        const bool gewaehlt = opt.state & QStyle::State_Selected;
-        painter->setPen(opt.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));
-        const qreal y = r.top() + (r.height() - layout.boundingRect().height()) / 2;
-        layout.draw(painter, QPointF(r.left(), y));
-        painter->restore();
-    }
-
-private:
-    const QTextLayout& gesetzt(const QString& text, const QFont& schrift) const {
-        if (schrift != m_schrift || m_layouts.size() > 1000) {
-            if (schrift != m_schrift) {
-                m_schrift = schrift;
-                QList<QTextOption::Tab> tabs;
-                for (qreal p : TabDelegate::TabPositionen(schrift, m_einheiten))
-                    tabs.append(QTextOption::Tab(p, QTextOption::LeftTab));
-                m_option = QTextOption();
-                m_option.setTabs(tabs);
-                m_option.setWrapMode(QTextOption::NoWrap);
-            }
-            m_layouts.clear();
-        }
-        std::unique_ptr<QTextLayout>& l = m_layouts[text];
-        if (!l) {
-            l = std::make_unique<QTextLayout>(text, schrift);
-            l->setTextOption(m_option);
-            l->setCacheEnabled(true);
-            l->beginLayout();
-            QTextLine zeile = l->createLine();
-            if (zeile.isValid()) zeile.setLineWidth(1e6);
-            l->endLayout();
-        }
-        return *l;
-    }
-    std::array<int, 3> m_einheiten;
-    mutable QFont m_schrift;
-    mutable QTextOption m_option;
-    mutable std::unordered_map<QString, std::unique_ptr<QTextLayout>> m_layouts;
-};
-
-// Puts the cached delegate into the window's list for the lifetime of the object.
-struct DelegateTausch {
-    QAbstractItemDelegate* alt;
-    TabDelegateMitCache neu{Brett::TabStopps, nullptr};
-    explicit DelegateTausch(bool an) : alt(an ? g->fenster.lstMoegliche()->itemDelegate() : nullptr) {
-        if (alt) g->fenster.lstMoegliche()->setItemDelegate(&neu);
-    }
-    ~DelegateTausch() {
-        if (alt) g->fenster.lstMoegliche()->setItemDelegate(alt);
-    }
-};
-
-// (b) once more with the cached delegate in the list: what that change alone buys. First checked
-// to draw the list exactly as the program's delegate does.
-void EineZifferMitCache(benchmark::State& state) {
-    grundstellung();
-    QListWidget* l = g->fenster.lstMoegliche();
-    const QImage vorher = l->grab().toImage();
-    DelegateTausch tausch(true);
-    if (l->grab().toImage() != vorher) {
-        state.SkipWithError("the cached delegate draws the list differently");
-        return;
-    }
-    EineZiffer(state, Weg::Taste, Malen::Ereignisschleife);
-}
-BENCHMARK(EineZifferMitCache)->Name("EineZiffer/b_Taste_Ereignisschleife_DelegateMitCache")->Unit(benchmark::kMicrosecond);
-
 // Floors: what Qt alone takes to rebuild the list of 81 lines and to paint it, the list as the
 // window fills it (cleared, all lines added) against the list changed line by line (only the
-// lines that differ get their new text), with the program's delegate and with the cached one.
+// lines that differ get their new text), with the program's delegate.
 // The lines alternate between those before and after a digit in the free cell.
 enum class Liste { Neu, NeuGemalt, ZeilenweiseGemalt, GanzesFensterGemalt };
 
@@ -309,7 +225,7 @@ void listeSetzen(QListWidget* l, const QStringList& zeilen, Liste wie) {
     l->addItems(zeilen);
 }
 
-void Boden(benchmark::State& state, Liste wie, bool mitCache) {
+void Boden(benchmark::State& state, Liste wie) {
     grundstellung();
     frmSudoku& f = g->fenster;
     Brett& b = f.brett();
@@ -318,7 +234,6 @@ void Boden(benchmark::State& state, Liste wie, bool mitCache) {
     const QStringList nachher = b.lstMoegliche();
     b.ZelleSchreiben(FreieZelle, QString());
     ereignisschleife();
-    DelegateTausch tausch(mitCache);
     QListWidget* l = f.lstMoegliche();
     if (wie == Liste::NeuGemalt || wie == Liste::ZeilenweiseGemalt) {
         Malzaehler zaehler(l->viewport(), nullptr);
@@ -349,13 +264,10 @@ void Boden(benchmark::State& state, Liste wie, bool mitCache) {
     }
     ereignisschleife();
 }
-BENCHMARK_CAPTURE(Boden, ListeNeu, Liste::Neu, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Boden, ListeNeuGemalt, Liste::NeuGemalt, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Boden, ListeZeilenweiseGemalt, Liste::ZeilenweiseGemalt, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Boden, ListeNeuGemalt_DelegateMitCache, Liste::NeuGemalt, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Boden, ListeZeilenweiseGemalt_DelegateMitCache, Liste::ZeilenweiseGemalt, true)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Boden, GanzesFensterGemalt, Liste::GanzesFensterGemalt, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Boden, ListeNeu, Liste::Neu)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Boden, ListeNeuGemalt, Liste::NeuGemalt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Boden, ListeZeilenweiseGemalt, Liste::ZeilenweiseGemalt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Boden, GanzesFensterGemalt, Liste::GanzesFensterGemalt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -189,12 +189,18 @@ void frmSudoku::steuerelementeBauen() {
         z->setAccessibleName(QStringLiteral("Zeile %1 Spalte %2").arg(ZeileVon(i)).arg(SpalteVon(i)));
         m_zellen[i] = z;
     }
+    // Markers are created after the cells, so they lie in front of them. One palette serves all.
+    QPalette markerFarben = m_fraSudoku->palette();
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        markerFarben.setColor(gruppe, QPalette::Window, FarbeVonColorref(Farbe::Weiss));
+        markerFarben.setColor(gruppe, QPalette::WindowText, FarbeVonColorref(0x00008000));
+    }
     for (int k = 0; k < 729; ++k) {
         auto* l = new QLabel(QString::number(k % 9 + 1), m_fraSudoku);
         l->setObjectName(QStringLiteral("txtKleineZahlen_%1").arg(k));
         l->setAlignment(Qt::AlignCenter);
-        hintergrund(l, Farbe::Weiss);
-        farbeSetzen(l, QPalette::WindowText, 0x00008000);
+        l->setAutoFillBackground(true);
+        l->setPalette(markerFarben);
         l->setEnabled(false);  // takes neither focus nor mouse: a click on it reaches nothing
         l->hide();
         m_marker[k] = l;
@@ -395,12 +401,18 @@ void frmSudoku::menuesBauen() {
         m_menKleineZahlenLoeschen[n] = b;
     }
 
+    m_menBearbFont = aktion(QStringLiteral("menBearbFont"));
+    m_menBearbZurueck = aktion(QStringLiteral("menBearbZurueck"));
+    m_menDateiLoesungSpeichern = aktion(QStringLiteral("menDateiLoesungSpeichern"));
+
     QMenu* ansicht = leiste->addMenu(QStringLiteral("&Ansicht"));
     ansicht->setObjectName(QStringLiteral("menAnsicht"));
     QAction* statistik = eintrag(ansicht, "menAnsichtStatistik", "&Statistik");
     statistik->setCheckable(true);
     klick(statistik, [this] { m_brett->menAnsichtStatistikKlick(); });
+    m_menAnsichtStatistik = statistik;
     QAction* moegliche = eintrag(ansicht, "menAnsichtMoegliche", "Mögliche &Einträge");
+    m_menAnsichtMoegliche = moegliche;
     moegliche->setCheckable(true);
     klick(moegliche, [this] {
         const int richtung = m_brett->menAnsichtMoeglicheKlick();
@@ -560,10 +572,8 @@ void frmSudoku::FensterAnordnen() {
         z->setFont(m_zellenSchrift);
         farbeSetzen(z, QPalette::Text, m_brett->NormalFarbe());
     }
-    for (QLabel* l : m_marker) {
-        l->setFont(markerSchrift);
-        l->hide();
-    }
+    // The markers take the frame's font; the cells and keypad buttons carry fonts of their own.
+    m_fraSudoku->setFont(markerSchrift);
     m_brett->NotizenGrundstellung();
     anordnungAnwenden();
 }
@@ -575,10 +585,7 @@ void frmSudoku::anordnungAnwenden() {
     };
     const Anordnung& a = m_anordnung;
     for (int i = 0; i < 81; ++i) m_zellen[i]->setGeometry(px(a.txtSudoku[i]));
-    for (int k = 0; k < 729; ++k) {
-        m_marker[k]->setGeometry(px(a.txtKleineZahlen[k]));
-        m_marker[k]->raise();
-    }
+    for (int k = 0; k < 729; ++k) m_marker[k]->setGeometry(px(a.txtKleineZahlen[k]));
     m_fraSudoku->setGeometry(px(a.fraSudoku));
     for (int i = 0; i < 9; ++i) {
         m_lblSpalte[i]->setGeometry(px(a.lblSpalte[i]));
@@ -703,11 +710,11 @@ void frmSudoku::statistikZeigen() {
 
 void frmSudoku::menueZeigen() {
     const MenueZustand& m = m_brett->Menue();
-    aktion(QStringLiteral("menBearbFont"))->setEnabled(m.menBearbFont);
-    aktion(QStringLiteral("menBearbZurueck"))->setEnabled(m.menBearbZurueck);
-    aktion(QStringLiteral("menDateiLoesungSpeichern"))->setEnabled(m.menDateiLoesungSpeichern);
-    aktion(QStringLiteral("menAnsichtStatistik"))->setChecked(m.menAnsichtStatistik);
-    aktion(QStringLiteral("menAnsichtMoegliche"))->setChecked(m.menAnsichtMoegliche);
+    m_menBearbFont->setEnabled(m.menBearbFont);
+    m_menBearbZurueck->setEnabled(m.menBearbZurueck);
+    m_menDateiLoesungSpeichern->setEnabled(m.menDateiLoesungSpeichern);
+    m_menAnsichtStatistik->setChecked(m.menAnsichtStatistik);
+    m_menAnsichtMoegliche->setChecked(m.menAnsichtMoegliche);
     for (int n = 1; n <= 10; ++n) {
         m_menKleineZahlen[n]->setEnabled(m.menKleineZahlen[n]);
         m_menKleineZahlenLoeschen[n]->setEnabled(m.menKleineZahlenLoeschen[n]);

@@ -150,6 +150,11 @@ private:
     std::array<QAction*, 11> m_menKleineZahlenLoeschen{};
     QMenu* m_menSichtbarkeitKleineZahlen = nullptr;
     QAction* m_streichen = nullptr;
+    QAction* m_menBearbFont = nullptr;
+    QAction* m_menBearbZurueck = nullptr;
+    QAction* m_menDateiLoesungSpeichern = nullptr;
+    QAction* m_menAnsichtStatistik = nullptr;
+    QAction* m_menAnsichtMoegliche = nullptr;
     int m_notizEditorZelle = -1;
     bool m_notizWirdGesetzt = false;
 };

@@ -4,8 +4,28 @@
 #include <QPainter>
 #include <QTextLayout>
 
+namespace {
+QTextOption tabOption(const QFont& schrift, std::array<int, 3> einheiten) {
+    QTextOption option;
+    QList<QTextOption::Tab> tabs;
+    for (qreal p : TabDelegate::TabPositionen(schrift, einheiten)) tabs.append(QTextOption::Tab(p, QTextOption::LeftTab));
+    option.setTabs(tabs);
+    option.setWrapMode(QTextOption::NoWrap);
+    return option;
+}
+
+void einzeilig(QTextLayout& layout) {
+    layout.beginLayout();
+    QTextLine zeile = layout.createLine();
+    if (zeile.isValid()) zeile.setLineWidth(1e6);
+    layout.endLayout();
+}
+}  // namespace
+
 TabDelegate::TabDelegate(std::array<int, 3> dialogEinheiten, QObject* parent)
     : QStyledItemDelegate(parent), m_einheiten(dialogEinheiten) {}
+
+TabDelegate::~TabDelegate() = default;
 
 std::array<qreal, 3> TabDelegate::TabPositionen(const QFont& schrift, std::array<int, 3> einheiten) {
     // The average character width as dialogs measure it: the letters of the alphabet.
@@ -19,18 +39,29 @@ std::array<qreal, 3> TabDelegate::TabPositionen(const QFont& schrift, std::array
 }
 
 qreal TabDelegate::Breite(const QString& zeile, const QFont& schrift, std::array<int, 3> einheiten) {
-    QTextOption textOption;
-    QList<QTextOption::Tab> tabs;
-    for (qreal p : TabPositionen(schrift, einheiten)) tabs.append(QTextOption::Tab(p, QTextOption::LeftTab));
-    textOption.setTabs(tabs);
-    textOption.setWrapMode(QTextOption::NoWrap);
     QTextLayout layout(zeile, schrift);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QTextLine z = layout.createLine();
-    if (z.isValid()) z.setLineWidth(1e6);
-    layout.endLayout();
-    return z.isValid() ? z.naturalTextWidth() : 0;
+    layout.setTextOption(tabOption(schrift, einheiten));
+    einzeilig(layout);
+    return layout.lineCount() ? layout.lineAt(0).naturalTextWidth() : 0;
+}
+
+const QTextLayout& TabDelegate::gesetzt(const QString& text, const QFont& schrift) const {
+    if (!m_optionGesetzt || schrift != m_schrift || m_layouts.size() > 2000) {
+        if (!m_optionGesetzt || schrift != m_schrift) {
+            m_schrift = schrift;
+            m_option = tabOption(schrift, m_einheiten);
+            m_optionGesetzt = true;
+        }
+        m_layouts.clear();
+    }
+    std::unique_ptr<QTextLayout>& layout = m_layouts[text];
+    if (!layout) {
+        layout = std::make_unique<QTextLayout>(text, schrift);
+        layout->setTextOption(m_option);
+        layout->setCacheEnabled(true);
+        einzeilig(*layout);
+    }
+    return *layout;
 }
 
 void TabDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -42,18 +73,7 @@ void TabDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     QStyle* stil = w ? w->style() : QApplication::style();
     stil->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
 
-    QTextOption textOption;
-    QList<QTextOption::Tab> tabs;
-    for (qreal p : TabPositionen(opt.font, m_einheiten)) tabs.append(QTextOption::Tab(p, QTextOption::LeftTab));
-    textOption.setTabs(tabs);
-    textOption.setWrapMode(QTextOption::NoWrap);
-    QTextLayout layout(text, opt.font);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QTextLine zeile = layout.createLine();
-    if (zeile.isValid()) zeile.setLineWidth(1e6);
-    layout.endLayout();
-
+    const QTextLayout& layout = gesetzt(text, opt.font);
     const QRect r = stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
     painter->save();
     painter->setClipRect(r);
