@@ -1,23 +1,41 @@
-// Sound output on Qt Multimedia.
+// Sound output: file checks here, playing in the sound module (Qt Multimedia), loaded on first need.
 #include "platform/Klang.h"
+#include "platform/KlangSpieler.h"
 
 #include <QApplication>
-#include <QAudioDevice>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 #include <QtEndian>
 
-#include <memory>
-
-Klang::Klang(QObject* parent)
-    : QObject(parent), m_ausgabeVorhanden([] { return !QMediaDevices::defaultAudioOutput().isNull(); })
-{
-}
+Klang::Klang(QObject* parent) : QObject(parent) {}
 
 Klang::~Klang() = default;
+
+void Klang::setModulPfad(const QString& datei)
+{
+    m_modulPfad = datei;
+    m_modulFehlt = false;
+}
+
+KlangSpieler* Klang::spieler()
+{
+    if (m_spieler || m_modulFehlt)
+        return m_spieler.get();
+    if (m_modulPfad.isEmpty())
+        m_modulPfad = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QUINTAVEL_KLANGMODUL_NAME));
+    // Never unloaded: the player's code and Qt Multimedia's stay until the program ends.
+    QLibrary modul(m_modulPfad);
+    if (!modul.load())
+        qWarning("Klangmodul nicht geladen: %s", qPrintable(modul.errorString()));
+    else if (auto fabrik = reinterpret_cast<KlangSpielerFabrik>(modul.resolve(KlangSpielerFabrikName)))
+        m_spieler.reset(fabrik());
+    else
+        qWarning("Klangmodul %s: %s fehlt", qPrintable(m_modulPfad), KlangSpielerFabrikName);
+    m_modulFehlt = !m_spieler;
+    return m_spieler.get();
+}
 
 bool Klang::IstWavDatei(const QString& datei)
 {
@@ -69,42 +87,20 @@ bool Klang::abspielen(const QString& datei)
         return false;
     if (!IstWavDatei(pfad))
         return false;
-    // Without an output device Qt reports nothing and seems to play forever: ask before playing.
-    if (!m_ausgabeVorhanden())
+    KlangSpieler* s = spieler();
+    if (!s)
+        return false;
+    // Without an output device a sound seems to play forever and never fails: ask before playing.
+    if (!(m_ausgabeVorhanden ? m_ausgabeVorhanden() : s->ausgabeVorhanden()))
         return false;
 
-    // A sound still playing gives way to the new one; it still reports a failure of its own.
-    if (m_effekt)
-        m_effekt->stop();
-    auto* effekt = new QSoundEffect(this);
-    m_effekt = effekt;
-    // Usually the decoder fails later, in the event loop; now and then already inside play(). Then
-    // our result says it, and the signal stays quiet, so every failure is told exactly once.
-    enum Phase { Startet, Laeuft, SofortGescheitert };
-    auto phase = std::make_shared<Phase>(Startet);
-    connect(effekt, &QSoundEffect::statusChanged, this, [this, effekt, datei, pfad, stand, phase] {
-        if (effekt->status() == QSoundEffect::Error) {
-            m_kaputt.insert(pfad, stand);
-            effekt->disconnect(this);
-            effekt->deleteLater();
-            if (*phase == Startet)
-                *phase = SofortGescheitert;
-            else
-                emit spielFehler(datei);
-        } else if (effekt->status() == QSoundEffect::Ready && !effekt->isPlaying()) {
-            effekt->deleteLater();  // stopped while it was still loading
-        }
+    const bool gestartet = s->abspielen(pfad, [this, datei, pfad, stand] {
+        m_kaputt.insert(pfad, stand);
+        emit spielFehler(datei);
     });
-    connect(effekt, &QSoundEffect::playingChanged, effekt, [effekt] {
-        if (!effekt->isPlaying() && effekt->status() == QSoundEffect::Ready)
-            effekt->deleteLater();
-    });
-    effekt->setSource(QUrl::fromLocalFile(pfad));
-    effekt->play();
-    if (*phase == SofortGescheitert)
-        return false;
-    *phase = Laeuft;
-    return true;
+    if (!gestartet)
+        m_kaputt.insert(pfad, stand);
+    return gestartet;
 }
 
 void Klang::piepen() { QApplication::beep(); }

@@ -1,14 +1,14 @@
-// Sound output on Qt Multimedia: the completion sound without waiting, and the system beep.
+// Sound output: the completion sound without waiting, through a module loaded on first need, and the system beep.
 #pragma once
 #include "dienste/Klangdienst.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <functional>
+#include <memory>
 
-class QSoundEffect;
+class KlangSpieler;
 
 class Klang : public QObject, public Klangdienst {
     Q_OBJECT
@@ -17,14 +17,19 @@ public:
     ~Klang() override;
 
     // False when nothing can play: the file is missing, unreadable or no WAV file, it failed before
-    // and has not changed since, or there is no audio output. Sound data the decoder refuses is
-    // found only while loading: reported later through spielFehler, or by a false result when the
-    // decoder was done before play() returned. Each failure is told once, one way or the other.
+    // and has not changed since, the sound module cannot be loaded, or there is no audio output.
+    // The module is loaded by the first sound that passes the file checks. Sound data the decoder
+    // refuses is found only while loading: reported later through spielFehler, or by a false result
+    // when the decoder was done before play() returned. Each failure is told once, one way or the other.
     bool abspielen(const QString& datei) override;
     void piepen() override;
 
-    // Whether an audio output exists; the default asks QMediaDevices. Replaceable for tests.
+    // Whether an audio output exists; by default the sound module asks the system. Replaceable for tests.
     void setAusgabePruefung(std::function<bool()> pruefung) { m_ausgabeVorhanden = std::move(pruefung); }
+
+    // The sound module's file; by default the one in the program's folder. Takes effect at the next
+    // load, so only until a module was loaded.
+    void setModulPfad(const QString& datei);
 
     // RIFF/WAVE with a format chunk and a non-empty data chunk, all inside the file.
     static bool IstWavDatei(const QString& datei);
@@ -40,9 +45,14 @@ private:
         bool operator==(const Stand&) const = default;
     };
 
+    KlangSpieler* spieler();
+
     std::function<bool()> m_ausgabeVorhanden;
-    QPointer<QSoundEffect> m_effekt;  // the sound started last
+    QString m_modulPfad;
+    bool m_modulFehlt = false;  // loading failed: not tried again for the same file
     // Files the decoder refused. Qt keeps a failed sound in its cache and never reports it again,
     // so a second try would stay silent; a changed file gets a new chance.
     QHash<QString, Stand> m_kaputt;
+    // Last, so it goes first: its pending callbacks point back here. The module stays loaded.
+    std::unique_ptr<KlangSpieler> m_spieler;
 };

@@ -1,10 +1,12 @@
-// The sound service: what it refuses before playing, a broken file reported later, and the shipped chime.
+// The sound service: what it refuses before playing, a broken file reported later, the sound module
+// loaded on first need, and the shipped chime.
 #include "platform/Klang.h"
 #include "fakes/QtAnwendung.h"
 
 #include <QDir>
 #include <QFile>
 #include <QDeadlineTimer>
+#include <QLibraryInfo>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -13,6 +15,9 @@
 #include <functional>
 
 namespace {
+
+// The module built beside the program.
+const QString modul = QStringLiteral(QUINTAVEL_KLANGMODUL);
 
 QString tada() { return QDir(QStringLiteral(QUINTAVEL_TESTDATEN "/../../resources")).absoluteFilePath("Tada.wav"); }
 
@@ -61,6 +66,13 @@ void ablegen(const QString& pfad, const QByteArray& inhalt)
     f.write(inhalt);
 }
 
+// Whether the file is mapped into this process, i.e. loaded as a library.
+bool eingeblendet(const QString& datei)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(datei));
+}
+
 }  // namespace
 
 TEST_F(KlangTest, WhatIsAWavFileIsKnownBeforePlaying)
@@ -98,6 +110,7 @@ TEST_F(KlangTest, RefusesWhatCannotPlayBeforeStarting)
     const QString kaputt = dir.filePath("kaputt.wav");
     ablegen(kaputt, "RIFF\x10\0\0\0WAVEkein Klang");
     Klang klang;
+    klang.setModulPfad(modul);
     klang.setAusgabePruefung([] { return true; });
     QStringList fehler;
     QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
@@ -122,6 +135,7 @@ TEST_F(KlangTest, DecoderFailureIsReportedLaterAndEveryTimeAfter)
     const QString datei = dir.filePath("Tada.wav");
     ablegen(datei, wav(2));
     Klang klang;
+    klang.setModulPfad(modul);
     klang.setAusgabePruefung([] { return true; });
     QStringList fehler;
     QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
@@ -155,6 +169,7 @@ TEST_F(KlangTest, FailureOfASoundReplacedWhileLoadingIsStillReported)
     const QString datei = dir.filePath("Tada.wav");
     ablegen(datei, wav(2));
     Klang klang;
+    klang.setModulPfad(modul);
     klang.setAusgabePruefung([] { return true; });
     QStringList fehler;
     QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
@@ -165,6 +180,64 @@ TEST_F(KlangTest, FailureOfASoundReplacedWhileLoadingIsStillReported)
         EXPECT_TRUE(warten([&] { return !fehler.isEmpty(); }));
     }
     EXPECT_FALSE(klang.abspielen(datei));
+}
+
+// Without a usable module nothing plays, and the program goes on: the user is told as for any
+// sound that cannot be played.
+TEST_F(KlangTest, WithoutTheModuleNothingPlays)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString keinModul = dir.filePath("kein_modul.so");
+    ablegen(keinModul, "Das ist keine Bibliothek.\n");
+    const QString qtCore = QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+    struct Fall {
+        const char* name;
+        QString pfad;
+    };
+    QList<Fall> faelle = {
+        {"fehlt", dir.filePath("quintavel_klang.so")},
+        {"ein Ordner", dir.path()},
+        {"keine Bibliothek", keinModul},
+    };
+    if (QFileInfo::exists(qtCore))
+        faelle.append({"Bibliothek ohne Spieler", qtCore});
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Klang klang;
+        klang.setModulPfad(fall.pfad);
+        klang.setAusgabePruefung([] { return true; });
+        QStringList fehler;
+        QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
+        EXPECT_FALSE(klang.abspielen(tada()));
+        EXPECT_FALSE(klang.abspielen(tada()));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(fehler.isEmpty());
+
+        // The file is not held against the sound: with the module it plays.
+        klang.setModulPfad(modul);
+        EXPECT_TRUE(klang.abspielen(tada()));
+    }
+}
+
+// Start-up loads no sound code: the module comes in with the first sound that passes the checks.
+TEST_F(KlangTest, ModuleIsLoadedByTheFirstSound)
+{
+    ASSERT_TRUE(dir.isValid());
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        GTEST_SKIP() << "kein /proc/self/maps";
+    // A copy of its own, so that other tests in this process cannot have loaded it already.
+    const QString kopie = dir.filePath("quintavel_klang.so");
+    ASSERT_TRUE(QFile::copy(modul, kopie));
+    const QString echt = QFileInfo(kopie).canonicalFilePath();
+
+    Klang klang;
+    klang.setModulPfad(kopie);
+    klang.setAusgabePruefung([] { return true; });
+    EXPECT_FALSE(eingeblendet(echt));
+    EXPECT_FALSE(klang.abspielen(dir.filePath("Tada.wav")));  // missing: nothing to load for
+    EXPECT_FALSE(eingeblendet(echt));
+    EXPECT_TRUE(klang.abspielen(tada()));
+    EXPECT_TRUE(eingeblendet(echt));
 }
 
 // The chime itself: a short WAV the platform's own decoder accepts.
