@@ -39,6 +39,9 @@ void Zellenfeld::keyPressEvent(QKeyEvent* e) {
     if (text.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         const QChar ch = text[0];
         if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9')) {
+            // A cell holds one digit: a digit typed into a filled cell replaces it, wherever the
+            // caret stands after a mouse click.
+            if (!isReadOnly() && !QLineEdit::text().isEmpty() && !hasSelectedText()) selectAll();
             QLineEdit::keyPressEvent(e);
             return;
         }

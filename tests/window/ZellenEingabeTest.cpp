@@ -91,6 +91,19 @@ TEST_F(ZellenEingabe, RuecktasteUndEntfernenLoeschenDieZiffer)
     EXPECT_EQ(klang.piepser, 0);
 }
 
+// A click places the caret behind the digit; a typed digit still replaces it, as a cell holds one.
+TEST_F(ZellenEingabe, ZifferErsetztNachMausklickDieAlte)
+{
+    tippe(0, '2');
+    QTest::mouseClick(zelle(0), Qt::LeftButton, Qt::NoModifier, zelle(0)->rect().center());
+    zelle(0)->deselect();
+    zelle(0)->end(false);
+    tippe(0, '1');
+    EXPECT_EQ(zelle(0)->text(), "1");
+    EXPECT_EQ(brett().zelle(0).Text, "1");
+    EXPECT_EQ(klang.piepser, 0);
+}
+
 // Cell 1 holds the task's 4.
 TEST_F(ZellenEingabe, AufgabenfeldBleibtUnveraendertAberGrossesTOeffnetDasTastenfeld)
 {
