@@ -20,6 +20,17 @@ void Brett::FokusSetzen(int i) {
     emit fokusAngefordert(i);
 }
 
+void Brett::PfeilTaste(int i, Pfeil richtung) {
+    int r = ZeileVon(i), c = SpalteVon(i);
+    switch (richtung) {
+    case Pfeil::Links: c = c == 1 ? 9 : c - 1; break;
+    case Pfeil::Rechts: c = c == 9 ? 1 : c + 1; break;
+    case Pfeil::Hoch: r = r == 1 ? 9 : r - 1; break;
+    case Pfeil::Runter: r = r == 9 ? 1 : r + 1; break;
+    }
+    FokusSetzen(FeldNr(r, c));
+}
+
 bool Brett::MausGedrueckt(int i, Maustaste knopf) {
     FarbenZuordnen();
     switch (knopf) {

@@ -204,6 +204,9 @@ public:
     // --- focus, mouse and keypad ---------------------------------------------------------------
     void FokusErhalten(int i);  // the cell got the input focus
     void FokusSetzen(int i);    // the program moves the focus to a cell
+    // Arrow keys move within the row or column and wrap around at the edges.
+    enum class Pfeil { Links, Rechts, Hoch, Runter };
+    void PfeilTaste(int i, Pfeil richtung);
     enum class Maustaste { Links = 1, Rechts = 2, Mitte = 4 };
     // Returns true when the cell popup menu is to be opened.
     bool MausGedrueckt(int i, Maustaste knopf);

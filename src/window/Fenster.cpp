@@ -780,15 +780,13 @@ void frmSudoku::zelleMaus(int i, Qt::MouseButton knopf, QPoint global) {
 }
 
 void frmSudoku::zellePfeil(int i, int taste) {
-    int r = ZeileVon(i), c = SpalteVon(i);
     switch (taste) {
-    case Qt::Key_Left: c = c == 1 ? 9 : c - 1; break;
-    case Qt::Key_Right: c = c == 9 ? 1 : c + 1; break;
-    case Qt::Key_Down: r = r == 9 ? 1 : r + 1; break;
-    case Qt::Key_Up: r = r == 1 ? 9 : r - 1; break;
-    default: return;
+    case Qt::Key_Left: m_brett->PfeilTaste(i, Brett::Pfeil::Links); break;
+    case Qt::Key_Right: m_brett->PfeilTaste(i, Brett::Pfeil::Rechts); break;
+    case Qt::Key_Up: m_brett->PfeilTaste(i, Brett::Pfeil::Hoch); break;
+    case Qt::Key_Down: m_brett->PfeilTaste(i, Brett::Pfeil::Runter); break;
+    default: break;
     }
-    m_brett->FokusSetzen(FeldNr(r, c));
 }
 
 bool frmSudoku::schliessenFragen() {

@@ -144,3 +144,15 @@ TEST_F(BrettTest, GeleerteZelleHoltVersteckteMarkerDerAktuellenZahlZurueck) {
     EXPECT_TRUE(brett.KleineZahlenAn(5));
     EXPECT_TRUE(brett.MarkerSichtbar(Brett::MarkerIndex(10, 5)));
 }
+
+TEST_F(BrettTest, PfeiltastenLaufenInZeileUndSpalteUm) {
+    struct Fall { int von; Brett::Pfeil pfeil; int nach; } faelle[] = {
+        {FeldNr(5, 1), Brett::Pfeil::Links, FeldNr(5, 9)},  {FeldNr(5, 9), Brett::Pfeil::Rechts, FeldNr(5, 1)},
+        {FeldNr(1, 4), Brett::Pfeil::Hoch, FeldNr(9, 4)},   {FeldNr(9, 4), Brett::Pfeil::Runter, FeldNr(1, 4)},
+        {FeldNr(5, 5), Brett::Pfeil::Rechts, FeldNr(5, 6)}, {FeldNr(5, 5), Brett::Pfeil::Hoch, FeldNr(4, 5)},
+    };
+    for (auto f : faelle) {
+        brett.PfeilTaste(f.von, f.pfeil);
+        EXPECT_EQ(brett.AktuellesFeld(), f.nach) << f.von;
+    }
+}
