@@ -63,8 +63,10 @@ void hintergrund(QWidget* w, std::uint32_t farbe) {
     farbeSetzen(w, QPalette::Window, farbe);
 }
 
+// CR LF as line breaks; a long path may also break after any of its separators.
 QString mitZeilenumbruch(QString text) {
     text.replace(CRLF, QStringLiteral("\n"));
+    text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
     return text;
 }
 }  // namespace
@@ -623,9 +625,13 @@ void frmSudoku::anordnungAnwenden() {
     m_lblId[1]->setGeometry(px(a.lblId[1]));
     m_cmdTesten->setGeometry(px(a.cmdTesten));
     m_lblMeldung->setGeometry(px(a.lblMeldung));
-    // Labels lie beneath the lists as in a dialog: a long line runs under them, not over them.
-    m_lblMeldung->lower();
-    m_lblHinweis->lower();
+    // The status and hint labels end where the list of possible entries begins, so their text
+    // wraps instead of running under the list.
+    for (QLabel* l : {m_lblMeldung, m_lblHinweis}) {
+        QRect r = l->geometry();
+        r.setRight(std::min(r.right(), m_lstMoegliche->geometry().left() - 4));
+        l->setGeometry(r);
+    }
     m_fraInput->resize(TastenfeldBreite / p, TastenfeldHoehe / q);
     for (int k = 0; k < 11; ++k) m_cmdNum[k]->setGeometry(px(TastenfeldKnopf(k)));
 
