@@ -95,7 +95,9 @@ void Brett::setzeForeColor(int i, std::uint32_t farbe) {
 }
 
 void Brett::SetzeNormalFarbe(std::uint32_t farbe) {
+    // The grid is built anew in the new colour: every digit takes it, red marks included.
     m_normalFarbe = farbe;
+    for (int i = 0; i < 81; ++i) setzeForeColor(i, farbe);
 }
 
 void Brett::setzeHinweis(const QString& text) {

@@ -118,6 +118,7 @@ public:
     int PruefungsModus() const { return m_pruefungsModus; }  // the selected option 0..2
     bool FestgelegteAusblenden() const { return m_festgelegteAusblenden; }
     std::uint32_t NormalFarbe() const { return m_normalFarbe; }
+    // The text colour of the grid; every cell takes it.
     void SetzeNormalFarbe(std::uint32_t farbe);
     const MenueZustand& Menue() const { return m_menue; }
 

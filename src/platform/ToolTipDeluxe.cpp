@@ -1,5 +1,6 @@
 // The tooltip window and its drawing: registered widgets, timers, layout of title and text, balloon shape.
 #include "platform/ToolTipDeluxe.h"
+#include "platform/Colorref.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -528,7 +529,7 @@ int clsToolTipDeluxe::FontHoehe(double punkte, int dpiY)
 
 QColor clsToolTipDeluxe::FarbeAusColorref(quint32 lColor)
 {
-    return QColor(lColor & 0xFF, (lColor >> 8) & 0xFF, (lColor >> 16) & 0xFF);
+    return FarbeVonColorref(lColor);
 }
 
 bool clsToolTipDeluxe::istErstellt() const { return !m_fenster.isNull(); }

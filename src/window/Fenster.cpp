@@ -127,7 +127,6 @@ void frmSudoku::Form_Load(FensterDienste dienste, const QString& programmOrdner,
     }
     move(0, 0);
     m_brett->AufnahmeStarten();
-    m_gestartet = true;
 }
 
 void frmSudoku::Initialisieren() {
@@ -570,10 +569,7 @@ void frmSudoku::FensterAnordnen() {
     m_anordnung = ::FensterAnordnen(e);
     m_lstStatistikTop = m_anordnung.lstStatistik.Top;
 
-    for (Zellenfeld* z : m_zellen) {
-        z->setFont(m_zellenSchrift);
-        farbeSetzen(z, QPalette::Text, m_brett->NormalFarbe());
-    }
+    for (Zellenfeld* z : m_zellen) z->setFont(m_zellenSchrift);
     // The markers take the frame's font; the cells and keypad buttons carry fonts of their own.
     m_fraSudoku->setFont(markerSchrift);
     m_brett->NotizenGrundstellung();
@@ -677,7 +673,6 @@ void frmSudoku::ZeichensatzEinstellen() {
     m_brett->SetzeNormalFarbe(wahl.lTextColor);
     FensterAnordnen();
     m_brett->AufgabeNeuEintragen();
-    for (int i = 0; i < 81; ++i) zelleZeigen(i);
 }
 
 // --- rendering ---------------------------------------------------------------------------------
@@ -689,7 +684,7 @@ void frmSudoku::zelleZeigen(int i) {
     f->setReadOnly(z.Locked);
     QPalette pal = f->palette();
     const QColor hinten = FarbeVonColorref(z.BackColor);
-    const QColor vorn = FarbeVonColorref(z.ForeColor == Farbe::Rot ? Farbe::Rot : m_brett->NormalFarbe());
+    const QColor vorn = FarbeVonColorref(z.ForeColor);
     if (pal.color(QPalette::Base) != hinten || pal.color(QPalette::Text) != vorn) {
         for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             pal.setColor(g, QPalette::Base, hinten);

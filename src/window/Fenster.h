@@ -120,7 +120,6 @@ private:
     int m_lstStatistikTop = 240;  // lstStatistik.Top before the next layout moves it
     Anordnung m_anordnung;
     QFont m_zellenSchrift;
-    bool m_gestartet = false;
 
     QWidget* m_mitte = nullptr;
     QFrame* m_fraSudoku = nullptr;

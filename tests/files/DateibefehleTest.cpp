@@ -13,23 +13,13 @@
 
 #include "board/BrettFixture.h"
 #include "files/Pfade.h"
+#include "Bytes.h"
 
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 const QByteArray Beispiel = "049680070000200000830050000300700900500060004002005006000070093000002000080019250";
 const QByteArray BeispielDatei = "Quintavel\r\n" + Beispiel + "\r\n";
-
-QByteArray Lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-void Schreiben(const QString& pfad, const QByteArray& bytes) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 std::string S(const QString& text) { return text.toStdString(); }
 

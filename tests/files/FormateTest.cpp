@@ -1,4 +1,5 @@
 // Task, solution and state file formats, read and written byte for byte, and the file names.
+#include "Bytes.h"
 #include "files/FormatDateien.h"
 #include "files/Formate.h"
 
@@ -17,18 +18,6 @@ const QString Beispiel = QStringLiteral("049680070000200000830050000300700900500
 const QString Ziffern = QStringLiteral("149683572000200000830050000300700900500060004002005006000070093000002000080019257");
 const QString Flags = QStringLiteral("011010010000100000110010000100100100100010001001001001000010011000001000010011110");
 
-QByteArray Lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-void Schreiben(const QString& pfad, const QByteArray& bytes)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 AufgabeGelesen AufgabeAus(const QByteArray& bytes)
 {

@@ -1,4 +1,5 @@
 // Text files: line ends, Windows-1252, size limit, and writes that fail without harm.
+#include "Bytes.h"
 #include "files/Textdatei.h"
 
 #include <QDir>
@@ -14,18 +15,6 @@ using namespace Textdatei;
 
 namespace {
 
-QByteArray Lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-void Schreiben(const QString& pfad, const QByteArray& bytes)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 // Lets every file write of this process fail beyond a few bytes, as a full disk would.
 class DateigroessenGrenze {
