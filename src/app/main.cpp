@@ -1,5 +1,6 @@
 // Quintavel: builds the services and the main window and runs the event loop.
 #include <QApplication>
+#include <cstdio>
 
 #include "platform/Dialoge.h"
 #include "platform/Hilfeviewer.h"
@@ -7,9 +8,20 @@
 #include "platform/Meldungsbox.h"
 #include "platform/Uebersetzung.h"
 #include "window/Fenster.h"
+#include "window/Programmstart.h"
 #include "Versionsinfo.h"
 
 int main(int argc, char* argv[]) {
+    // --help, --version and bad options are answered before a display is opened.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+    const Befehlszeile befehl = BefehlszeileAuswerten(argumente);
+    std::fputs(befehl.fehlerausgabe.toLocal8Bit().constData(), stderr);
+    if (befehl.art != Befehlszeile::Art::Starten) {
+        std::fputs(befehl.ausgabe.toLocal8Bit().constData(), stdout);
+        return befehl.rueckgabe;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(Versionsinfo::ProduktName));
     QApplication::setApplicationDisplayName(QStringLiteral("Sudoku"));
@@ -31,5 +43,6 @@ int main(int argc, char* argv[]) {
         meldung.zeigen(m);
     });
     fenster.Form_Load(FensterDienste{&meldung, &dialoge, &hilfe, &klang}, QApplication::applicationDirPath());
+    StartdateiLaden(fenster, befehl.datei);
     return app.exec();
 }

@@ -58,8 +58,11 @@ QString Dateibefehle::gespeichertText() const {
 // --- Aufgabe > Laden ---------------------------------------------------------------------------
 
 void Dateibefehle::AufgabeLadenKlick() {
+    AufgabeLaden(m_dialoge ? m_dialoge->ShowOpenDialog(Filter(), m_brett.DatenPfad) : QString());
+}
+
+void Dateibefehle::AufgabeLaden(const QString& pfad) {
     const QString vorher = m_brett.AufgabeDatei();
-    const QString pfad = m_dialoge ? m_dialoge->ShowOpenDialog(Filter(), m_brett.DatenPfad) : QString();
     if (!pfad.isEmpty()) {
         const Formate::AufgabeGelesen gelesen = Formate::AufgabeDateiLesen(pfad, m_brett.ProduktName);
         if (!gelesen.ok) {

@@ -24,6 +24,9 @@ public:
     static QString Filter();
 
     void AufgabeLadenKlick();
+    // Aufgabe > Laden once the dialog has answered: loads the chosen file, or with an empty path
+    // (cancelled) shows the current task file again. Also the road of a file named at start.
+    void AufgabeLaden(const QString& pfad);
     void AufgabeSpeichernKlick();
     void AufgabeSpeichernUnterKlick();
     void LoesungSpeichernKlick();

@@ -1,0 +1,92 @@
+#include "window/Programmstart.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include "Versionsinfo.h"
+#include "files/Dateibefehle.h"
+#include "window/Fenster.h"
+
+namespace {
+
+// Options QGuiApplication and QApplication take from the command line themselves.
+const char* const QtOptionenMitWert[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                         "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                         "display", "geometry", "title", "name", "visual", "ncols", "cmap",
+                                         "style", "stylesheet", "qmljsdebugger"};
+const char* const QtSchalter[] = {"reverse", "widgetcount", "dialogs", "nograb", "dograb", "sync"};
+
+QString Hilfetext()
+{
+    return QStringLiteral(
+        "Aufruf: quintavel [Optionen] [DATEI]\n"
+        "%1 – %2\n"
+        "\n"
+        "Optionen:\n"
+        "  -h, --help     Zeigt diese Hilfe an.\n"
+        "  -v, --version  Zeigt die Versionsnummer an.\n"
+        "\n"
+        "Argumente:\n"
+        "  DATEI          Eine Sudoku-Aufgabe (.SUO), die nach dem Start geladen wird.\n")
+        .arg(QString::fromUtf8(Versionsinfo::ProduktName), QString::fromUtf8(Versionsinfo::Beschreibung));
+}
+
+}  // namespace
+
+QString VersionsZeile()
+{
+    return QStringLiteral("%1 %2.%3.%4")
+        .arg(QString::fromUtf8(Versionsinfo::ProduktName))
+        .arg(Versionsinfo::Major)
+        .arg(Versionsinfo::Minor)
+        .arg(Versionsinfo::Revision);
+}
+
+Befehlszeile BefehlszeileAuswerten(const QStringList& argumente)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    parser.addOption(hilfe);
+    parser.addOption(version);
+    for (const char* name : QtOptionenMitWert)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("wert")));
+    for (const char* name : QtSchalter) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    Befehlszeile b;
+    if (!parser.parse(argumente)) {
+        const QStringList unbekannt = parser.unknownOptionNames();
+        b.art = Befehlszeile::Art::Fehler;
+        b.rueckgabe = 2;
+        b.fehlerausgabe = (unbekannt.isEmpty()
+                               ? QStringLiteral("quintavel: Einer Option fehlt ihr Wert.\n")
+                               : QStringLiteral("quintavel: Unbekannte Option „%1“.\n").arg(unbekannt.first())) +
+                          QLatin1Char('\n') + Hilfetext();
+        return b;
+    }
+    if (parser.isSet(hilfe)) {
+        b.art = Befehlszeile::Art::Hilfe;
+        b.ausgabe = Hilfetext();
+        return b;
+    }
+    if (parser.isSet(version)) {
+        b.art = Befehlszeile::Art::Version;
+        b.ausgabe = VersionsZeile() + QLatin1Char('\n');
+        return b;
+    }
+    const QStringList dateien = parser.positionalArguments();
+    if (!dateien.isEmpty()) {
+        // As the file dialog gives it: a full path, so caption and status can name its folder.
+        b.datei = QFileInfo(dateien.first()).absoluteFilePath();
+        if (dateien.size() > 1)
+            b.fehlerausgabe = QStringLiteral("quintavel: Nur die erste Datei wird geladen; nicht geladen: %1\n")
+                                  .arg(dateien.mid(1).join(QStringLiteral(", ")));
+    }
+    return b;
+}
+
+void StartdateiLaden(frmSudoku& fenster, const QString& datei)
+{
+    if (!datei.isEmpty()) fenster.dateibefehle().AufgabeLaden(datei);
+}

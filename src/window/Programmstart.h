@@ -1,0 +1,32 @@
+// What the command line asks of the program, and the task file named on it.
+//
+//   quintavel [-h|--help] [-v|--version] [DATEI ...]
+//
+// The arguments are read before any window or display is opened, so --help and --version answer
+// on a terminal without a desktop. Qt's own options (-platform, -style, ...) are let through for
+// QApplication.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class frmSudoku;
+
+struct Befehlszeile {
+    enum class Art { Starten, Hilfe, Version, Fehler };
+    Art art = Art::Starten;
+    QString datei;          // the task file to load after start-up, as an absolute path; empty for none
+    QString ausgabe;        // for standard output: the help text or the version line
+    QString fehlerausgabe;  // for standard error: ignored files, or an unknown option with the usage
+    int rueckgabe = 0;      // the exit code when the window is not started: 0, or 2 for a bad option
+};
+
+// argumente: the whole command line, the program itself first.
+Befehlszeile BefehlszeileAuswerten(const QStringList& argumente);
+
+// "Quintavel 3.4.5"
+QString VersionsZeile();
+
+// After start-up (example task loaded, undo on): loads the named task file as Aufgabe > Laden
+// does with that file chosen in the dialog. Nothing happens for an empty name.
+void StartdateiLaden(frmSudoku& fenster, const QString& datei);
