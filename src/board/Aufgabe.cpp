@@ -3,7 +3,7 @@
 #include "board/Brett.h"
 
 #include "dienste/Tipdienst.h"
-#include "files/Pfade.h"
+#include "basis/Pfade.h"
 
 const char* Brett::BeispielAufgabe() {
     return "049680070"

@@ -23,7 +23,7 @@
 #include "dienste/Klangdienst.h"
 #include "dienste/Meldungsdienst.h"
 #include "files/Dateibefehle.h"
-#include "files/Pfade.h"
+#include "basis/Pfade.h"
 #include "platform/Colorref.h"
 #include "platform/Info.h"
 #include "platform/ToolTipDeluxe.h"

@@ -12,7 +12,7 @@
 #include <sys/resource.h>
 
 #include "board/BrettFixture.h"
-#include "files/Pfade.h"
+#include "basis/Pfade.h"
 #include "Bytes.h"
 
 namespace {
