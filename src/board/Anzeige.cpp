@@ -8,6 +8,7 @@ inline QChar ziffer(int d) { return QChar(u'0' + d); }
 
 Anzeige::Anzeige() {
     m_moeglicheSchluessel.fill(-1);
+    m_statistikAnzahl.fill(-1);
     for (int n = 1; n <= 10; ++n) {
         m_menue.menKleineZahlen[n] = true;
         m_menue.menKleineZahlenLoeschen[n] = false;
@@ -81,11 +82,21 @@ int Anzeige::MoeglicheFeld(int zeile) const {
 }
 
 void Anzeige::StatistikAufbauen(const std::array<int, 10>& haeufigkeit) {
+    // A write changes two counts at most: the other lines are kept, shared with the list.
     m_lstStatistik.clear();
-    for (int n = 1; n <= 9; ++n)
-        m_lstStatistik.append(QStringLiteral("Anzahl ") + ziffer(n) + QStringLiteral(": ") +
-                              QString::number(haeufigkeit[n]) +
-                              (haeufigkeit[n] == 9 ? QStringLiteral("mal (>> komplett!)") : QStringLiteral("mal")));
-    m_lstStatistik.append(QStringLiteral("Anzahl frei: ") + QString::number(haeufigkeit[0]));
+    for (int n = 1; n <= 9; ++n) {
+        if (m_statistikAnzahl[n] != haeufigkeit[n]) {
+            m_statistikAnzahl[n] = haeufigkeit[n];
+            m_statistikZeile[n] = QStringLiteral("Anzahl ") + ziffer(n) + QStringLiteral(": ") +
+                                  QString::number(haeufigkeit[n]) +
+                                  (haeufigkeit[n] == 9 ? QStringLiteral("mal (>> komplett!)") : QStringLiteral("mal"));
+        }
+        m_lstStatistik.append(m_statistikZeile[n]);
+    }
+    if (m_statistikAnzahl[0] != haeufigkeit[0]) {
+        m_statistikAnzahl[0] = haeufigkeit[0];
+        m_statistikZeile[0] = QStringLiteral("Anzahl frei: ") + QString::number(haeufigkeit[0]);
+    }
+    m_lstStatistik.append(m_statistikZeile[0]);
     if (haeufigkeit[0] == 0) m_lstStatistik.append(QStringLiteral("Fertig!"));
 }

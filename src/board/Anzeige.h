@@ -107,6 +107,9 @@ private:
     std::array<QString, 81> m_moeglicheZeile;
     std::array<int, 81> m_moeglicheSchluessel{};
     QStringList m_lstStatistik;
+    // Each count's line and the count it was made from (-1: none yet); index 0: the free cells.
+    std::array<QString, 10> m_statistikZeile;
+    std::array<int, 10> m_statistikAnzahl{};
     QString m_lblHinweis;
     QString m_lblMeldung;
     QString m_titel = QStringLiteral("Sudoku");
