@@ -1,5 +1,7 @@
 #include "board/Gitter.h"
 
+#include <bit>
+
 namespace {
 constexpr std::array<std::array<int, 9>, 27> einheitZellen() {
     std::array<std::array<int, 9>, 27> t{};
@@ -72,22 +74,16 @@ void Gitter::AufgabeAusText(const QString& ziffern81) {
 
 void Gitter::KandidatenBerechnen() {
     // A digit is a candidate of an empty cell when it stands in none of the cell's three units.
+    // A write changes the candidates of its row, column and block only: the records of the other
+    // cells are left as they are.
     for (int i = 0; i < 81; ++i) {
+        const unsigned frei = m_wert[i] ? 0u : ~ZiffernUm(i) & 0x3FEu;
+        const int anzahl = m_wert[i] ? -1 : std::popcount(frei);
         FeldKandidaten& k = m_kandidaten[i];
-        k.Moeglich[0] = false;
-        if (m_wert[i]) {
-            k.Moeglich.fill(false);
-            k.Anzahl = -1;
-            m_kandidatenBits[i] = 0;
-            continue;
-        }
-        const unsigned frei = ~ZiffernUm(i) & 0x3FEu;
+        if (m_kandidatenBits[i] == frei && k.Anzahl == anzahl) continue;
         m_kandidatenBits[i] = std::uint16_t(frei);
-        k.Anzahl = 0;
-        for (int d = 1; d <= 9; ++d) {
-            k.Moeglich[d] = frei & (1u << d);
-            k.Anzahl += k.Moeglich[d];
-        }
+        k.Anzahl = anzahl;
+        for (int d = 0; d <= 9; ++d) k.Moeglich[d] = frei & (1u << d);
     }
 }
 

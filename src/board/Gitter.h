@@ -41,10 +41,7 @@ public:
     static const std::array<int, 9>& EinheitZellen(int einheit);
     // The digits standing in the row, column and block of a cell (the cell's own included), as
     // bits 1..9 (digit d is 1 << d).
-    unsigned ZiffernUm(int i) const {
-        const auto e = Einheiten(i);
-        return m_besetzt[e[0]] | m_besetzt[e[1]] | m_besetzt[e[2]];
-    }
+    unsigned ZiffernUm(int i) const;
 
     // --- cells ---------------------------------------------------------------------------------
     const QString& Text(int i) const { return m_text[i]; }
@@ -94,3 +91,18 @@ private:
     std::array<std::array<std::uint8_t, 10>, 27> m_anzahl{};  // per unit: how often each digit stands in it
     std::array<std::uint16_t, 27> m_besetzt{};                // per unit: the digits standing in it, as bits
 };
+
+namespace GitterTabellen {
+// Einheiten() of every cell, looked up on the hot path of candidates and the check.
+inline constexpr auto Einheiten = [] {
+    std::array<std::array<std::uint8_t, 3>, 81> t{};
+    for (int i = 0; i < 81; ++i)
+        for (int k = 0; k < 3; ++k) t[i][k] = std::uint8_t(Gitter::Einheiten(i)[k]);
+    return t;
+}();
+}  // namespace GitterTabellen
+
+inline unsigned Gitter::ZiffernUm(int i) const {
+    const auto& e = GitterTabellen::Einheiten[i];
+    return m_besetzt[e[0]] | m_besetzt[e[1]] | m_besetzt[e[2]];
+}
