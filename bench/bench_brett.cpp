@@ -80,7 +80,7 @@ void GanzesGitter(benchmark::State& state, bool alleMarker) {
         state.ResumeTiming();
         for (int i = 0; i < 81; ++i) u->brett.ZelleSchreiben(i, ziffern[i]);
         state.PauseTiming();
-        if (u->brett.Haeufigkeit()[0] != 0) state.SkipWithError("grid not complete");
+        if (u->brett.gitter().Haeufigkeit()[0] != 0) state.SkipWithError("grid not complete");
         u.reset();
         state.ResumeTiming();
     }

@@ -91,7 +91,7 @@ bool gespiegelt() {
         if (f.lstStatistik()->item(z)->text() != statistik[z]) return false;
     if (f.lblHinweis()->text() != b.lblHinweis()) return false;
     for (int k = 0; k < 729; ++k)
-        if (f.txtKleineZahlen(k)->isVisibleTo(f.fraSudoku()) != b.MarkerSichtbar(k)) return false;
+        if (f.txtKleineZahlen(k)->isVisibleTo(f.fraSudoku()) != b.marker().Sichtbar(k)) return false;
     return true;
 }
 

@@ -2,8 +2,7 @@
 // and the built-in example task. The order of writes decides what the pipeline and undo see.
 #include "board/Brett.h"
 
-#include "dienste/Tipdienst.h"
-#include "files/Pfade.h"
+#include "basis/Pfade.h"
 
 const char* Brett::BeispielAufgabe() {
     return "049680070"
@@ -23,38 +22,37 @@ void Brett::TitelAnzeigen() {
 
 void Brett::AufgabeEintragen() {
     for (int i = 0; i < 81; ++i) {
-        const int d = m_aufgabe[ZeileVon(i)][SpalteVon(i)];
-        m_stand.Vorgabe[i] = QChar(u'0' + d);
-        Zelle& z = m_zellen[i];
+        const int d = m_gitter.Aufgabe()[ZeileVon(i)][SpalteVon(i)];
+        m_gitter.SetzeVorgabe(i, d);
         if (d != 0) {
             ZelleSchreiben(i, QString(QChar(u'0' + d)));
-            z.WhatsThisHelpID = HilfeIdVorgabe;
-            z.Locked = true;
-            z.BackColor = Farbe::Hellgrau;
-            setzeNotizText(i, AufgabenNotiz(i, d));
-            m_notizen[i].Locked = true;
+            m_anzeige.SetzeHilfeId(i, HilfeIdVorgabe);
+            m_gitter.SetzeGesperrt(i, true);
+            m_anzeige.SetzeBackColor(i, Farbe::Hellgrau);
+            setzeNotizText(i, Notizen::AufgabenNotiz(i, d));
+            m_notizen.SetzeGesperrt(i, true);
         } else {
             ZelleSchreiben(i, QString());
-            z.WhatsThisHelpID = HilfeIdFrei;
-            setzeNotizText(i, StandardNotiz(i));
-            z.BackColor = Farbe::Weiss;
-            m_notizen[i].Locked = false;
-            z.Locked = false;
+            m_anzeige.SetzeHilfeId(i, HilfeIdFrei);
+            setzeNotizText(i, Notizen::StandardNotiz(i));
+            m_anzeige.SetzeBackColor(i, Farbe::Weiss);
+            m_notizen.SetzeGesperrt(i, false);
+            m_gitter.SetzeGesperrt(i, false);
         }
         emit zelleGeaendert(i);
         emit notizGeaendert(i);
-        if (m_dienste.tip) m_dienste.tip->AddControl(i, m_notizen[i].Text, false);
+        tipRegistrieren(i, m_notizen.notiz(i).Text);
     }
     m_geaendert = false;
-    m_menue.menBearbFont = !m_geaendert;
+    m_anzeige.Menue().menBearbFont = !m_geaendert;
     emit menueGeaendert();
     StatistikAnzeigen();
 }
 
 void Brett::Festlegen() {
     for (int i = 0; i < 81; ++i) {
-        m_aufgabe[ZeileVon(i)][SpalteVon(i)] = Wert(i);
-        m_stand.Vorgabe[i] = QChar(u'0' + Wert(i));
+        m_gitter.SetzeAufgabe(ZeileVon(i), SpalteVon(i), Wert(i));
+        m_gitter.SetzeVorgabe(i, Wert(i));
     }
     AufgabeEintragen();
     for (int i = 0; i < 81; ++i) NotizenStartwert(i);
@@ -62,33 +60,31 @@ void Brett::Festlegen() {
 
 void Brett::EigeneEingabenLoeschen() {
     for (int i = 0; i < 81; ++i)
-        if (!m_zellen[i].Locked) ZelleSchreiben(i, QString());
+        if (!m_gitter.Gesperrt(i)) ZelleSchreiben(i, QString());
 }
 
 void Brett::AllesFreigeben() {
     for (int i = 0; i < 81; ++i) {
-        if (m_zellen[i].Locked) {
-            m_zellen[i].Locked = false;
-            emit zelleGeaendert(i);
-        }
+        if (m_gitter.SetzeGesperrt(i, false)) emit zelleGeaendert(i);
         NotizLoeschen(i);
     }
     FarbenZuordnen();
 }
 
 void Brett::AllesLoeschen() {
-    m_zuegeMerken = false;
-    for (int i = 0; i < 81; ++i) {
-        m_aufgabe[ZeileVon(i)][SpalteVon(i)] = 0;
-        ZelleSchreiben(i, QString());
-        m_zellen[i].Locked = false;
-        m_zellen[i].BackColor = Farbe::Weiss;
-        emit zelleGeaendert(i);
+    {
+        const auto pause = m_zuege.Anhalten();
+        for (int i = 0; i < 81; ++i) {
+            m_gitter.SetzeAufgabe(ZeileVon(i), SpalteVon(i), 0);
+            ZelleSchreiben(i, QString());
+            m_gitter.SetzeGesperrt(i, false);
+            m_anzeige.SetzeBackColor(i, Farbe::Weiss);
+            emit zelleGeaendert(i);
+        }
+        for (int i = 0; i < 81; ++i) NotizLoeschen(i);
+        m_aufgabeDatei.clear();
+        TitelAnzeigen();
     }
-    for (int i = 0; i < 81; ++i) NotizLoeschen(i);
-    m_aufgabeDatei.clear();
-    TitelAnzeigen();
-    m_zuegeMerken = true;
 }
 
 void Brett::NeueAufgabe() {
@@ -98,11 +94,11 @@ void Brett::NeueAufgabe() {
 }
 
 void Brett::FarbenZuordnen() {
-    for (int i = 0; i < 81; ++i) setzeBackColor(i, m_zellen[i].Locked ? Farbe::Hellgrau : Farbe::Weiss);
+    for (int i = 0; i < 81; ++i) setzeBackColor(i, m_gitter.Gesperrt(i) ? Farbe::Hellgrau : Farbe::Weiss);
 }
 
 void Brett::BeispielLaden() {
-    AufgabeAusText(QString::fromLatin1(BeispielAufgabe()));
+    m_gitter.AufgabeAusText(QString::fromLatin1(BeispielAufgabe()));
     m_aufgabeDatei = Pfade::PfadVerbinden(DatenPfad, QStringLiteral("Sudoku_Beispiel") + QStringLiteral(".SUO"));
     AufgabeEintragen();
     SetzeTitel(ProduktName + QLatin1Char(' ') + m_aufgabeDatei);

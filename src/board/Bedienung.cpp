@@ -1,17 +1,12 @@
 // The current cell, mouse presses on cells, the on-screen keypad and the digit markers.
 #include "board/Brett.h"
 
-#include "dienste/Klangdienst.h"
-
 // --- focus and mouse ---------------------------------------------------------------------------
 
 void Brett::FokusErhalten(int i) {
     if (i < 0 || i > 80) return;
     // Gaining the focus closes the note editor without taking its text over.
-    if (m_notizEditorFeld != -1) {
-        m_notizEditorFeld = -1;
-        emit notizEditorGeaendert();
-    }
+    setzeNotizEditor(-1);
     m_aktuellesFeld = i;
 }
 
@@ -37,14 +32,15 @@ bool Brett::MausGedrueckt(int i, Maustaste knopf) {
     case Maustaste::Rechts: {
         FokusSetzen(i);
         setzeBackColor(i, Farbe::Gelb);
-        m_menue.menSichtbarkeitKleineZahlen = QStringLiteral("Kleine Zahlen eintragen");
+        MenueZustand& menue = m_anzeige.Menue();
+        menue.menSichtbarkeitKleineZahlen = QStringLiteral("Kleine Zahlen eintragen");
         if (Gefuellt(i)) {
-            m_menue.mensichtbarkeitStreichen =
+            menue.mensichtbarkeitStreichen =
                 QStringLiteral("Wo ist die ") + QString::number(Wert(i)) + QStringLiteral(" nicht möglich?");
-            m_menue.mensichtbarkeitStreichenEnabled = true;
+            menue.mensichtbarkeitStreichenEnabled = true;
         } else {
-            m_menue.mensichtbarkeitStreichen = QStringLiteral("Nicht verfügbar");
-            m_menue.mensichtbarkeitStreichenEnabled = false;
+            menue.mensichtbarkeitStreichen = QStringLiteral("Nicht verfügbar");
+            menue.mensichtbarkeitStreichenEnabled = false;
         }
         emit menueGeaendert();
         return true;
@@ -61,53 +57,53 @@ bool Brett::MausGedrueckt(int i, Maustaste knopf) {
 // --- keypad ------------------------------------------------------------------------------------
 
 void Brett::MausInput(int i) {
-    m_tastenfeldSichtbar = true;
-    m_tastenfeldZelle = i;
+    m_anzeige.TastenfeldOeffnen(i);
     FokusSetzen(i);
     emit tastenfeldGeaendert();
 }
 
 void Brett::cmdNumKlick(int index) {
     const int i = m_aktuellesFeld;
-    if (m_zellen[i].Locked) {
+    if (m_gitter.Gesperrt(i)) {
         beep();
     } else if (index >= 0 && index <= 8) {
         ZelleSchreiben(i, QString(QChar(u'1' + index)));
     } else if (index == 9) {
         if (Gefuellt(i)) m_aktuelleZahl = Wert(i);
         ZelleSchreiben(i, QString());
-        if (m_aktuelleZahl != 0 && m_kleineZahlenAn[m_aktuelleZahl]) KleineZahlenZeigen(m_aktuelleZahl);
+        if (m_aktuelleZahl != 0 && m_marker.An(m_aktuelleZahl)) KleineZahlenZeigen(m_aktuelleZahl);
     }
-    m_tastenfeldSichtbar = false;
+    m_anzeige.SetzeTastenfeld(false);
     emit tastenfeldGeaendert();
 }
 
 // --- digit markers -----------------------------------------------------------------------------
 
 void Brett::setzeMarker(int k, bool sichtbar) {
-    if (m_marker[k] == sichtbar) return;
-    m_marker[k] = sichtbar;
-    emit markerGeaendert(k, sichtbar);
+    if (m_marker.SetzeSichtbar(k, sichtbar)) emit markerGeaendert(k, sichtbar);
 }
 
 void Brett::KleineZahlenZeigen(int n) {
     if (n < 1 || n > 9) return;
-    for (int c = 0; c < 81; ++c) setzeMarker(MarkerIndex(c, n), !Gefuellt(c) && m_kandidaten[c].Moeglich[n]);
-    m_kleineZahlenAn[n] = true;
+    for (int c = 0; c < 81; ++c)
+        setzeMarker(Marker::Index(c, n), !Gefuellt(c) && m_gitter.Kandidaten(c).Moeglich[n]);
+    m_marker.SetzeAn(n, true);
     // Shown markers are refreshed after every write; the menu changes only the first time.
-    if (m_menue.menKleineZahlenLoeschen[n] && !m_menue.menKleineZahlen[n]) return;
-    m_menue.menKleineZahlenLoeschen[n] = true;
-    m_menue.menKleineZahlen[n] = false;
+    MenueZustand& menue = m_anzeige.Menue();
+    if (menue.menKleineZahlenLoeschen[n] && !menue.menKleineZahlen[n]) return;
+    menue.menKleineZahlenLoeschen[n] = true;
+    menue.menKleineZahlen[n] = false;
     emit menueGeaendert();
 }
 
 void Brett::KleineZahlenAusblenden(int n) {
     if (n < 1 || n > 9) return;
-    for (int c = 0; c < 81; ++c) setzeMarker(MarkerIndex(c, n), false);
-    m_kleineZahlenAn[n] = false;
-    if (!m_menue.menKleineZahlenLoeschen[n] && m_menue.menKleineZahlen[n]) return;
-    m_menue.menKleineZahlenLoeschen[n] = false;
-    m_menue.menKleineZahlen[n] = true;
+    for (int c = 0; c < 81; ++c) setzeMarker(Marker::Index(c, n), false);
+    m_marker.SetzeAn(n, false);
+    MenueZustand& menue = m_anzeige.Menue();
+    if (!menue.menKleineZahlenLoeschen[n] && menue.menKleineZahlen[n]) return;
+    menue.menKleineZahlenLoeschen[n] = false;
+    menue.menKleineZahlen[n] = true;
     emit menueGeaendert();
 }
 
@@ -116,8 +112,8 @@ void Brett::StrgKleineZahlenLoeschen(int welche) {
         KleineZahlenAusblenden(welche);
     } else if (welche == 10) {
         for (int n = 1; n <= 9; ++n) KleineZahlenAusblenden(n);
-        m_menue.menKleineZahlen[10] = true;
-        m_menue.menKleineZahlenLoeschen[10] = false;
+        m_anzeige.Menue().menKleineZahlen[10] = true;
+        m_anzeige.Menue().menKleineZahlenLoeschen[10] = false;
         emit menueGeaendert();
     }
 }
@@ -127,8 +123,8 @@ void Brett::menKleineZahlenKlick(int index) {
         KleineZahlenZeigen(index);
     } else if (index == 10) {
         for (int n = 1; n <= 9; ++n) KleineZahlenZeigen(n);
-        m_menue.menKleineZahlen[10] = false;
-        m_menue.menKleineZahlenLoeschen[10] = true;
+        m_anzeige.Menue().menKleineZahlen[10] = false;
+        m_anzeige.Menue().menKleineZahlenLoeschen[10] = true;
         emit menueGeaendert();
     }
 }
@@ -136,15 +132,13 @@ void Brett::menKleineZahlenKlick(int index) {
 void Brett::mensichtbarkeitStreichenKlick() {
     const int d = Wert(m_aktuellesFeld);
     if (d == 0) return;  // the entry is only enabled on a cell holding a digit
+    // Every digit orange; where the chosen digit stands, its row, column and block light orange.
     for (int i = 0; i < 81; ++i) {
         if (!Gefuellt(i)) continue;
         setzeBackColor(i, Farbe::Orange);
         if (Wert(i) != d) continue;
-        const int r = ZeileVon(i), c = SpalteVon(i);
-        for (int zz = 1; zz <= 9; ++zz) setzeBackColor(FeldNr(zz, c), Farbe::Hellorange);
-        for (int ss = 1; ss <= 9; ++ss) setzeBackColor(FeldNr(r, ss), Farbe::Hellorange);
-        for (int zz = BlockStart(r); zz < BlockStart(r) + 3; ++zz)
-            for (int ss = BlockStart(c); ss < BlockStart(c) + 3; ++ss) setzeBackColor(FeldNr(zz, ss), Farbe::Hellorange);
+        for (int e : Gitter::Einheiten(i))
+            for (int j : Gitter::EinheitZellen(e)) setzeBackColor(j, Farbe::Hellorange);
         setzeBackColor(i, Farbe::Orange);
     }
 }

@@ -6,7 +6,7 @@
 #include "dienste/Dialogdienst.h"
 #include "dienste/Meldungsdienst.h"
 #include "files/FormatDateien.h"
-#include "files/Pfade.h"
+#include "basis/Pfade.h"
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");

@@ -1,7 +1,7 @@
 // Task, solution and state file formats and the program's file names.
 #include "files/Formate.h"
 
-#include "files/Pfade.h"
+#include "basis/Pfade.h"
 
 namespace Formate {
 

@@ -23,7 +23,7 @@
 #include "dienste/Klangdienst.h"
 #include "dienste/Meldungsdienst.h"
 #include "files/Dateibefehle.h"
-#include "files/Pfade.h"
+#include "basis/Pfade.h"
 #include "platform/Colorref.h"
 #include "platform/Info.h"
 #include "platform/ToolTipDeluxe.h"
@@ -101,7 +101,6 @@ void frmSudoku::Form_Load(FensterDienste dienste, const QString& programmOrdner,
     m_programmOrdner = programmOrdner;
     m_tips = std::make_unique<Tips>(*this);
     m_brett = std::make_unique<Brett>(Brett::Dienste{dienste.meldung, dienste.klang, m_tips.get()}, this);
-    m_brett->SetzeZuegeMerken(false);
 
     m_tip = std::make_unique<clsToolTipDeluxe>();
     m_tip->Create(this, true, true);
@@ -250,7 +249,7 @@ void frmSudoku::steuerelementeBauen() {
     m_lstMoegliche->setObjectName(QStringLiteral("lstMoegliche"));
     m_lstMoegliche->setFont(dialogSchrift(9.75));
     m_lstMoegliche->setAccessibleName(QStringLiteral("Mögliche Einträge"));
-    m_lstMoegliche->setItemDelegate(new TabDelegate(Brett::TabStopps, m_lstMoegliche));
+    m_lstMoegliche->setItemDelegate(new TabDelegate(TabStopps, m_lstMoegliche));
     m_lstMoegliche->setUniformItemSizes(true);
     m_lstMoegliche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lblMoegliche = new QLabel(QStringLiteral("Mögliche Einträge"), m_mitte);
@@ -648,8 +647,8 @@ void frmSudoku::listenSchriftAnpassen() {
     const QString breiteste[2] = {QStringLiteral("\tZeile 9  Spalte 9:   \t9\tfestgelegt"),
                                   QStringLiteral("\tZeile 9  Spalte 9:   \t1 2 3 4 5 6 7 8 9 ")};
     QFont f = dialogSchrift(9.75);
-    while (f.pointSizeF() > 7.0 && std::max(TabDelegate::Breite(breiteste[0], f, Brett::TabStopps),
-                                            TabDelegate::Breite(breiteste[1], f, Brett::TabStopps)) > platz)
+    while (f.pointSizeF() > 7.0 && std::max(TabDelegate::Breite(breiteste[0], f, TabStopps),
+                                            TabDelegate::Breite(breiteste[1], f, TabStopps)) > platz)
         f.setPointSizeF(f.pointSizeF() - 0.25);
     m_lstMoegliche->setFont(f);
 }

@@ -131,6 +131,8 @@ private:
     std::array<QPushButton*, 11> m_cmdNum{};
     QListWidget* m_lstStatistik = nullptr;
     QLabel* m_lblStatistik = nullptr;
+    // Tab positions of lstMoegliche in dialog units (quarters of the average character width).
+    static constexpr std::array<int, 3> TabStopps{5, 60, 100};
     QListWidget* m_lstMoegliche = nullptr;
     QLabel* m_lblMoegliche = nullptr;
     QCheckBox* m_chkAusblenden = nullptr;

@@ -18,8 +18,8 @@ TEST_F(BrettTest, NurEineZifferEinsBisNeunZaehltAlsGefuellt) {
     for (const char* t : {"0", "a", "12", " ", "\t", "-1"}) {
         brett.ZelleSchreiben(5, QString::fromLatin1(t));
         EXPECT_FALSE(brett.Gefuellt(5)) << t;
-        EXPECT_EQ(brett.Haeufigkeit()[0], 81) << t;
-        EXPECT_EQ(brett.Kandidaten(5).Anzahl, 9) << t;
+        EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 81) << t;
+        EXPECT_EQ(brett.gitter().Kandidaten(5).Anzahl, 9) << t;
         EXPECT_FALSE(brett.IstLogisch(5)) << t;
     }
     brett.ZelleSchreiben(5, QStringLiteral("7"));
@@ -114,12 +114,12 @@ TEST_F(BrettTest, ListeDerMoeglichenEintraegeZeichengenau) {
             "000000000");
     EXPECT_EQ(brett.lstMoegliche()[0], zeileLeer(0, QStringLiteral("1   Eintragen!")));
     EXPECT_EQ(brett.lstMoegliche()[1], zeileLeer(1, QStringLiteral("2\tfestgelegt")));
-    EXPECT_EQ(brett.Kandidaten(0).Anzahl, 1);
-    EXPECT_EQ(brett.Kandidaten(1).Anzahl, -1);
+    EXPECT_EQ(brett.gitter().Kandidaten(0).Anzahl, 1);
+    EXPECT_EQ(brett.gitter().Kandidaten(1).Anzahl, -1);
 
     brett.ZelleSchreiben(FeldNr(9, 1), QStringLiteral("1"));  // now nothing is left for cell 0
     EXPECT_EQ(brett.lstMoegliche()[0], zeileLeer(0, QStringLiteral("  Fehler!")));
-    EXPECT_EQ(brett.Kandidaten(0).Anzahl, 0);
+    EXPECT_EQ(brett.gitter().Kandidaten(0).Anzahl, 0);
     EXPECT_EQ(brett.lstMoegliche()[8], zeileLeer(8, QStringLiteral("1 6 7 8 9 ")));
 }
 
@@ -137,7 +137,7 @@ TEST_F(BrettTest, FestgelegteAusblendenLaesstGefuellteZeilenWeg) {
     EXPECT_TRUE(brett.lstMoegliche().isEmpty());
     brett.lstMoeglicheKlick(0);  // no line to read: nothing happens
     brett.lstMoeglicheDoppelKlick(-1);
-    EXPECT_EQ(brett.Haeufigkeit()[0], 0);
+    EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 0);
 }
 
 TEST_F(BrettTest, KlickUndDoppelklickAufEineZeile) {
@@ -162,6 +162,21 @@ TEST_F(BrettTest, KlickUndDoppelklickAufEineZeile) {
     brett.lstMoeglicheDoppelKlick(10);
     EXPECT_EQ(brett.zelle(10).Text, QString());
     EXPECT_EQ(brett.AktuellesFeld(), 10);
+}
+
+TEST_F(BrettTest, KlickAufEineZeileTrifftIhreZelleAuchBeiAusgeblendetenZeilen) {
+    starten();
+    brett.chkAusblendenKlick(true);
+    brett.lstMoeglicheKlick(1);  // row 1 holds the given 4, 9, 6, 8 in columns 2..5
+    EXPECT_EQ(brett.AktuellesFeld(), 5);
+    fuellen(Geloest);
+    brett.ZelleSchreiben(80, QString());  // the only free cell: the only line, single candidate 9
+    ASSERT_EQ(brett.lstMoegliche().size(), 1);
+    brett.lstMoeglicheDoppelKlick(0);
+    EXPECT_EQ(brett.AktuellesFeld(), 80);
+    EXPECT_EQ(brett.zelle(80).Text, QStringLiteral("9"));
+    brett.lstMoeglicheKlick(0);  // the list is empty again: nothing happens
+    EXPECT_EQ(brett.AktuellesFeld(), 80);
 }
 
 TEST_F(BrettTest, TestenNenntDasNaechsteLeereFeld) {

@@ -12,7 +12,7 @@ TEST_F(BrettTest, BeispielaufgabeNachDemStart) {
     EXPECT_EQ(brett.AktuellesFeld(), 80);
     EXPECT_TRUE(brett.Menue().menBearbFont);
     EXPECT_FALSE(brett.Geaendert());
-    EXPECT_EQ(brett.Haeufigkeit()[0], 81 - 27);
+    EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 81 - 27);
 
     const Zelle& gegeben = brett.zelle(1);
     EXPECT_TRUE(gegeben.Locked);
@@ -53,7 +53,7 @@ TEST_F(BrettTest, NotizformateZeichengenau) {
     EXPECT_TRUE(brett.notiz(1).Text.startsWith(QStringLiteral("Zeile 1 Spalte 2 (laut Aufgabe fixiert!)")));
     EXPECT_EQ(tip.titel, QStringLiteral("Meine Notizen:"));
     // candidates are not touched
-    EXPECT_EQ(brett.Kandidaten(0).Anzahl, 2);
+    EXPECT_EQ(brett.gitter().Kandidaten(0).Anzahl, 2);
 }
 
 TEST_F(BrettTest, AutomatischeNotizMitLeerenListen) {
@@ -147,7 +147,7 @@ TEST_F(BrettTest, FreigebenLoeschenUndNeueAufgabe) {
     EXPECT_EQ(brett.zelle(1).WhatsThisHelpID, 6000);
     EXPECT_EQ(tip.text[1], QString());
     brett.EigeneEingabenLoeschen();  // the former given cells go too
-    EXPECT_EQ(brett.Haeufigkeit()[0], 81);
+    EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 81);
 
     starten();
     const QString vorgabe = brett.Stand().Vorgabe;
@@ -157,7 +157,7 @@ TEST_F(BrettTest, FreigebenLoeschenUndNeueAufgabe) {
     EXPECT_EQ(brett.AufgabeDatei(), QString());
     EXPECT_EQ(brett.Titel(), QStringLiteral("Quintavel: "));
     EXPECT_EQ(brett.Aufgabe()[1][2], 0);
-    for (int k = 0; k < 729; ++k) ASSERT_FALSE(brett.MarkerSichtbar(k));
+    for (int k = 0; k < 729; ++k) ASSERT_FALSE(brett.marker().Sichtbar(k));
     EXPECT_TRUE(brett.Menue().menKleineZahlen[10]);
     EXPECT_FALSE(brett.zelle(1).Locked);
     EXPECT_EQ(brett.zelle(1).WhatsThisHelpID, 6000);  // help ids stay until a task is written

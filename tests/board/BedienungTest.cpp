@@ -5,7 +5,7 @@ namespace {
 QVector<int> sichtbareMarker(const Brett& b, int ziffer) {
     QVector<int> zellen;
     for (int c = 0; c < 81; ++c)
-        if (b.MarkerSichtbar(Brett::MarkerIndex(c, ziffer))) zellen << c;
+        if (b.marker().Sichtbar(Brett::MarkerIndex(c, ziffer))) zellen << c;
     return zellen;
 }
 }  // namespace
@@ -16,22 +16,22 @@ TEST_F(BrettTest, MarkerZeigenWoDieZifferMoeglichIst) {
     for (int c : {0, 3, 40}) brett.ZelleSchreiben(c, QString());
     brett.menKleineZahlenKlick(5);
     EXPECT_EQ(sichtbareMarker(brett, 5), (QVector<int>{0, 40}));
-    EXPECT_TRUE(brett.KleineZahlenAn(5));
+    EXPECT_TRUE(brett.marker().An(5));
     EXPECT_FALSE(brett.Menue().menKleineZahlen[5]);
     EXPECT_TRUE(brett.Menue().menKleineZahlenLoeschen[5]);
 
     // entering the 5 hides that cell's markers and refreshes the 5s everywhere
     brett.menKleineZahlenKlick(6);
-    ASSERT_TRUE(brett.MarkerSichtbar(Brett::MarkerIndex(3, 6)));
+    ASSERT_TRUE(brett.marker().Sichtbar(Brett::MarkerIndex(3, 6)));
     brett.ZelleSchreiben(0, QStringLiteral("5"));
     EXPECT_EQ(sichtbareMarker(brett, 5), (QVector<int>{40}));
     brett.ZelleSchreiben(3, QStringLiteral("6"));
-    EXPECT_FALSE(brett.MarkerSichtbar(Brett::MarkerIndex(3, 6)));
+    EXPECT_FALSE(brett.marker().Sichtbar(Brett::MarkerIndex(3, 6)));
     EXPECT_TRUE(sichtbareMarker(brett, 6).isEmpty());
 
     brett.StrgKleineZahlenLoeschen(5);
     EXPECT_TRUE(sichtbareMarker(brett, 5).isEmpty());
-    EXPECT_FALSE(brett.KleineZahlenAn(5));
+    EXPECT_FALSE(brett.marker().An(5));
     EXPECT_TRUE(brett.Menue().menKleineZahlen[5]);
 }
 
@@ -40,14 +40,14 @@ TEST_F(BrettTest, AlleMarkerUndDieEintraegeMitIndexZehn) {
     brett.menKleineZahlenKlick(10);
     for (int c = 0; c < 81; ++c)
         for (int d = 1; d <= 9; ++d)
-            ASSERT_EQ(brett.MarkerSichtbar(Brett::MarkerIndex(c, d)), brett.Kandidaten(c).Moeglich[d]) << c << d;
+            ASSERT_EQ(brett.marker().Sichtbar(Brett::MarkerIndex(c, d)), brett.gitter().Kandidaten(c).Moeglich[d]) << c << d;
     EXPECT_FALSE(brett.Menue().menKleineZahlen[10]);
     EXPECT_TRUE(brett.Menue().menKleineZahlenLoeschen[10]);
     brett.StrgKleineZahlenLoeschen(3);  // single digits leave the entries with index 10 alone
     EXPECT_FALSE(brett.Menue().menKleineZahlen[10]);
     EXPECT_TRUE(brett.Menue().menKleineZahlenLoeschen[10]);
     brett.StrgKleineZahlenLoeschen(10);
-    for (int k = 0; k < 729; ++k) ASSERT_FALSE(brett.MarkerSichtbar(k));
+    for (int k = 0; k < 729; ++k) ASSERT_FALSE(brett.marker().Sichtbar(k));
     EXPECT_TRUE(brett.Menue().menKleineZahlen[10]);
     EXPECT_FALSE(brett.Menue().menKleineZahlenLoeschen[10]);
 }
@@ -110,16 +110,16 @@ TEST_F(BrettTest, TastenfeldWirktAufDieAktuelleZelle) {
     brett.MausInput(11);
     brett.cmdNumKlick(9);
     EXPECT_EQ(brett.AktuelleZahl(), 0);
-    EXPECT_FALSE(brett.KleineZahlenAn(5));
+    EXPECT_FALSE(brett.marker().An(5));
 
     // "C" on a cell holding 5 remembers the 5 and refreshes its shown markers
     brett.menKleineZahlenKlick(5);
-    ASSERT_FALSE(brett.MarkerSichtbar(Brett::MarkerIndex(10, 5)));
+    ASSERT_FALSE(brett.marker().Sichtbar(Brett::MarkerIndex(10, 5)));
     brett.MausInput(10);
     brett.cmdNumKlick(9);
     EXPECT_EQ(brett.AktuelleZahl(), 5);
     EXPECT_EQ(brett.zelle(10).Text, QString());
-    EXPECT_TRUE(brett.MarkerSichtbar(Brett::MarkerIndex(10, 5)));
+    EXPECT_TRUE(brett.marker().Sichtbar(Brett::MarkerIndex(10, 5)));
 
     // every button on a given cell beeps, "ESC" too, and closes the keypad
     for (int knopf : {0, 9, 10}) {
@@ -136,13 +136,13 @@ TEST_F(BrettTest, GeleerteZelleHoltVersteckteMarkerDerAktuellenZahlZurueck) {
     brett.ZelleSchreiben(10, QStringLiteral("5"));
     brett.MausInput(10);
     brett.cmdNumKlick(9);  // AktuelleZahl becomes 5; its markers were never shown
-    EXPECT_TRUE(brett.KleineZahlenAn(5));
-    EXPECT_TRUE(brett.MarkerSichtbar(Brett::MarkerIndex(10, 5)));
+    EXPECT_TRUE(brett.marker().An(5));
+    EXPECT_TRUE(brett.marker().Sichtbar(Brett::MarkerIndex(10, 5)));
     brett.StrgKleineZahlenLoeschen(5);
     brett.ZelleSchreiben(11, QStringLiteral("1"));
     brett.ZelleSchreiben(11, QString());  // emptying any cell brings them back
-    EXPECT_TRUE(brett.KleineZahlenAn(5));
-    EXPECT_TRUE(brett.MarkerSichtbar(Brett::MarkerIndex(10, 5)));
+    EXPECT_TRUE(brett.marker().An(5));
+    EXPECT_TRUE(brett.marker().Sichtbar(Brett::MarkerIndex(10, 5)));
 }
 
 TEST_F(BrettTest, PfeiltastenLaufenInZeileUndSpalteUm) {

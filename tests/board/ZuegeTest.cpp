@@ -3,14 +3,14 @@
 
 TEST_F(BrettTest, StartRecordAusDemLeerenSchnappschuss) {
     starten();
-    EXPECT_EQ(brett.ZugAnzahl(), 1);
-    EXPECT_EQ(brett.Zuege()[0].Feld, 0);
-    EXPECT_EQ(brett.Zuege()[0].Alt, QChar(0));
-    EXPECT_EQ(brett.LetzterStand(), brett.ZiffernText());
+    EXPECT_EQ(brett.zuege().Anzahl(), 1);
+    EXPECT_EQ(brett.zuege().Zug(0).Feld, 0);
+    EXPECT_EQ(brett.zuege().Zug(0).Alt, QChar(0));
+    EXPECT_EQ(brett.zuege().LetzterStand(), brett.ZiffernText());
     EXPECT_FALSE(brett.Menue().menBearbZurueck);
-    EXPECT_TRUE(brett.ZuegeMerken());
+    EXPECT_TRUE(brett.zuege().Merken());
     // nothing written during start-up entered the history
-    EXPECT_EQ(brett.Zuege().size(), 1);
+    EXPECT_EQ(brett.zuege().Groesse(), 1);
 }
 
 TEST_F(BrettTest, ZweiEintraegeZurueckNehmenNeuesteZuerst) {
@@ -19,8 +19,8 @@ TEST_F(BrettTest, ZweiEintraegeZurueckNehmenNeuesteZuerst) {
     EXPECT_FALSE(brett.Menue().menBearbZurueck);  // the count on entry decides
     brett.ZelleSchreiben(5, QStringLiteral("3"));
     EXPECT_TRUE(brett.Menue().menBearbZurueck);
-    EXPECT_EQ(brett.Zuege()[2].Feld, 5);
-    EXPECT_EQ(brett.Zuege()[2].Alt, QLatin1Char('0'));
+    EXPECT_EQ(brett.zuege().Zug(2).Feld, 5);
+    EXPECT_EQ(brett.zuege().Zug(2).Alt, QLatin1Char('0'));
 
     brett.menBearbZurueckKlick();
     EXPECT_EQ(brett.zelle(5).Text, QString());
@@ -29,10 +29,10 @@ TEST_F(BrettTest, ZweiEintraegeZurueckNehmenNeuesteZuerst) {
     brett.menBearbZurueckKlick();
     EXPECT_EQ(brett.zelle(0).Text, QString());
     EXPECT_FALSE(brett.Menue().menBearbZurueck);
-    EXPECT_EQ(brett.ZugAnzahl(), 1);
-    EXPECT_EQ(brett.LetzterStand(), brett.ZiffernText());
+    EXPECT_EQ(brett.zuege().Anzahl(), 1);
+    EXPECT_EQ(brett.zuege().LetzterStand(), brett.ZiffernText());
     brett.menBearbZurueckKlick();  // the start record stays
-    EXPECT_EQ(brett.ZugAnzahl(), 1);
+    EXPECT_EQ(brett.zuege().Anzahl(), 1);
 }
 
 TEST_F(BrettTest, UeberschreibenUndZurueckGibtDieAlteZiffer) {
@@ -43,14 +43,14 @@ TEST_F(BrettTest, UeberschreibenUndZurueckGibtDieAlteZiffer) {
     EXPECT_EQ(brett.zelle(0).Text, QStringLiteral("4"));
     // the next record overwrites the slot taken back
     brett.ZelleSchreiben(9, QStringLiteral("2"));
-    EXPECT_EQ(brett.ZugAnzahl(), 3);
-    EXPECT_EQ(brett.Zuege().size(), 3);
-    EXPECT_EQ(brett.Zuege()[2].Feld, 9);
+    EXPECT_EQ(brett.zuege().Anzahl(), 3);
+    EXPECT_EQ(brett.zuege().Groesse(), 3);
+    EXPECT_EQ(brett.zuege().Zug(2).Feld, 9);
 }
 
 TEST_F(BrettTest, AufgabeLadenZeichnetJedeGeaenderteZelleAuf) {
     starten();
-    const int vorher = brett.ZugAnzahl();
+    const int vorher = brett.zuege().Anzahl();
     brett.AufgabeAusText(QString::fromLatin1(Geloest).left(9) + QString(72, QLatin1Char('0')));
     brett.AufgabeEintragen();
     // row 1 of the example holds 4, 9, 6, 8, 7 in cells 1..4 and 7; the new row differs in 9 cells,
@@ -59,7 +59,7 @@ TEST_F(BrettTest, AufgabeLadenZeichnetJedeGeaenderteZelleAuf) {
     const QString beispiel = QString::fromLatin1(Brett::BeispielAufgabe());
     const QString neu = brett.Stand().Vorgabe;
     for (int i = 0; i < 81; ++i) geaendert += beispiel[i] != neu[i];
-    EXPECT_EQ(brett.ZugAnzahl() - vorher, geaendert);
+    EXPECT_EQ(brett.zuege().Anzahl() - vorher, geaendert);
 
     // Zurück starts with the last cell written: the example's 5 in cell 79 comes back
     brett.menBearbZurueckKlick();
@@ -75,12 +75,12 @@ TEST_F(BrettTest, AufgabeLadenZeichnetJedeGeaenderteZelleAuf) {
 TEST_F(BrettTest, NachAllesLoeschenZeigtDerSchnappschussNochDasAlteBrett) {
     starten();
     brett.ZelleSchreiben(0, QStringLiteral("1"));
-    const int vorher = brett.ZugAnzahl();
+    const int vorher = brett.zuege().Anzahl();
     brett.AllesLoeschen();
-    EXPECT_EQ(brett.ZugAnzahl(), vorher);  // the pipeline ran, but recorded nothing
-    EXPECT_EQ(brett.Haeufigkeit()[0], 81);
+    EXPECT_EQ(brett.zuege().Anzahl(), vorher);  // the pipeline ran, but recorded nothing
+    EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 81);
     brett.ZelleSchreiben(1, QStringLiteral("5"));  // cell 1 held the given 4 before the clear
-    EXPECT_EQ(brett.Zuege()[brett.ZugAnzahl() - 1].Alt, QLatin1Char('4'));
+    EXPECT_EQ(brett.zuege().Zug(brett.zuege().Anzahl() - 1).Alt, QLatin1Char('4'));
     brett.menBearbZurueckKlick();
     EXPECT_EQ(brett.zelle(1).Text, QStringLiteral("4"));
     brett.menBearbZurueckKlick();  // a record from before the clear

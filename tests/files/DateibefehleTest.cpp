@@ -12,7 +12,7 @@
 #include <sys/resource.h>
 
 #include "board/BrettFixture.h"
-#include "files/Pfade.h"
+#include "basis/Pfade.h"
 #include "Bytes.h"
 
 namespace {
@@ -92,9 +92,10 @@ protected:
             a += QString::number(brett.zelle(i).BackColor, 16) + QLatin1Char(',');
             a += brett.notiz(i).Text + (brett.notiz(i).Locked ? QStringLiteral("#") : QStringLiteral("_"));
         }
-        a += QStringLiteral("|Züge %1:").arg(brett.ZugAnzahl());
-        for (const ZugTyp& z : brett.Zuege()) a += QStringLiteral("%1=%2 ").arg(z.Feld).arg(z.Alt);
-        a += brett.LetzterStand() + QStringLiteral("|Datei ") + brett.AufgabeDatei() + QStringLiteral("|Status ") +
+        a += QStringLiteral("|Züge %1:").arg(brett.zuege().Anzahl());
+        for (int k = 0; k < brett.zuege().Groesse(); ++k)
+            a += QStringLiteral("%1=%2 ").arg(brett.zuege().Zug(k).Feld).arg(brett.zuege().Zug(k).Alt);
+        a += brett.zuege().LetzterStand() + QStringLiteral("|Datei ") + brett.AufgabeDatei() + QStringLiteral("|Status ") +
              brett.lblMeldung() + QStringLiteral("|Lösung ") +
              QString::number(brett.Menue().menDateiLoesungSpeichern);
         return S(a);
@@ -168,7 +169,7 @@ TEST_F(DateibefehleTest, LadenNimmtDieErsten81ZiffernUndSchreibtDieAufgabeInsGit
     const QString pfad = Pfad("neu.SUO");
     Schreiben(pfad, "Quintavel\r\n" + aufgabe + "123456789\r\nweitere Zeile\r\n");
     brett.ZelleSchreiben(0, "5");  // an entry of the user's own, cleared by the load
-    const int zuegeVorher = brett.ZugAnzahl();
+    const int zuegeVorher = brett.zuege().Anzahl();
 
     dialoge.pfade = {pfad};
     befehle.AufgabeLadenKlick();
@@ -178,7 +179,7 @@ TEST_F(DateibefehleTest, LadenNimmtDieErsten81ZiffernUndSchreibtDieAufgabeInsGit
     EXPECT_EQ(brett.GesperrtText(), FlagsVon(aufgabe));
     EXPECT_EQ(brett.notiz(1).Text, Brett::AufgabenNotiz(1, 3));
     EXPECT_EQ(brett.notiz(0).Text, Brett::StandardNotiz(0));
-    EXPECT_GT(brett.ZugAnzahl(), zuegeVorher);  // writing a task is recorded
+    EXPECT_GT(brett.zuege().Anzahl(), zuegeVorher);  // writing a task is recorded
     EXPECT_EQ(brett.AufgabeDatei(), pfad);
     EXPECT_EQ(Titel(), "Quintavel: neu.SUO");
     EXPECT_EQ(Status(), Geladen("neu.SUO", daten + "/"));

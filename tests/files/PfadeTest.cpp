@@ -1,5 +1,5 @@
 // Path helpers: joining, shortening, splitting, existence and folder creation.
-#include "files/Pfade.h"
+#include "basis/Pfade.h"
 
 #include <QDir>
 #include <QFile>

@@ -21,7 +21,7 @@ namespace {
 
 QString ressourcen(const QString& name)
 {
-    return QDir(QStringLiteral(QUINTAVEL_TESTDATEN "/../../resources")).absoluteFilePath(name);
+    return QDir(QStringLiteral(QUINTAVEL_RESSOURCEN)).absoluteFilePath(name);
 }
 
 // Keys through the window, the way the window system delivers them: a window blocked by a modal box

@@ -19,7 +19,7 @@ namespace {
 // The module built beside the program.
 const QString modul = QStringLiteral(QUINTAVEL_KLANGMODUL);
 
-QString tada() { return QDir(QStringLiteral(QUINTAVEL_TESTDATEN "/../../resources")).absoluteFilePath("Tada.wav"); }
+QString tada() { return QDir(QStringLiteral(QUINTAVEL_RESSOURCEN)).absoluteFilePath("Tada.wav"); }
 
 // Runs the event loop until the condition holds or the time is up.
 bool warten(const std::function<bool()>& bedingung, int ms = 10000)

@@ -59,7 +59,7 @@ TEST_F(PopupUndMarker, WoIstFuenfMoeglichZeigtKleineFuenfenInDerZellmitte)
     EXPECT_EQ(markerZellen(5), FuenfMoeglich);
     EXPECT_EQ(sichtbareMarker(), FuenfMoeglich.size());
     for (int k = 0; k < 729; ++k)
-        ASSERT_EQ(f->txtKleineZahlen(k)->isVisible(), brett().MarkerSichtbar(k)) << "Marker " << k;
+        ASSERT_EQ(f->txtKleineZahlen(k)->isVisible(), brett().marker().Sichtbar(k)) << "Marker " << k;
     EXPECT_FALSE(f->menKleineZahlen(5)->isEnabled());
     EXPECT_TRUE(f->menKleineZahlenLoeschen(5)->isEnabled());
 

@@ -1,5 +1,5 @@
 // Path and file-name helpers on QtCore: joining, shortening, splitting, existence, folders.
-#include "files/Pfade.h"
+#include "basis/Pfade.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,102 @@
+#include "board/Anzeige.h"
+
+#include "board/Gitter.h"
+
+namespace {
+inline QChar ziffer(int d) { return QChar(u'0' + d); }
+}  // namespace
+
+Anzeige::Anzeige() {
+    m_moeglicheSchluessel.fill(-1);
+    m_statistikAnzahl.fill(-1);
+    for (int n = 1; n <= 10; ++n) {
+        m_menue.menKleineZahlen[n] = true;
+        m_menue.menKleineZahlenLoeschen[n] = false;
+    }
+}
+
+bool Anzeige::SetzeBackColor(int i, std::uint32_t farbe) {
+    if (m_zellen[i].BackColor == farbe) return false;
+    m_zellen[i].BackColor = farbe;
+    return true;
+}
+
+bool Anzeige::SetzeForeColor(int i, std::uint32_t farbe) {
+    if (m_zellen[i].ForeColor == farbe) return false;
+    m_zellen[i].ForeColor = farbe;
+    return true;
+}
+
+bool Anzeige::SetzeHinweis(const QString& text) {
+    if (m_lblHinweis == text) return false;
+    m_lblHinweis = text;
+    return true;
+}
+
+QString Anzeige::MoeglicheZeile(int i, int wert, const FeldKandidaten& k) {
+    static const QString festgelegt = QStringLiteral("\tfestgelegt");
+    static const QString eintragen = QStringLiteral("  Eintragen!");
+    static const QString fehler = QStringLiteral("  Fehler!");
+    QString zeilenText;
+    zeilenText.reserve(48);
+    zeilenText += QLatin1String("\tZeile ");
+    zeilenText += ziffer(ZeileVon(i));
+    zeilenText += QLatin1String("  Spalte ");
+    zeilenText += ziffer(SpalteVon(i));
+    zeilenText += QLatin1String(":   \t");
+    if (wert) {
+        zeilenText += ziffer(wert);
+        zeilenText += festgelegt;
+        return zeilenText;
+    }
+    for (int d = 1; d <= 9; ++d) {
+        if (!k.Moeglich[d]) continue;
+        zeilenText += ziffer(d);
+        zeilenText += QLatin1Char(' ');
+    }
+    if (k.Anzahl == 1) zeilenText += eintragen;
+    if (k.Anzahl == 0) zeilenText += fehler;
+    return zeilenText;
+}
+
+void Anzeige::MoeglicheAufbauen(const Gitter& gitter) {
+    // A write changes the candidates of its row, column and block only: the other cells keep
+    // their line, shared with the list.
+    m_lstMoegliche.clear();
+    for (int i = 0; i < 81; ++i) {
+        const int wert = gitter.Wert(i);
+        const int schluessel = wert ? 1024 + wert : int(gitter.KandidatenBits(i));
+        if (m_moeglicheSchluessel[i] != schluessel) {
+            m_moeglicheSchluessel[i] = schluessel;
+            m_moeglicheZeile[i] = MoeglicheZeile(i, wert, gitter.Kandidaten(i));
+        }
+        if (wert && m_festgelegteAusblenden) continue;
+        m_moeglicheFeld[std::size_t(m_lstMoegliche.size())] = std::uint8_t(i);
+        m_lstMoegliche.append(m_moeglicheZeile[i]);
+    }
+}
+
+int Anzeige::MoeglicheFeld(int zeile) const {
+    if (zeile < 0 || zeile >= m_lstMoegliche.size()) return -1;
+    return m_moeglicheFeld[std::size_t(zeile)];
+}
+
+void Anzeige::StatistikAufbauen(const std::array<int, 10>& haeufigkeit) {
+    // A write changes two counts at most: the other lines are kept, shared with the list.
+    m_lstStatistik.clear();
+    for (int n = 1; n <= 9; ++n) {
+        if (m_statistikAnzahl[n] != haeufigkeit[n]) {
+            m_statistikAnzahl[n] = haeufigkeit[n];
+            m_statistikZeile[n] = QStringLiteral("Anzahl ") + ziffer(n) + QStringLiteral(": ") +
+                                  QString::number(haeufigkeit[n]) +
+                                  (haeufigkeit[n] == 9 ? QStringLiteral("mal (>> komplett!)") : QStringLiteral("mal"));
+        }
+        m_lstStatistik.append(m_statistikZeile[n]);
+    }
+    if (m_statistikAnzahl[0] != haeufigkeit[0]) {
+        m_statistikAnzahl[0] = haeufigkeit[0];
+        m_statistikZeile[0] = QStringLiteral("Anzahl frei: ") + QString::number(haeufigkeit[0]);
+    }
+    m_lstStatistik.append(m_statistikZeile[0]);
+    if (haeufigkeit[0] == 0) m_lstStatistik.append(QStringLiteral("Fertig!"));
+}

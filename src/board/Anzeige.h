@@ -1,0 +1,118 @@
+// What the window shows of the board, in one place: the cells' colours and help ids, the menu
+// states the board decides, the lines of the two lists, the labels, the title and the keypad.
+// Colours are COLORREF values 0x00BBGGRR. The board (Brett) changes it and signals the window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+class Gitter;
+struct FeldKandidaten;
+
+namespace Farbe {
+inline constexpr std::uint32_t Schwarz = 0x00000000;
+inline constexpr std::uint32_t Weiss = 0x00FFFFFF;
+inline constexpr std::uint32_t Hellgrau = 0x00EEEEEE;  // cells given by the task
+inline constexpr std::uint32_t Rot = 0x000000FF;       // a digit in conflict
+inline constexpr std::uint32_t Gelb = 0x0000FFFF;      // the right-clicked cell
+inline constexpr std::uint32_t Orange = 0x000080FF;
+inline constexpr std::uint32_t Hellorange = 0x0080C0FF;
+}  // namespace Farbe
+
+inline constexpr int HilfeIdVorgabe = 6000;  // What's This topic of a given cell
+inline constexpr int HilfeIdFrei = 7000;     // ... of a free cell
+
+// Enabled, checked and caption states of the menu entries the board decides.
+struct MenueZustand {
+    bool menBearbFont = true;               // enabled
+    bool menBearbZurueck = true;            // enabled
+    bool menDateiLoesungSpeichern = false;  // enabled
+    std::array<bool, 11> menKleineZahlen{};         // enabled, index 1..10
+    std::array<bool, 11> menKleineZahlenLoeschen{};  // enabled, index 1..10
+    bool menAnsichtStatistik = true;   // checked
+    bool menAnsichtMoegliche = true;   // checked
+    QString mensichtbarkeitStreichen = QStringLiteral("wechselt");
+    bool mensichtbarkeitStreichenEnabled = true;
+    QString menSichtbarkeitKleineZahlen = QStringLiteral("Mögliche Zahlen anzeigen");
+};
+
+// How a cell is drawn.
+struct ZellAnsicht {
+    std::uint32_t BackColor = Farbe::Weiss;
+    std::uint32_t ForeColor = Farbe::Schwarz;
+    int WhatsThisHelpID = 0;
+};
+
+class Anzeige {
+public:
+    Anzeige();
+
+    // --- cells ---------------------------------------------------------------------------------
+    const ZellAnsicht& ansicht(int i) const { return m_zellen[i]; }
+    // False when the cell already had this colour / help id.
+    bool SetzeBackColor(int i, std::uint32_t farbe);
+    bool SetzeForeColor(int i, std::uint32_t farbe);
+    void SetzeHilfeId(int i, int id) { m_zellen[i].WhatsThisHelpID = id; }
+    std::uint32_t NormalFarbe() const { return m_normalFarbe; }  // the text colour of the grid
+    void SetzeNormalFarbe(std::uint32_t farbe) { m_normalFarbe = farbe; }
+
+    // --- menus ---------------------------------------------------------------------------------
+    const MenueZustand& Menue() const { return m_menue; }
+    MenueZustand& Menue() { return m_menue; }
+
+    // --- the list of possible entries ----------------------------------------------------------
+    // One line per cell in index order: "\tZeile r  Spalte c:   \t", then the cell's digit with
+    // "\tfestgelegt", or its candidates each followed by a blank, then "  Eintragen!" for a single
+    // candidate or "  Fehler!" for none. Lines of filled cells are left out while hidden.
+    static QString MoeglicheZeile(int i, int wert, const FeldKandidaten& k);
+    bool FestgelegteAusblenden() const { return m_festgelegteAusblenden; }
+    void SetzeFestgelegteAusblenden(bool an) { m_festgelegteAusblenden = an; }
+    // Rebuilds the lines from the grid's last candidates.
+    void MoeglicheAufbauen(const Gitter& gitter);
+    const QStringList& lstMoegliche() const { return m_lstMoegliche; }
+    // The cell a line of the list stands for; -1 outside the list.
+    int MoeglicheFeld(int zeile) const;
+
+    // --- statistics ----------------------------------------------------------------------------
+    // "Anzahl d: nmal" for every digit ("mal (>> komplett!)" for exactly nine), "Anzahl frei: n",
+    // and "Fertig!" when no cell is free.
+    void StatistikAufbauen(const std::array<int, 10>& haeufigkeit);
+    const QStringList& lstStatistik() const { return m_lstStatistik; }
+
+    // --- labels, title, keypad -----------------------------------------------------------------
+    const QString& lblHinweis() const { return m_lblHinweis; }
+    bool SetzeHinweis(const QString& text);  // false when it already said so
+    const QString& lblMeldung() const { return m_lblMeldung; }
+    void SetzeMeldung(const QString& text) { m_lblMeldung = text; }
+    const QString& Titel() const { return m_titel; }
+    void SetzeTitel(const QString& titel) { m_titel = titel; }
+    bool TastenfeldSichtbar() const { return m_tastenfeldSichtbar; }
+    int TastenfeldZelle() const { return m_tastenfeldZelle; }
+    void SetzeTastenfeld(bool sichtbar) { m_tastenfeldSichtbar = sichtbar; }
+    void TastenfeldOeffnen(int zelle) {
+        m_tastenfeldSichtbar = true;
+        m_tastenfeldZelle = zelle;
+    }
+
+private:
+    std::array<ZellAnsicht, 81> m_zellen;
+    std::uint32_t m_normalFarbe = Farbe::Schwarz;
+    MenueZustand m_menue;
+    bool m_festgelegteAusblenden = false;
+    QStringList m_lstMoegliche;
+    std::array<std::uint8_t, 81> m_moeglicheFeld{};  // the cell of each line
+    // Each cell's line and the digit or candidates it was made from (-1: none yet).
+    std::array<QString, 81> m_moeglicheZeile;
+    std::array<int, 81> m_moeglicheSchluessel{};
+    QStringList m_lstStatistik;
+    // Each count's line and the count it was made from (-1: none yet); index 0: the free cells.
+    std::array<QString, 10> m_statistikZeile;
+    std::array<int, 10> m_statistikAnzahl{};
+    QString m_lblHinweis;
+    QString m_lblMeldung;
+    QString m_titel = QStringLiteral("Sudoku");
+    bool m_tastenfeldSichtbar = false;
+    int m_tastenfeldZelle = 0;
+};

@@ -1,0 +1,36 @@
+// The cells' notes: 81 multi-line texts (CR LF) with their locks, the cell whose note box is open,
+// and the texts the program writes into notes. Registering a note as the cell's tip is the board's
+// part (Brett), which owns the tip service.
+#pragma once
+
+#include <QString>
+#include <array>
+
+class Gitter;
+
+struct Notiz {
+    QString Text;
+    bool Locked = false;
+};
+
+class Notizen {
+public:
+    const Notiz& notiz(int n) const { return m_notizen[n]; }
+    // False when the note already holds this text / lock.
+    bool SetzeText(int n, const QString& text);
+    bool SetzeGesperrt(int n, bool gesperrt);
+
+    int EditorFeld() const { return m_editorFeld; }  // the cell whose note box is shown, -1 none
+    bool SetzeEditorFeld(int n);                     // false when it already was so
+
+    // "Zeile r Spalte c", "Möglich: ?", "Nicht möglich: ?"
+    static QString StandardNotiz(int n);
+    // The note of a given cell: fixed by the task, only its digit possible.
+    static QString AufgabenNotiz(int n, int ziffer);
+    // What the grid says about a cell: its digit, or which digits its row, column and block leave.
+    static QString AutomatischeNotiz(int n, const Gitter& gitter);
+
+private:
+    std::array<Notiz, 81> m_notizen;
+    int m_editorFeld = -1;
+};

@@ -1,0 +1,69 @@
+// The undo history: one record per recorded change of a cell, holding the cell and what it held
+// before ('1'..'9', '0' for empty), taken from a snapshot of the board made after the previous
+// recorded change. Record 0 is the start record and is never taken back; there is no redo and no
+// limit, and nothing of it is saved.
+//
+// The snapshot is not retaken while recording is paused, so a change made then is compared later
+// against the board as the history last saw it. The start record takes the first character of the
+// snapshot before it was ever taken, a NUL.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class Gitter;
+
+struct ZugTyp {
+    int Feld = 0;
+    QChar Alt;  // "1".."9", or "0" for an empty cell
+};
+
+class Zugverlauf {
+public:
+    Zugverlauf() : m_zuege(1) {}  // the single slot 0, filled by the start record
+
+    // Pauses recording while it lives, and restores what was before.
+    class Pause {
+    public:
+        explicit Pause(Zugverlauf& v) : m_verlauf(v), m_vorher(v.m_merken) { v.m_merken = false; }
+        ~Pause() { m_verlauf.m_merken = m_vorher; }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+    private:
+        Zugverlauf& m_verlauf;
+        bool m_vorher;
+    };
+    [[nodiscard]] Pause Anhalten() { return Pause(*this); }
+    // End of start-up: from here on every change is recorded, except while paused.
+    void Starten() { m_merken = true; }
+
+    bool Merken() const { return m_merken; }
+    int Anzahl() const { return m_anzahl; }  // valid records, and the index of the next one
+    int Groesse() const { return int(m_zuege.size()); }
+    ZugTyp Zug(int k) const { return ZugTyp{m_zuege[k].feld, QChar(QLatin1Char(m_zuege[k].alt))}; }
+    bool KannZurueck() const { return m_anzahl >= 2; }
+    // 81 characters, one per cell: the board as the history last saw it.
+    QString LetzterStand() const { return QString::fromLatin1(m_stand.data(), qsizetype(m_stand.size())); }
+
+    // A change of cell i: when recording, one record and the snapshot retaken from the grid.
+    void Aufzeichnen(int i, const Gitter& gitter);
+    // The record Zurück takes back next; only while KannZurueck().
+    ZugTyp Letzter() const { return Zug(m_anzahl - 1); }
+    // That record's cell was written back: the snapshot learns it, and the record is given up (its
+    // slot stays, the next record overwrites it).
+    void Zurueckgenommen();
+
+private:
+    struct Eintrag {
+        std::uint8_t feld;
+        char alt;
+    };
+    std::vector<Eintrag> m_zuege;
+    int m_anzahl = 0;
+    bool m_merken = false;
+    std::array<char, 81> m_stand{};  // starts as 81 NULs
+};
