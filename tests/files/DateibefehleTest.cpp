@@ -3,6 +3,7 @@
 #include "files/Dateibefehle.h"
 
 #include "DateibefehleFixture.h"
+#include "files/Formate.h"
 
 // --- task files ----------------------------------------------------------------------------------
 
@@ -485,4 +486,25 @@ TEST_F(DateibefehleTest, UnbrauchbareZustandsdateiAendertNichts) {
         EXPECT_EQ(Abbild(), vorher);
         EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
     }
+}
+
+TEST_F(DateibefehleTest, ZustandUeberDenGrenzenWirdAbgewiesenUndAendertNichts) {
+    brett.ZelleSchreiben(0, "1");
+    brett.SetzeMeldung("vorher");
+    const std::string vorher = Abbild();
+    const QByteArray kopf = "Quintavel_Z\r\n\r\n" + Beispiel + "\r\n" + FlagsVon(Beispiel) + "\r\n";
+    Schreiben(befehle.ZustandDatei, kopf + "Notiz[00]\r\n" + QByteArray(Formate::LaengsteNotiz + 1, 'x') + "\r\n");
+    befehle.ZustandAuftauenKlick();
+    ErwarteFehlerKasten(befehle.ZustandDatei);
+    EXPECT_TRUE(meldungen.gezeigt.value(0).text.endsWith("Die Notiz von Zeile 1 Spalte 1 ist länger als 10000 Zeichen."))
+        << S(meldungen.gezeigt.value(0).text);
+    EXPECT_EQ(Abbild(), vorher);
+
+    // Nor is a note over the limit ever frozen: the old state file stays.
+    meldungen.gezeigt.clear();
+    const QByteArray alt = Lesen(befehle.ZustandDatei);
+    brett.NotizBearbeitet(0, QString(Formate::LaengsteNotiz + 1, 'y'));
+    befehle.ZustandEinfrierenKlick();
+    ErwarteFehlerKasten(befehle.ZustandDatei);
+    EXPECT_EQ(Lesen(befehle.ZustandDatei), alt);
 }
