@@ -1,6 +1,7 @@
 // The tooltip window and its drawing: registered widgets, timers, layout of title and text, balloon shape.
 #include "platform/ToolTipDeluxe.h"
 #include "platform/Colorref.h"
+#include "platform/TipSatz.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,7 +12,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
-#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -50,43 +50,6 @@ int MulDiv(int a, int b, int c)
     const qint64 betrag = (std::llabs(produkt) * 2 + std::llabs(c)) / (2 * std::llabs(c));
     return static_cast<int>(((produkt < 0) != (c < 0)) ? -betrag : betrag);
 }
-
-const QChar Auslassung(0x2026);  // "…" where a text is cut
-
-// The lines of a text one after the other, without splitting the whole text at once: CR LF, LF and
-// a lone CR each end a line. The next CR and LF are kept, so each character is looked at once.
-class Absaetze {
-public:
-    explicit Absaetze(const QString& text)
-        : m_text(text), m_lf(text.indexOf(QLatin1Char('\n'))), m_cr(text.indexOf(QLatin1Char('\r'))) {}
-
-    // The next line, at most `hoechstens` characters of it; false after the last line.
-    // `gekuerzt` tells that the line went on beyond them.
-    bool naechste(qsizetype hoechstens, QString& zeile, bool& gekuerzt)
-    {
-        if (m_fertig) return false;
-        qsizetype ende = m_text.size();
-        if (m_lf >= 0 || m_cr >= 0) ende = (m_lf < 0 || (m_cr >= 0 && m_cr < m_lf)) ? m_cr : m_lf;
-        gekuerzt = ende - m_anfang > hoechstens;
-        zeile = m_text.mid(m_anfang, std::min(ende - m_anfang, hoechstens));
-        if (ende == m_text.size()) {
-            m_fertig = true;
-            return true;
-        }
-        m_anfang = ende + 1;
-        if (ende == m_cr && m_lf == m_cr + 1) m_anfang = m_lf + 1;
-        if (m_lf >= 0 && m_lf < m_anfang) m_lf = m_text.indexOf(QLatin1Char('\n'), m_anfang);
-        if (m_cr >= 0 && m_cr < m_anfang) m_cr = m_text.indexOf(QLatin1Char('\r'), m_anfang);
-        return true;
-    }
-    bool fertig() const { return m_fertig; }
-
-private:
-    const QString& m_text;
-    qsizetype m_anfang = 0;
-    qsizetype m_lf, m_cr;
-    bool m_fertig = false;
-};
 
 // The title on one line.
 QString Einzeilig(const QString& titel)
@@ -130,13 +93,7 @@ public:
     QString titel;
     int symbol = 0;
     QPointer<QWidget> gezeigt;
-    // The laid-out text of the showing tip: per text line its layout and how many of its lines
-    // are shown.
-    struct Block {
-        std::unique_ptr<QTextLayout> layout;
-        int sichtbar = 0;
-    };
-    std::vector<Block> zeilen;
+    TipSatz satz;  // the laid-out text of the showing tip
     int textBreite = 0;
     QString titelGezeigt;  // the title as shown: on one line, cut to the screen
 
@@ -248,7 +205,7 @@ void TipFenster::verbergen()
 {
     anzeigeUhr.stop();
     gezeigt = nullptr;
-    zeilen.clear();
+    satz.leeren();
     textBreite = 0;
     hide();
 }
@@ -303,85 +260,15 @@ void TipFenster::aufbauen()
         if (symbolBreite > 0) titelHoehe = std::max(titelHoehe, SymbolGroesse);
     }
 
-    // Text: every line break is kept, long lines wrap at the maximum width. Only what the window
-    // can show is laid out: lines as wide as MaxWidth (without it, as the screen), as many as the
-    // screen holds beside the anchor. Where the text goes on beyond, the last shown line ends with "…".
-    // A text line is taken up to one character per pixel of the lines it could fill, so a line of
-    // any length costs no more than the window shows.
-    zeilen.clear();
+    // Text: only what the window can show beside its anchor on the screen is laid out.
     const int zeilenBreite = maxBreite > 0 ? std::min(maxBreite, hoechstBreite) : hoechstBreite;
     // The window goes below or above its anchor, on the screen: the larger room is the limit.
     const int raum = std::max(frei.bottom() + 1 - ankerUnten.y(), ankerOben.y() - frei.top() - (ballon ? 0 : 2));
     const int hoechstHoehe = std::max(1, raum - 2 * randY - (ballon ? StielHoehe : 0) - titelHoehe -
                                              (titelHoehe > 0 ? TitelAbstand : 0));
-    const QFontMetricsF masse(schrift);
-    const qsizetype hoechstZeilen = static_cast<qsizetype>(hoechstHoehe / std::max<qreal>(1, masse.height())) + 1;
-    const qsizetype hoechstZeichen = (maxBreite > 0 ? hoechstZeilen : 1) * (zeilenBreite + 1);
-    const bool umbrechen = maxBreite > 0;
-    QTextOption option;
-    option.setWrapMode(umbrechen ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-
-    // Takes the last shown line of the last block out of it and shows it on its own instead, cut
-    // to the width and ended by "…".
-    bool ausgelassen = false;  // the last block is such a line
-    const auto auslassen = [&] {
-        ausgelassen = true;
-        Block& block = zeilen.back();
-        const QTextLine zeile = block.layout->lineAt(block.sichtbar - 1);
-        QString text = block.layout->text().mid(zeile.textStart(), zeile.textLength());
-        while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-        const qreal oben = zeile.y();
-        if (--block.sichtbar == 0) zeilen.pop_back();
-        QTextOption einzeilig;
-        einzeilig.setWrapMode(QTextOption::NoWrap);
-        Block ende{std::make_unique<QTextLayout>(masse.elidedText(text + Auslassung, Qt::ElideRight, zeilenBreite),
-                                                 schrift),
-                   1};
-        ende.layout->setTextOption(einzeilig);
-        ende.layout->beginLayout();
-        QTextLine neu = ende.layout->createLine();
-        neu.setLineWidth(zeilenBreite);
-        neu.setPosition(QPointF(0, oben));
-        ende.layout->endLayout();
-        zeilen.push_back(std::move(ende));
-    };
-
-    qreal y = 0;
-    bool abgeschnitten = false;  // text beyond the last shown line
-    Absaetze absaetze(it->text);
-    QString absatz;
-    bool gekuerzt = false;
-    while (!abgeschnitten && absaetze.naechste(hoechstZeichen, absatz, gekuerzt)) {
-        Block block{std::make_unique<QTextLayout>(absatz, schrift), 0};
-        block.layout->setTextOption(option);
-        block.layout->beginLayout();
-        for (QTextLine zeile = block.layout->createLine(); zeile.isValid(); zeile = block.layout->createLine()) {
-            zeile.setLineWidth(zeilenBreite);
-            if (y > 0 && y + zeile.height() > hoechstHoehe) {
-                abgeschnitten = true;  // this line and everything after it do not fit
-                break;
-            }
-            zeile.setPosition(QPointF(0, y));
-            y += zeile.height();
-            ++block.sichtbar;
-        }
-        block.layout->endLayout();
-        if (block.sichtbar == 0) break;
-        const bool zuBreit = !umbrechen && (gekuerzt || block.layout->lineAt(0).naturalTextWidth() > zeilenBreite);
-        if (umbrechen && gekuerzt && block.sichtbar == block.layout->lineCount())
-            abgeschnitten = true;  // the part taken fitted, but the line goes on
-        zeilen.push_back(std::move(block));
-        ausgelassen = false;
-        if (zuBreit) auslassen();  // a line wider than the window ends at its edge
-    }
-    if (!absaetze.fertig()) abgeschnitten = true;
-    if (abgeschnitten && !zeilen.empty() && !ausgelassen) auslassen();
-    qreal breite = 0;
-    for (const Block& block : zeilen)
-        for (int i = 0; i < block.sichtbar; ++i)
-            breite = std::max(breite, block.layout->lineAt(i).naturalTextWidth());
-    textBreite = std::min(static_cast<int>(std::ceil(breite)), zeilenBreite);
-    const int textHoehe = static_cast<int>(std::ceil(y));
+    satz.setzen(it->text, schrift, maxBreite > 0, zeilenBreite, hoechstHoehe);
+    textBreite = satz.breite();
+    const int textHoehe = satz.hoehe();
 
     const int inhaltBreite = std::max(textBreite, titelBreite);
     const int inhaltHoehe = titelHoehe + (titelHoehe > 0 ? TitelAbstand : 0) + textHoehe;
@@ -470,9 +357,7 @@ void TipFenster::paintEvent(QPaintEvent*)
         const int grundlinie = titelZeile.top() + (titelZeile.height() - fm.height()) / 2 + fm.ascent();
         p.drawText(QPoint(x, grundlinie), titelGezeigt);
     }
-    for (const Block& block : zeilen)
-        for (int i = 0; i < block.sichtbar; ++i)
-            block.layout->lineAt(i).draw(&p, textPos);
+    satz.malen(&p, textPos);
 }
 
 bool TipFenster::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -676,11 +561,7 @@ QStringList clsToolTipDeluxe::angezeigteZeilen() const
 {
     QStringList ergebnis;
     if (!zeigtFuer()) return ergebnis;
-    for (const TipFenster::Block& block : m_fenster->zeilen)
-        for (int i = 0; i < block.sichtbar; ++i) {
-            const QTextLine zeile = block.layout->lineAt(i);
-            ergebnis << block.layout->text().mid(zeile.textStart(), zeile.textLength());
-        }
+    ergebnis = m_fenster->satz.zeilen();
     return ergebnis;
 }
 
