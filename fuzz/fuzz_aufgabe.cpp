@@ -29,7 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     const Textdatei::Gelesen datei = Textdatei::ZeilenAusBytes(bytes);
-    Pruefen(datei.ok);
+    if (!datei.ok) {
+        // Only the UTF-8 form can be broken; every byte sequence is Windows-1252.
+        Pruefen(bytes.startsWith("\xEF\xBB\xBF") && !datei.fehler.isEmpty());
+        return 0;
+    }
     Pruefen(ZeilenOhneUmbruch(datei.zeilen));
 
     const Formate::AufgabeGelesen aufgabe = Formate::AufgabeAuswerten(datei.zeilen, Produkt);

@@ -23,10 +23,15 @@ QByteArray Schreiben(const Formate::ZustandGelesen& z)
     return k.bytes;
 }
 
+// The state in the bytes; not ok (and no reason) when they are no text file: only the UTF-8 form
+// can be broken, every byte sequence is Windows-1252.
 Formate::ZustandGelesen Lesen(const QByteArray& bytes)
 {
     const Textdatei::Gelesen datei = Textdatei::ZeilenAusBytes(bytes);
-    Pruefen(datei.ok);
+    if (!datei.ok) {
+        Pruefen(bytes.startsWith("\xEF\xBB\xBF") && !datei.fehler.isEmpty());
+        return {};
+    }
     for (const QString& zeile : datei.zeilen)
         Pruefen(!zeile.contains(QLatin1Char('\r')) && !zeile.contains(QLatin1Char('\n')));
     return Formate::ZustandAuswerten(datei.zeilen, Produkt);
@@ -39,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     const Formate::ZustandGelesen zustand = Lesen(bytes);
     if (!zustand.ok) {
-        Pruefen(!zustand.grund.isEmpty() && zustand.ziffern.isEmpty() && zustand.gesperrt.isEmpty());
+        Pruefen(zustand.ziffern.isEmpty() && zustand.gesperrt.isEmpty());
         return 0;
     }
     Pruefen(zustand.ziffern.size() == Formate::AnzahlFelder && zustand.gesperrt.size() == Formate::AnzahlFelder);

@@ -22,10 +22,10 @@ if [ $# -gt 0 ]; then
   shift
 fi
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(fuzz_aufgabe fuzz_zustand)
+[ ${#ziele[@]} -gt 0 ] || ziele=(fuzz_aufgabe fuzz_zustand fuzz_textdatei)
 
 if ! command -v clang++ >/dev/null; then
-  echo "clang++ fehlt: apt-get install clang libclang-rt-dev" >&2
+  echo "clang++ fehlt: scripts/abhaengigkeiten.sh installiert es" >&2
   exit 1
 fi
 

@@ -3,6 +3,15 @@
 
 namespace Formate {
 
+// The largest state file the writer can make stays within what the reader reads: the UTF-8 mark,
+// the magic line (a product name of up to 100 units), the task file name, digits and flags, and 81
+// marker lines with their notes; every UTF-16 unit takes at most three bytes in UTF-8, and every
+// line end (a line break within a note too) two.
+static_assert(3 + (100 + 2 + 2) * 3 + (LaengsterPfad * 3 + 2) + 2 * (AnzahlFelder + 2) +
+                      AnzahlFelder * (11 + LaengsteNotiz * 3 + 2) <=
+                  Textdatei::GroessteDatei,
+              "the limits of names and notes must keep every state file readable");
+
 AufgabeGelesen AufgabeDateiLesen(const QString& pfad, const QString& produktName)
 {
     const Textdatei::Gelesen datei = Textdatei::ZeilenLesen(pfad);
@@ -22,7 +31,10 @@ ZustandGelesen ZustandDateiLesen(const QString& pfad, const QString& produktName
         ergebnis.lesefehler = datei.fehler;
         return ergebnis;
     }
-    return ZustandAuswerten(datei.zeilen, produktName);
+    ZustandGelesen ergebnis = ZustandAuswerten(datei.zeilen, produktName);
+    if (ergebnis.zuLang)
+        ergebnis.lesefehler = Textdatei::LeseFehler(pfad, ergebnis.grund);
+    return ergebnis;
 }
 
 Textdatei::Geschrieben AufgabeDateiSchreiben(const QString& pfad, const QString& produktName,
@@ -41,6 +53,9 @@ Textdatei::Geschrieben ZustandDateiSchreiben(const QString& pfad, const QString&
                                              const QString& aufgabeDatei, const QString& ziffern,
                                              const QString& gesperrt, const Notizen& notizen)
 {
+    const QString grenze = ZustandGrenzenVerletzt(aufgabeDatei, notizen);
+    if (!grenze.isEmpty())
+        return Textdatei::Geschrieben{false, Textdatei::SchreibFehler(pfad, grenze)};
     return Textdatei::ZeilenSchreiben(pfad, ZustandZeilen(produktName, aufgabeDatei, ziffern, gesperrt, notizen));
 }
 

@@ -122,6 +122,19 @@ QStringList ZustandZeilen(const QString& produktName, const QString& aufgabeDate
     return zeilen;
 }
 
+QString ZustandGrenzenVerletzt(const QString& aufgabeDatei, const Notizen& notizen)
+{
+    if (aufgabeDatei.size() > LaengsterPfad)
+        return QStringLiteral("Der Name der Aufgabendatei ist länger als %1 Zeichen.").arg(LaengsterPfad);
+    for (int feld = 0; feld < AnzahlFelder; ++feld)
+        if (notizen[feld].size() > LaengsteNotiz)
+            return QStringLiteral("Die Notiz von Zeile %1 Spalte %2 ist länger als %3 Zeichen.")
+                .arg(feld / 9 + 1)
+                .arg(feld % 9 + 1)
+                .arg(LaengsteNotiz);
+    return {};
+}
+
 ZustandGelesen ZustandAuswerten(const QStringList& zeilen, const QString& produktName)
 {
     ZustandGelesen ergebnis;
@@ -166,6 +179,13 @@ ZustandGelesen ZustandAuswerten(const QStringList& zeilen, const QString& produk
     for (int i = 0; i < AnzahlFelder; ++i)
         if (ergebnis.gelesen[i])
             ergebnis.notizen[i].chop(Zeilenende.size());
+    ergebnis.grund = ZustandGrenzenVerletzt(ergebnis.aufgabeDatei, ergebnis.notizen);
+    if (!ergebnis.grund.isEmpty()) {
+        ZustandGelesen verweigert;
+        verweigert.grund = ergebnis.grund;
+        verweigert.zuLang = true;
+        return verweigert;
+    }
     ergebnis.ok = true;
     return ergebnis;
 }

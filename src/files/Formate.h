@@ -16,6 +16,14 @@ namespace Formate {
 inline constexpr int AnzahlFelder = 81;
 using Notizen = std::array<QString, AnzahlFelder>;
 
+// Limits that no real use reaches, the same for the note editor, the writer and the reader: the
+// editor takes no longer note, the writer refuses a longer note or task file name, and the reader
+// refuses a file that holds one. Lengths count UTF-16 units as QString does, a line break within a
+// note as two (CR LF). Even at these lengths, and written as UTF-8, a state file stays far below
+// Textdatei::GroessteDatei, so whatever the writer writes the reader reads back.
+inline constexpr qsizetype LaengsteNotiz = 10000;
+inline constexpr qsizetype LaengsterPfad = 4096;
+
 inline constexpr QLatin1StringView AufgabeEndung{".SUO"};
 inline constexpr QLatin1StringView LoesungEndung{".SUL"};
 inline constexpr QLatin1StringView ZustandName{"SudokuZustand.SUA"};
@@ -45,6 +53,9 @@ QStringList LoesungZeilen(const QString& produktName, const QString& ziffern, co
 // break gives an empty last line. So the file holds every note text followed by CR LF.
 QStringList ZustandZeilen(const QString& produktName, const QString& aufgabeDatei, const QString& ziffern,
                           const QString& gesperrt, const Notizen& notizen);
+// Why a state of this task file name and these notes cannot be written (over a limit above), or
+// an empty text when it can.
+QString ZustandGrenzenVerletzt(const QString& aufgabeDatei, const Notizen& notizen);
 
 struct ZustandGelesen {
     bool ok = false;
@@ -56,6 +67,7 @@ struct ZustandGelesen {
     Notizen notizen;
     std::array<bool, AnzahlFelder> gelesen{};
     QString grund;      // why the lines are no state file
+    bool zuLang = false; // the reason is a note or the task file name over its limit
     QString lesefehler; // only from ZustandDateiLesen: the file itself could not be read
 };
 // Lines 1 to 4 are checked in full (magic line exact; line 3 exactly 81 digits, line 4 exactly 81
@@ -63,6 +75,7 @@ struct ZustandGelesen {
 // "[" is followed by two digits 00..80 starts that cell's note afresh; any other line, an
 // unusable "Notiz" line too, is note text: a line beginning with "Zeile" starts the current
 // note afresh, every other line is appended to it. Lines before the first marker belong to cell 0.
+// A task file name or a note over its limit refuses the whole file (`zuLang`).
 ZustandGelesen ZustandAuswerten(const QStringList& zeilen, const QString& produktName);
 
 // --- File names ------------------------------------------------------------------------------

@@ -6,92 +6,82 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
-
-#include <optional>
 
 namespace Textdatei {
 
 namespace {
 
-const char* const Zeichensatz = "windows-1252";
-
-QString LeseFehler(const QString& pfad, const QString& grund)
-{
-    return QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
-        .arg(QDir::toNativeSeparators(pfad), grund);
-}
-
-QString SchreibFehler(const QString& pfad, const QString& grund)
-{
-    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-        .arg(QDir::toNativeSeparators(pfad), grund);
-}
+const QByteArray Utf8Kennung = QByteArrayLiteral("\xEF\xBB\xBF");
 
 QString ZuGross()
 {
     return QStringLiteral("Sie ist größer als %1 MiB.").arg(GroessteDatei / (1024 * 1024));
 }
 
-// Opening a converter looks its name up in ICU's tables, which costs more than converting a whole
-// file; one of each kind per thread is kept. Windows-1252 has one byte per character, so nothing
-// is left pending between two uses (surrogates never reach the encoder). A converter that met an
-// error keeps reporting it, so after an error it is dropped and the next use opens a fresh one.
-// It is built in place and never moved or reset: a moved or reset ICU converter of this Qt
-// stops reporting errors.
-template <class Wandler>
-std::optional<Wandler>& Gehalten()
+// The bytes 0x80..0x9F of Windows-1252. The five bytes the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) stand for the control characters of the same number, as the usual converters
+// do; every other byte is the Latin-1 character of its number. So all 256 bytes are read and come
+// back unchanged, and nothing depends on the conversion tables of a library.
+constexpr char16_t Oben[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
+};
+
+char16_t ZeichenVon(uchar byte)
 {
-    thread_local std::optional<Wandler> wandler;
-    return wandler;
+    return byte >= 0x80 && byte < 0xA0 ? Oben[byte - 0x80] : char16_t(byte);
 }
 
-template <class Wandler>
-Wandler& Wandler1252()
+// The byte of a character, or -1 when Windows-1252 has none for it.
+int ByteVon(char16_t zeichen)
 {
-    std::optional<Wandler>& wandler = Gehalten<Wandler>();
-    if (!wandler)
-        wandler.emplace(Zeichensatz);
-    return *wandler;
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF))
+        return zeichen;
+    for (int i = 0; i < 32; ++i)
+        if (Oben[i] == zeichen)
+            return 0x80 + i;
+    return -1;
 }
 
-template <class Wandler>
-void Wandler1252Erneuern()
+QString Dekodieren1252(QByteArrayView bytes)
 {
-    Gehalten<Wandler>().reset();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
+    for (const char b : bytes)
+        *ziel++ = ZeichenVon(uchar(b));
+    return text;
 }
 
-// The text in Windows-1252, or false when a character has no byte there.
-bool Kodieren(const QString& text, QByteArray& bytes)
+// The text in Windows-1252, or false when a character has no byte there. Nothing outside the
+// basic plane is in Windows-1252, and a lone half of a pair is no character: both have no byte.
+bool Kodieren(QStringView text, QByteArray& bytes)
 {
-    // Nothing outside the basic plane is in Windows-1252, and a lone half of a pair is no character.
-    for (const QChar c : text)
-        if (c.isSurrogate())
+    bytes.resize(text.size());
+    char* ziel = bytes.data();
+    for (const QChar c : text) {
+        const int b = ByteVon(c.unicode());
+        if (b < 0) {
+            bytes.clear();
             return false;
-    QStringEncoder& kodierer = Wandler1252<QStringEncoder>();
-    if (!kodierer.isValid())
-        return false;
-    // encode() is lazy: only the conversion to bytes runs the encoder and sets the error.
-    bytes = kodierer.encode(text);
-    if (kodierer.hasError()) {
-        Wandler1252Erneuern<QStringEncoder>();
-        return false;
+        }
+        *ziel++ = char(b);
     }
     return true;
 }
 
-// The first character (a whole surrogate pair counts as one) that Windows-1252 cannot hold.
-QString ErstesFremdesZeichen(const QString& text)
+// A half of a surrogate pair without its other half; UTF-8 has no form for it either.
+qsizetype EinzelneHaelfte(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype laenge =
-            (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
-        const QString zeichen = text.mid(i, laenge);
-        if (!InWindows1252Darstellbar(zeichen))
-            return zeichen;
-        i += laenge - 1;
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return i;
     }
-    return {};
+    return -1;
 }
 
 }  // namespace
@@ -103,16 +93,19 @@ Gelesen ZeilenAusBytes(const QByteArray& bytes)
         ergebnis.fehler = ZuGross();
         return ergebnis;
     }
-    QStringDecoder& dekodierer = Wandler1252<QStringDecoder>();
-    if (!dekodierer.isValid()) {
-        ergebnis.fehler = QStringLiteral("Der Zeichensatz Windows-1252 steht nicht zur Verfügung.");
-        return ergebnis;
-    }
-    const QString text = dekodierer.decode(bytes);
-    if (dekodierer.hasError()) {
-        Wandler1252Erneuern<QStringDecoder>();
-        ergebnis.fehler = QStringLiteral("Sie ist nicht im Zeichensatz Windows-1252 geschrieben.");
-        return ergebnis;
+    QString text;
+    if (bytes.startsWith(Utf8Kennung)) {
+        // Exactly one mark is the form's; a further one belongs to the text (ConvertInitialBom).
+        // Stateless: a sequence cut off at the end is an error, not something left pending.
+        QStringDecoder utf8(QStringConverter::Utf8,
+                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        text = utf8.decode(QByteArrayView(bytes).sliced(Utf8Kennung.size()));
+        if (utf8.hasError()) {
+            ergebnis.fehler = QStringLiteral("Sie beginnt mit der Kennung für UTF-8, ist aber kein gültiges UTF-8.");
+            return ergebnis;
+        }
+    } else {
+        text = Dekodieren1252(bytes);
     }
 
     // Line ends are searched with indexOf, which scans far faster than a loop over every character.
@@ -194,25 +187,29 @@ Kodiert ZeilenAlsBytes(const QStringList& zeilen)
         text += zeile;
         text += QLatin1String("\r\n");
     }
-    if (Kodieren(text, ergebnis.bytes)) {
+    // Windows-1252 whenever it can hold the text, so such files stay as they always were. A text
+    // that would begin with the bytes of the UTF-8 mark takes the UTF-8 form too: a file that
+    // begins with the mark is always read as UTF-8.
+    if (Kodieren(text, ergebnis.bytes) && !ergebnis.bytes.startsWith(Utf8Kennung)) {
         ergebnis.ok = true;
-        return ergebnis;
+    } else {
+        for (qsizetype nr = 0; nr < zeilen.size(); ++nr) {
+            const qsizetype i = EinzelneHaelfte(zeilen.at(nr));
+            if (i < 0)
+                continue;
+            ergebnis.bytes.clear();
+            ergebnis.fehler = QStringLiteral("Zeile %1 enthält ein ungültiges Zeichen (U+%2).")
+                                  .arg(nr + 1)
+                                  .arg(uint(zeilen.at(nr).at(i).unicode()), 4, 16, QLatin1Char('0'));
+            return ergebnis;
+        }
+        ergebnis.bytes = Utf8Kennung + text.toUtf8();
+        ergebnis.ok = true;
     }
-
-    ergebnis.bytes.clear();
-    ergebnis.fehler = QStringLiteral("Der Zeichensatz Windows-1252 steht nicht zur Verfügung.");
-    for (qsizetype nr = 0; nr < zeilen.size(); ++nr) {
-        const QString zeichen = ErstesFremdesZeichen(zeilen.at(nr));
-        if (zeichen.isEmpty())
-            continue;
-        const char32_t code = zeichen.size() == 2 ? QChar::surrogateToUcs4(zeichen.at(0), zeichen.at(1))
-                                                  : zeichen.at(0).unicode();
-        ergebnis.fehler = QStringLiteral("Das Zeichen „%1“ (U+%2) in Zeile %3 gibt es im Zeichensatz "
-                                         "Windows-1252 nicht.")
-                              .arg(zeichen)
-                              .arg(uint(code), 4, 16, QLatin1Char('0'))
-                              .arg(nr + 1);
-        break;
+    if (ergebnis.bytes.size() > GroessteDatei) {
+        ergebnis.ok = false;
+        ergebnis.bytes.clear();
+        ergebnis.fehler = QStringLiteral("Sie wäre größer als %1 MiB.").arg(GroessteDatei / (1024 * 1024));
     }
     return ergebnis;
 }
@@ -262,10 +259,24 @@ Geschrieben ZeilenSchreiben(const QString& pfad, const QStringList& zeilen)
     return ergebnis;
 }
 
+QString LeseFehler(const QString& pfad, const QString& grund)
+{
+    return QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
+        .arg(QDir::toNativeSeparators(pfad), grund);
+}
+
+QString SchreibFehler(const QString& pfad, const QString& grund)
+{
+    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+        .arg(QDir::toNativeSeparators(pfad), grund);
+}
+
 bool InWindows1252Darstellbar(const QString& text)
 {
-    QByteArray bytes;
-    return Kodieren(text, bytes);
+    for (const QChar c : text)
+        if (ByteVon(c.unicode()) < 0)
+            return false;
+    return true;
 }
 
 }  // namespace Textdatei

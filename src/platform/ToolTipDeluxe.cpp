@@ -1,6 +1,7 @@
 // The tooltip window and its drawing: registered widgets, timers, layout of title and text, balloon shape.
 #include "platform/ToolTipDeluxe.h"
 #include "platform/Colorref.h"
+#include "platform/TipSatz.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,7 +12,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
-#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -51,13 +51,13 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>(((produkt < 0) != (c < 0)) ? -betrag : betrag);
 }
 
-// CR LF, LF and a lone CR each end a line.
-QStringList Absaetze(const QString& text)
+// The title on one line.
+QString Einzeilig(const QString& titel)
 {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t.split(QLatin1Char('\n'));
+    QString einzeilig = titel;
+    einzeilig.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    einzeilig.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return einzeilig;
 }
 
 }  // namespace
@@ -93,8 +93,9 @@ public:
     QString titel;
     int symbol = 0;
     QPointer<QWidget> gezeigt;
-    std::vector<std::unique_ptr<QTextLayout>> zeilen;
+    TipSatz satz;  // the laid-out text of the showing tip
     int textBreite = 0;
+    QString titelGezeigt;  // the title as shown: on one line, cut to the screen
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -204,7 +205,7 @@ void TipFenster::verbergen()
 {
     anzeigeUhr.stop();
     gezeigt = nullptr;
-    zeilen.clear();
+    satz.leeren();
     textBreite = 0;
     hide();
 }
@@ -237,49 +238,38 @@ void TipFenster::aufbauen()
     const auto it = werkzeuge.constFind(gezeigt.data());
     if (it == werkzeuge.constEnd()) return;
 
-    // Text: every line break is kept, long lines wrap at the maximum width.
-    zeilen.clear();
-    QTextOption option;
-    option.setWrapMode(maxBreite > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    const qreal zeilenBreite = maxBreite > 0 ? maxBreite : 1e6;
-    qreal y = 0;
-    qreal breite = 0;
-    for (const QString& absatz : Absaetze(it->text)) {
-        auto layout = std::make_unique<QTextLayout>(absatz, schrift);
-        layout->setTextOption(option);
-        layout->beginLayout();
-        for (QTextLine zeile = layout->createLine(); zeile.isValid(); zeile = layout->createLine()) {
-            zeile.setLineWidth(zeilenBreite);
-            zeile.setPosition(QPointF(0, y));
-            y += zeile.height();
-            breite = std::max(breite, zeile.naturalTextWidth());
-        }
-        layout->endLayout();
-        zeilen.push_back(std::move(layout));
-    }
-    textBreite = static_cast<int>(std::ceil(breite));
-    if (maxBreite > 0) textBreite = std::min(textBreite, maxBreite);
-    const int textHoehe = static_cast<int>(std::ceil(y));
+    const int randX = ballon ? RandBallonX : RandEckigX;
+    const int randY = ballon ? RandBallonY : RandEckigY;
+    QScreen* bildschirm = QGuiApplication::screenAt(ankerUnten);
+    if (!bildschirm) bildschirm = eigner ? eigner->screen() : screen();
+    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
 
-    // Title row: icon and bold title, one line.
+    // Title row: icon and bold title, one line, cut to the screen's width.
+    const int hoechstBreite = std::max(1, frei.width() - 2 * randX);
     int titelBreite = 0, titelHoehe = 0;
+    titelGezeigt.clear();
     if (!titel.isEmpty()) {
         QFont fett = schrift;
         fett.setBold(true);
         const QFontMetrics fm(fett);
-        QString einzeilig = titel;
-        einzeilig.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        einzeilig.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        titelBreite = fm.horizontalAdvance(einzeilig);
+        const int symbolBreite = symbol >= 1 && symbol <= 3 ? SymbolGroesse + SymbolAbstand : 0;
+        const int platz = std::max(1, hoechstBreite - symbolBreite);
+        titelGezeigt = fm.elidedText(Einzeilig(titel.left(platz + 1)), Qt::ElideRight, platz);
+        titelBreite = fm.horizontalAdvance(titelGezeigt) + symbolBreite;
         titelHoehe = fm.height();
-        if (symbol >= 1 && symbol <= 3) {
-            titelBreite += SymbolGroesse + SymbolAbstand;
-            titelHoehe = std::max(titelHoehe, SymbolGroesse);
-        }
+        if (symbolBreite > 0) titelHoehe = std::max(titelHoehe, SymbolGroesse);
     }
 
-    const int randX = ballon ? RandBallonX : RandEckigX;
-    const int randY = ballon ? RandBallonY : RandEckigY;
+    // Text: only what the window can show beside its anchor on the screen is laid out.
+    const int zeilenBreite = maxBreite > 0 ? std::min(maxBreite, hoechstBreite) : hoechstBreite;
+    // The window goes below or above its anchor, on the screen: the larger room is the limit.
+    const int raum = std::max(frei.bottom() + 1 - ankerUnten.y(), ankerOben.y() - frei.top() - (ballon ? 0 : 2));
+    const int hoechstHoehe = std::max(1, raum - 2 * randY - (ballon ? StielHoehe : 0) - titelHoehe -
+                                             (titelHoehe > 0 ? TitelAbstand : 0));
+    satz.setzen(it->text, schrift, maxBreite > 0, zeilenBreite, hoechstHoehe);
+    textBreite = satz.breite();
+    const int textHoehe = satz.hoehe();
+
     const int inhaltBreite = std::max(textBreite, titelBreite);
     const int inhaltHoehe = titelHoehe + (titelHoehe > 0 ? TitelAbstand : 0) + textHoehe;
     const int b = inhaltBreite + 2 * randX;
@@ -287,9 +277,6 @@ void TipFenster::aufbauen()
     const int h = kh + (ballon ? StielHoehe : 0);
 
     // Placement: below the anchor when it fits on the screen, else above; always inside the screen.
-    QScreen* bildschirm = QGuiApplication::screenAt(ankerUnten);
-    if (!bildschirm) bildschirm = eigner ? eigner->screen() : screen();
-    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
     stielOben = ankerUnten.y() + h <= frei.bottom() + 1 || ankerOben.y() - h < frei.top();
     const QPoint anker = stielOben ? ankerUnten : ankerOben;
     int links = ankerMitte ? anker.x() - b / 2 : anker.x() - (ballon ? StielVersatz : 0);
@@ -366,15 +353,11 @@ void TipFenster::paintEvent(QPaintEvent*)
         fett.setBold(true);
         p.setFont(fett);
         const QFontMetrics fm(fett);
-        QString einzeilig = titel;
-        einzeilig.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        einzeilig.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         // Drawing at a base line takes the text literally: an ampersand stays an ampersand.
         const int grundlinie = titelZeile.top() + (titelZeile.height() - fm.height()) / 2 + fm.ascent();
-        p.drawText(QPoint(x, grundlinie), einzeilig);
+        p.drawText(QPoint(x, grundlinie), titelGezeigt);
     }
-    for (const auto& layout : zeilen)
-        layout->draw(&p, textPos);
+    satz.malen(&p, textPos);
 }
 
 bool TipFenster::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -578,11 +561,7 @@ QStringList clsToolTipDeluxe::angezeigteZeilen() const
 {
     QStringList ergebnis;
     if (!zeigtFuer()) return ergebnis;
-    for (const auto& layout : m_fenster->zeilen)
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine zeile = layout->lineAt(i);
-            ergebnis << layout->text().mid(zeile.textStart(), zeile.textLength());
-        }
+    ergebnis = m_fenster->satz.zeilen();
     return ergebnis;
 }
 

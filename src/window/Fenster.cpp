@@ -518,6 +518,14 @@ void frmSudoku::verbinden() {
         if (!m_notizWirdGesetzt && m_notizEditorZelle >= 0) b->NotizBearbeitet(m_notizEditorZelle, m_txtHilfe->notizText());
     });
     connect(m_txtHilfe, &Notizeditor::abgewiesen, this, [this] { if (m_dienste.klang) m_dienste.klang->piepen(); });
+    connect(m_txtHilfe, &Notizeditor::zuLang, this, [this] {
+        if (!m_dienste.meldung) return;
+        Meldung m;
+        m.text = Notizeditor::ZuLangText();
+        m.titel = QStringLiteral("Notiz");
+        m.symbol = MeldungsSymbol::Ausruf;
+        m_dienste.meldung->zeigen(m);
+    });
 
     connect(b, &Brett::zelleGeaendert, this, &frmSudoku::zelleZeigen);
     connect(b, &Brett::moeglicheGeaendert, this, &frmSudoku::moeglicheZeigen);

@@ -3,7 +3,27 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include "files/Formate.h"
 #include "files/Textdatei.h"
+
+namespace {
+// The length a text takes in a note: every line break (CR LF, a lone CR or LF, and the editor's
+// own paragraph and line separators) counts as CR LF.
+qsizetype NotizLaenge(QStringView text) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::ParagraphSeparator ||
+            c == QChar::LineSeparator) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+            n += 2;
+        } else {
+            ++n;
+        }
+    }
+    return n;
+}
+}  // namespace
 
 Notizeditor::Notizeditor(QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("txtHilfe"));
@@ -24,26 +44,58 @@ void Notizeditor::setzeNotizText(const QString& text) {
     if (anzeige != toPlainText()) setPlainText(anzeige);
 }
 
+QString Notizeditor::ZuLangText() {
+    return QStringLiteral("Eine Notiz kann höchstens %1 Zeichen lang sein (ein Zeilenumbruch zählt als zwei). "
+                          "Der Text wurde nicht eingefügt.")
+        .arg(Formate::LaengsteNotiz);
+}
+
+bool Notizeditor::passt(const QString& einfuegen) const {
+    const qsizetype weg = NotizLaenge(textCursor().selectedText());
+    return notizText().size() - weg + NotizLaenge(einfuegen) <= Formate::LaengsteNotiz;
+}
+
 void Notizeditor::keyPressEvent(QKeyEvent* e) {
-    const QString text = e->text();
-    if (!text.isEmpty() && text[0].isPrint() && !Textdatei::InWindows1252Darstellbar(text)) {
-        emit abgewiesen();
-        return;
+    if (!isReadOnly()) {
+        const bool umbruch = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        const QString text = umbruch ? QStringLiteral("\n") : e->text();
+        const bool schreibt = umbruch || (!text.isEmpty() && (text[0].isPrint() || text[0] == QLatin1Char('\t')));
+        if (schreibt && !Textdatei::InWindows1252Darstellbar(text)) {
+            emit abgewiesen();
+            return;
+        }
+        if (schreibt && !passt(text)) {
+            emit zuLang();
+            return;
+        }
     }
     QPlainTextEdit::keyPressEvent(e);
 }
 
 void Notizeditor::insertFromMimeData(const QMimeData* quelle) {
-    if (quelle && quelle->hasText() && !Textdatei::InWindows1252Darstellbar(quelle->text())) {
-        emit abgewiesen();
-        return;
+    if (quelle && quelle->hasText() && !isReadOnly()) {
+        const QString text = quelle->text();
+        if (!Textdatei::InWindows1252Darstellbar(text)) {
+            emit abgewiesen();
+            return;
+        }
+        if (!passt(text)) {
+            emit zuLang();
+            return;
+        }
     }
     QPlainTextEdit::insertFromMimeData(quelle);
 }
 
 void Notizeditor::inputMethodEvent(QInputMethodEvent* e) {
-    if (!Textdatei::InWindows1252Darstellbar(e->commitString())) {
+    const QString text = e->commitString();
+    if (!Textdatei::InWindows1252Darstellbar(text)) {
         emit abgewiesen();
+        e->accept();
+        return;
+    }
+    if (!isReadOnly() && !passt(text)) {
+        emit zuLang();
         e->accept();
         return;
     }

@@ -65,6 +65,7 @@ TEST(Formate, AufgabeNimmtCrLfUndLf)
 {
     const QByteArray zeile = Beispiel.toLatin1();
     for (const QByteArray& bytes : {"Quintavel\r\n" + zeile + "\r\n", "Quintavel\n" + zeile + "\n",
+                                    "\xEF\xBB\xBFQuintavel\r\n" + zeile + "\r\n",  // the UTF-8 form
                                     "Quintavel\r\n" + zeile, "Quintavel\r\n" + zeile + "123456789\r\nweitere\r\n"}) {
         const AufgabeGelesen a = AufgabeAus(bytes);
         ASSERT_TRUE(a.ok) << bytes.toStdString();
@@ -91,7 +92,7 @@ TEST(Formate, AufgabeVerworfen)
         "Quintavel\r\n\r\n" + zeile + "\r\n",
         "Quintavel\r\n" + mitBuchstabe + "\r\n",
         "Quintavel\r\n" + mitLeerzeichen + "\r\n",
-        "\xEF\xBB\xBFQuintavel\r\n" + zeile + "\r\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBFQuintavel\r\n" + zeile + "\r\n",  // a second mark is text
     };
     for (const QByteArray& bytes : faelle) {
         const AufgabeGelesen a = AufgabeAus(bytes);
@@ -238,20 +239,107 @@ TEST(Formate, ZustandVerworfen)
     }
 }
 
-TEST_F(FormatDateienTest, ZustandMitNichtDarstellbaremZeichenWirdNichtGeschrieben)
+// A state whose task file name or notes Windows-1252 cannot hold is written as UTF-8 behind the
+// byte-order mark and read back exactly; an older reader stops at the first line.
+TEST_F(FormatDateienTest, ZustandMitFremdenZeichenAlsUtf8)
 {
     Notizen notizen;
-    notizen[40] = QString::fromUtf8("Ă");
+    notizen[40] = QString::fromUtf8("Ă\r\nΈγγραφα");
+    const QString aufgabe = QString::fromUtf8("/home/łukasz/Документы/Sudoku/x.SUO");
     const QString pfad = Pfad("SudokuZustand.SUA");
+    const Textdatei::Geschrieben g = ZustandDateiSchreiben(pfad, Produkt, aufgabe, Ziffern, Flags, notizen);
+    ASSERT_TRUE(g.ok) << g.fehler.toStdString();
+    const QByteArray bytes = Lesen(pfad);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFQuintavel_Z\r\n" + aufgabe.toUtf8() + "\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nNotiz[40]\r\n\xC4\x82\r\n\xCE\x88\xCE\xB3\xCE\xB3"));
+
+    const ZustandGelesen z = ZustandDateiLesen(pfad, Produkt);
+    ASSERT_TRUE(z.ok) << z.grund.toStdString();
+    EXPECT_EQ(z.aufgabeDatei, aufgabe);
+    EXPECT_EQ(z.notizen[40], notizen[40]);
+
+    // Read as Windows-1252, as a reader without the UTF-8 form does, the magic line does not match.
+    QStringList alsAnsi;
+    for (const QByteArray& zeile : bytes.split('\n'))
+        alsAnsi << QString::fromLatin1(zeile.chopped(zeile.endsWith('\r') ? 1 : 0));
+    EXPECT_FALSE(ZustandAuswerten(alsAnsi, Produkt).ok);
+
+    // Half of a surrogate pair cannot be written in any form; the old file stays.
     Schreiben(pfad, "alter Zustand\r\n");
-    const Textdatei::Geschrieben g = ZustandDateiSchreiben(pfad, Produkt, "", Ziffern, Flags, notizen);
-    EXPECT_FALSE(g.ok);
-    EXPECT_TRUE(g.fehler.contains(pfad));
+    notizen[40] = QString(QChar(0xD800));
+    const Textdatei::Geschrieben halb = ZustandDateiSchreiben(pfad, Produkt, "", Ziffern, Flags, notizen);
+    EXPECT_FALSE(halb.ok);
+    EXPECT_TRUE(halb.fehler.contains(pfad));
     EXPECT_EQ(Lesen(pfad), "alter Zustand\r\n");
 
     // A line break inside the task file's name would break the format
     EXPECT_FALSE(ZustandDateiSchreiben(pfad, Produkt, "/a\nb.SUO", Ziffern, Flags, {}).ok);
     EXPECT_EQ(Lesen(pfad), "alter Zustand\r\n");
+}
+
+// The limits are the same for the writer and the reader: the longest note and task file name, in
+// the form that takes the most bytes, are written and read back; one character more is refused on
+// both sides, and the writer leaves the old file.
+TEST_F(FormatDateienTest, ZustandGrenzenGeltenBeimSchreibenUndLesen)
+{
+    // Three bytes per character in UTF-8; a line break is CR LF.
+    const QString drei = QString(QChar(0x20AC)) + QChar(0x0436);  // € fits Windows-1252, ж does not
+    Notizen notizen;
+    for (int i = 0; i < AnzahlFelder; ++i) {
+        QString n;
+        while (n.size() < LaengsteNotiz)
+            n += (n.size() % 100 == 98) ? QStringLiteral("\r\n") : QString(QChar(0x20AD));
+        notizen[i] = n.left(LaengsteNotiz);
+    }
+    const QString aufgabe = (QStringLiteral("/") + drei).repeated(LaengsterPfad / 3).leftJustified(LaengsterPfad, QChar(0x20AD));
+    ASSERT_EQ(aufgabe.size(), LaengsterPfad);
+    const QString pfad = Pfad("SudokuZustand.SUA");
+    const Textdatei::Geschrieben g = ZustandDateiSchreiben(pfad, Produkt, aufgabe, Ziffern, Flags, notizen);
+    ASSERT_TRUE(g.ok) << g.fehler.toStdString();
+    EXPECT_GT(Lesen(pfad).size(), 2 * 1024 * 1024);
+    const ZustandGelesen z = ZustandDateiLesen(pfad, Produkt);
+    ASSERT_TRUE(z.ok) << z.grund.toStdString() << z.lesefehler.toStdString();
+    EXPECT_EQ(z.aufgabeDatei, aufgabe);
+    for (int i = 0; i < AnzahlFelder; ++i)
+        EXPECT_EQ(z.notizen[i], notizen[i]) << i;
+
+    // One more character: the writer refuses with the cell named, the old file stays.
+    const QByteArray vorher = Lesen(pfad);
+    Notizen lang = notizen;
+    lang[10] += QLatin1Char('x');
+    const Textdatei::Geschrieben zuLang = ZustandDateiSchreiben(pfad, Produkt, aufgabe, Ziffern, Flags, lang);
+    EXPECT_FALSE(zuLang.ok);
+    EXPECT_EQ(zuLang.fehler, QString::fromUtf8("Die Datei „%1“ konnte nicht geschrieben werden: Die Notiz von "
+                                               "Zeile 2 Spalte 2 ist länger als 10000 Zeichen.")
+                                 .arg(pfad));
+    const Textdatei::Geschrieben pfadZuLang =
+        ZustandDateiSchreiben(pfad, Produkt, aufgabe + QLatin1Char('x'), Ziffern, Flags, notizen);
+    EXPECT_FALSE(pfadZuLang.ok);
+    EXPECT_TRUE(pfadZuLang.fehler.endsWith(QString::fromUtf8("Der Name der Aufgabendatei ist länger als 4096 Zeichen.")));
+    EXPECT_EQ(Lesen(pfad), vorher);
+
+    // The reader refuses a file from elsewhere that holds one.
+    const QByteArray kopf = Kopf();
+    const QByteArray faelle[] = {
+        kopf + "Notiz[80]\r\n" + QByteArray(LaengsteNotiz + 1, 'x') + "\r\n",
+        kopf + "Notiz[00]\r\n" + QByteArray(LaengsteNotiz / 2 + 2, '\n'),  // each LF counts as CR LF
+        "Quintavel_Z\r\n/" + QByteArray(LaengsterPfad, 'p') + "\r\n" + Ziffern.toLatin1() + "\r\n" +
+            Flags.toLatin1() + "\r\n",
+    };
+    for (const QByteArray& bytes : faelle) {
+        Schreiben(pfad, bytes);
+        const ZustandGelesen r = ZustandDateiLesen(pfad, Produkt);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.zuLang);
+        EXPECT_TRUE(r.lesefehler.startsWith(QString::fromUtf8("Die Datei „%1“ konnte nicht gelesen werden: ").arg(pfad)))
+            << r.lesefehler.toStdString();
+        EXPECT_TRUE(r.ziffern.isEmpty());
+    }
+    // At the limit it is read.
+    Schreiben(pfad, kopf + "Notiz[00]\r\n" + QByteArray(LaengsteNotiz / 2 + 1, '\n'));
+    const ZustandGelesen amRand = ZustandDateiLesen(pfad, Produkt);
+    ASSERT_TRUE(amRand.ok);
+    EXPECT_EQ(amRand.notizen[0].size(), LaengsteNotiz);
 }
 
 TEST(Formate, ZustandNotizMitEinzelnemZeilenende)

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,37 +83,106 @@ TEST(Textdatei, Windows1252InBeideRichtungen)
     const Kodiert k = ZeilenAlsBytes({QString::fromUtf8("ö"), ""});
     ASSERT_TRUE(k.ok);
     EXPECT_EQ(k.bytes, QByteArray("\xF6\r\n\r\n"));
-
-    // Every byte but the two line-end bytes comes back as it was
-    QByteArray alle;
-    for (int b = 0; b < 256; ++b)
-        if (b != '\r' && b != '\n')
-            alle += char(b);
-    const Gelesen zeile = ZeilenAusBytes(alle);
-    ASSERT_TRUE(zeile.ok);
-    ASSERT_EQ(zeile.zeilen.size(), 1);
-    const Kodiert zurueck = ZeilenAlsBytes(zeile.zeilen);
-    ASSERT_TRUE(zurueck.ok) << zurueck.fehler.toStdString();
-    EXPECT_EQ(zurueck.bytes, alle + "\r\n");
 }
 
-TEST(Textdatei, NichtDarstellbaresWirdVerweigertStattErsetzt)
+// Every one of the 256 byte values: the character it is read as, and the same byte when written.
+// The row 0x80..0x9F as the code page defines it; its five undefined bytes stand for the control
+// characters of their number, and every other byte for the Latin-1 character of its number.
+TEST(Textdatei, AlleBytewerteWieDieCodepage)
 {
-    EXPECT_TRUE(InWindows1252Darstellbar(QString::fromUtf8("Zeile 1 Spalte 2: äöüß€„“")));
-    EXPECT_TRUE(InWindows1252Darstellbar(""));
+    const QString reihe80 = QString::fromUtf8(
+        "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"
+        "\u0090‘’“”•–—˜™š›œ\u009DžŸ");
+    ASSERT_EQ(reihe80.size(), 32);
+    // Where the system's own converter exists, it agrees with ours on every byte.
+    QStringDecoder system("windows-1252");
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const QChar erwartet = b >= 0x80 && b < 0xA0 ? reihe80.at(b - 0x80) : QChar(char16_t(b));
+        const QByteArray datei = QByteArray("<") + char(b) + ">";
+        const Gelesen g = ZeilenAusBytes(datei);
+        ASSERT_TRUE(g.ok);
+        if (b == '\r' || b == '\n') {
+            EXPECT_EQ(g.zeilen, (QStringList{"<", ">"}));
+            continue;
+        }
+        ASSERT_EQ(g.zeilen.size(), 1);
+        EXPECT_EQ(g.zeilen.at(0), QStringLiteral("<") + erwartet + QStringLiteral(">"));
+        if (system.isValid()) {
+            EXPECT_EQ(g.zeilen.at(0), system.decode(datei).operator QString());
+        }
+        EXPECT_TRUE(InWindows1252Darstellbar(QString(erwartet)));
+        const Kodiert zurueck = ZeilenAlsBytes(g.zeilen);
+        ASSERT_TRUE(zurueck.ok) << zurueck.fehler.toStdString();
+        EXPECT_EQ(zurueck.bytes, datei + "\r\n");
+    }
+    // Characters of the row's numbers that the code page puts elsewhere have no byte.
+    for (char16_t c : {u'\u0080', u'\u0082', u'\u009F', u'\u0100', u'\u20AD', u'\uFEFF'})
+        EXPECT_FALSE(InWindows1252Darstellbar(QString(QChar(c)))) << int(c);
+}
+
+// A text that Windows-1252 cannot hold is written as UTF-8 behind the byte-order mark, and read
+// back exactly; a text it can hold keeps the old form byte for byte.
+TEST(Textdatei, Utf8NurWennWindows1252NichtReicht)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    struct Fall {
+        QStringList zeilen;
+        QByteArray bytes;
+    };
+    const Fall faelle[] = {
+        {{"Quintavel_Z", QString::fromUtf8("/home/łukasz/Sudoku/x.SUO")},
+         bom + "Quintavel_Z\r\n/home/\xC5\x82ukasz/Sudoku/x.SUO\r\n"},
+        {{QString::fromUtf8("~/Документы/Sudoku"), QString::fromUtf8("Größe")},
+         bom + QString::fromUtf8("~/Документы/Sudoku\r\nGröße\r\n").toUtf8()},
+        {{QString::fromUtf8("Έγγραφα \U0001F600")}, bom + QString::fromUtf8("Έγγραφα \U0001F600\r\n").toUtf8()},
+        {{QString::fromUtf8("Größe € „x“")}, "Gr\xF6\xDF" "e \x80 \x84x\x93\r\n"},
+        // In Windows-1252 these would begin with the mark's bytes, so they take the UTF-8 form.
+        {{QString::fromUtf8("ï»¿x")}, bom + "\xC3\xAF\xC2\xBB\xC2\xBFx\r\n"},
+        {{QChar(0xFEFF) + QStringLiteral("x")}, bom + bom + "x\r\n"},
+        // Only the beginning of the file counts.
+        {{"x", QString::fromUtf8("ï»¿")}, "x\r\n\xEF\xBB\xBF\r\n"},
+        {{}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeilen.join('|').toStdString());
+        const Kodiert k = ZeilenAlsBytes(f.zeilen);
+        ASSERT_TRUE(k.ok) << k.fehler.toStdString();
+        EXPECT_EQ(k.bytes, f.bytes);
+        const Gelesen g = ZeilenAusBytes(k.bytes);
+        ASSERT_TRUE(g.ok) << g.fehler.toStdString();
+        EXPECT_EQ(g.zeilen, f.zeilen);
+    }
+}
+
+TEST(Textdatei, KaputtesUtf8UndEinzelneHalbenWerdenVerweigert)
+{
+    // Behind the mark only valid UTF-8 counts: nothing is guessed or replaced.
+    for (const QByteArray& rest : {QByteArray("a\xC3"), QByteArray("\xFF"), QByteArray("\xED\xA0\x80"),
+                                   QByteArray("\xC0\xAF"), QByteArray("\xF4\x90\x80\x80"), QByteArray("a\x80")}) {
+        SCOPED_TRACE(rest.toHex().toStdString());
+        const Gelesen g = ZeilenAusBytes("\xEF\xBB\xBF" + rest);
+        EXPECT_FALSE(g.ok);
+        EXPECT_TRUE(g.zeilen.isEmpty());
+        EXPECT_EQ(g.fehler, QString::fromUtf8("Sie beginnt mit der Kennung für UTF-8, ist aber kein gültiges UTF-8."));
+    }
+    const Gelesen nurKennung = ZeilenAusBytes("\xEF\xBB\xBF");
+    EXPECT_TRUE(nurKennung.ok);
+    EXPECT_TRUE(nurKennung.zeilen.isEmpty());
+    // Without the mark the same bytes are Windows-1252.
+    EXPECT_EQ(ZeilenAusBytes("\xEF\xBB").zeilen, QStringList{QString::fromUtf8("ï»")});
+
+    // Half of a surrogate pair has no form in either; it is refused with its line named.
+    for (const QString& zeile : {QString(QChar(0xD800)), QStringLiteral("a") + QChar(0xDC00),
+                                 QString(QChar(0xDC00)) + QChar(0xD800)}) {
+        const Kodiert k = ZeilenAlsBytes({"gut", zeile});
+        EXPECT_FALSE(k.ok);
+        EXPECT_TRUE(k.bytes.isEmpty());
+        EXPECT_TRUE(k.fehler.contains("Zeile 2")) << k.fehler.toStdString();
+    }
+    EXPECT_FALSE(InWindows1252Darstellbar(QString(QChar(0xD800))));
     EXPECT_FALSE(InWindows1252Darstellbar(QString::fromUtf8("Ă")));
-    EXPECT_FALSE(InWindows1252Darstellbar(QString::fromUtf8("\U0001F600")));
-    EXPECT_FALSE(InWindows1252Darstellbar(QString(QChar(0xD800))));  // a lone half of a pair
-
-    const Kodiert k = ZeilenAlsBytes({"gut", QString::fromUtf8("aĂb")});
-    EXPECT_FALSE(k.ok);
-    EXPECT_TRUE(k.bytes.isEmpty());
-    EXPECT_TRUE(k.fehler.contains("U+0102")) << k.fehler.toStdString();
-    EXPECT_TRUE(k.fehler.contains("Zeile 2")) << k.fehler.toStdString();
-
-    // A refusal leaves nothing behind: the next text is converted as usual
-    EXPECT_TRUE(InWindows1252Darstellbar(QString::fromUtf8("ö")));
-    EXPECT_EQ(ZeilenAlsBytes({QString::fromUtf8("ö")}).bytes, QByteArray("\xF6\r\n"));
+    EXPECT_TRUE(InWindows1252Darstellbar(QString()));
 
     const Kodiert umbruch = ZeilenAlsBytes({"a\nb"});
     EXPECT_FALSE(umbruch.ok);
@@ -122,6 +193,19 @@ TEST_F(TextdateiTest, GroessenGrenze)
 {
     EXPECT_TRUE(ZeilenAusBytes(QByteArray(GroessteDatei, 'x')).ok);
     EXPECT_FALSE(ZeilenAusBytes(QByteArray(GroessteDatei + 1, 'x')).ok);
+
+    // The writer makes nothing the reader would refuse: the largest file it writes is read back.
+    const Kodiert groesste = ZeilenAlsBytes({QString(GroessteDatei - 2, 'x')});
+    ASSERT_TRUE(groesste.ok);
+    EXPECT_EQ(groesste.bytes.size(), GroessteDatei);
+    EXPECT_TRUE(ZeilenAusBytes(groesste.bytes).ok);
+    const Kodiert zuGross = ZeilenAlsBytes({QString(GroessteDatei - 1, 'x')});
+    EXPECT_FALSE(zuGross.ok);
+    EXPECT_EQ(zuGross.fehler, QString::fromUtf8("Sie wäre größer als 4 MiB."));
+    // In UTF-8 a character may take three bytes.
+    EXPECT_FALSE(ZeilenAlsBytes({QString(GroessteDatei / 3, QChar(0x20AD))}).ok);
+    EXPECT_FALSE(ZeilenSchreiben(Pfad("zu_gross.SUA"), {QString(GroessteDatei, 'x')}).ok);
+    EXPECT_FALSE(QFileInfo::exists(Pfad("zu_gross.SUA")));
 
     const QString gross = Pfad("gross.SUO");
     Schreiben(gross, QByteArray(GroessteDatei + 1, 'x'));
@@ -181,7 +265,7 @@ TEST_F(TextdateiTest, FehlgeschlagenesSchreibenLaesstDieAlteDateiStehen)
     Schreiben(pfad, alt);
 
     // Refused before anything is written
-    const Geschrieben fremd = ZeilenSchreiben(pfad, {"Quintavel", QString::fromUtf8("Ă")});
+    const Geschrieben fremd = ZeilenSchreiben(pfad, {"Quintavel", QString(QChar(0xD800))});
     EXPECT_FALSE(fremd.ok);
     EXPECT_TRUE(fremd.fehler.contains(pfad));
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <memory>
@@ -250,6 +251,62 @@ TEST_F(ToolTipTest, ZeilenBrechenBeiZeilenendeUndMaxBreite)
     EXPECT_LT(tip.angezeigteZeilen().size(), zeilen300);
     EXPECT_EQ(tip.angezeigteZeilen().join(QString()).remove(QLatin1Char(' ')),
               QString(lang).remove(QLatin1Char(' ')));  // wrapping loses nothing
+}
+
+// A note of any size: the tip lays out only what its window can show on the screen and ends the
+// last shown line with "…"; the window never leaves the screen.
+TEST_F(ToolTipTest, RiesigeNotizWirdAmBildschirmAbgeschnitten)
+{
+    tip.MaxWidth(400);
+    tip.SetToolTipTitle(QStringLiteral("Meine Notizen:"), 1);
+    const QRect bildschirm = fenster->screen()->availableGeometry();
+    const QString auslassung(QChar(0x2026));
+    struct Fall {
+        const char* name;
+        QString text;
+        QString ersteZeile;
+    };
+    const Fall faelle[] = {
+        {"viele Zeilen", QStringLiteral("Zeile 1 Spalte 1\r\n") + QStringLiteral("x\r\n").repeated(400000),
+         QStringLiteral("Zeile 1 Spalte 1")},
+        {"nur LF", QStringLiteral("a\n").repeated(400000), QStringLiteral("a")},
+        {"eine lange Zeile", QString(1000000, QLatin1Char('w')), QString()},
+        {"lange Woerter", QStringLiteral("Wort ").repeated(200000), QString()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        tip.AddControl(zelle1, f.text, false);
+        ASSERT_TRUE(tip.zeigeFuer(zelle1));
+        const QStringList zeilen = tip.angezeigteZeilen();
+        ASSERT_GT(zeilen.size(), 5);
+        EXPECT_LT(zeilen.size(), bildschirm.height());
+        if (!f.ersteZeile.isEmpty()) {
+            EXPECT_EQ(zeilen.first(), f.ersteZeile);
+        }
+        EXPECT_TRUE(zeilen.last().endsWith(auslassung)) << zeilen.last().toStdString();
+        EXPECT_FALSE(zeilen.mid(0, zeilen.size() - 1).join(QString()).contains(auslassung));
+        EXPECT_LE(tip.textBreite(), 400);
+        EXPECT_TRUE(bildschirm.contains(tip.tipFenster()->geometry()))
+            << tip.tipFenster()->height() << " > " << bildschirm.height();
+    }
+
+    // Without wrapping a line wider than the screen ends at its edge, and the lines after it are
+    // shown as they are.
+    tip.MaxWidth(0);
+    tip.AddControl(zelle1, QString(100000, QLatin1Char('w')) + QStringLiteral("\r\nkurz"), false);
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    const QStringList zeilen = tip.angezeigteZeilen();
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_TRUE(zeilen[0].endsWith(auslassung));
+    EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("www")));
+    EXPECT_EQ(zeilen[1], QStringLiteral("kurz"));
+    EXPECT_LE(tip.tipFenster()->width(), bildschirm.width());
+
+    // A text that fits is shown whole, without "…".
+    tip.MaxWidth(400);
+    tip.AddControl(zelle1, QStringLiteral("eins\r\nzwei"), false);
+    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    EXPECT_EQ(tip.angezeigteZeilen(), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
 }
 
 TEST_F(ToolTipTest, MausRuhtVerlaesstUndKlickt)

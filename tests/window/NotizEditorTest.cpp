@@ -1,10 +1,12 @@
 // The note editor beside the grid: opened from the cell popup, refusing what the note files cannot
 // store, and handing the edited note to the cell's tip.
 #include <QClipboard>
+#include <functional>
 #include <QFrame>
 #include <QPushButton>
 
 #include "FensterFixture.h"
+#include "files/Formate.h"
 #include "platform/ToolTipDeluxe.h"
 
 namespace {
@@ -94,5 +96,64 @@ TEST_F(NotizEditor, AnderesFeldSchliesstOhneUebernahme)
     // The edit is kept and shown again the next time.
     oeffnen(0);
     EXPECT_EQ(notizBox()->toPlainText(), "xZeile 1 Spalte 1\nMöglich: ?\nNicht möglich: ?");
+}
+// The longest note the editor takes is frozen and thawed unchanged; one character more is refused
+// with a message, however it would come in.
+TEST_F(NotizEditor, LaengsteNotizGehtDurchEinfrierenUndAuftauen)
+{
+    // Lines of 98 characters and a line break (two in the note), up to the limit exactly, ending
+    // with a letter.
+    QString lang = QStringLiteral("Zeile 1 Spalte 1");
+    for (qsizetype n = lang.size(); n < Formate::LaengsteNotiz;) {
+        const bool umbruch = lang.size() % 99 == 98 && n + 3 <= Formate::LaengsteNotiz;
+        lang += umbruch ? QLatin1Char('\n') : QLatin1Char('a' + lang.size() % 26);
+        n += umbruch ? 2 : 1;
+    }
+    QString groesste = lang;
+    groesste.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    ASSERT_EQ(groesste.size(), Formate::LaengsteNotiz);
+
+    oeffnen(0);
+    QTest::keyClick(notizBox(), Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(lang);
+    QTest::keyClick(notizBox(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(meldungen.gezeigt.isEmpty());
+    ASSERT_EQ(brett().notiz(0).Text, groesste);
+
+    // One more character, a line break, a paste: each refused with the message, the note unchanged.
+    QGuiApplication::clipboard()->setText(QStringLiteral("b"));
+    const std::function<void()> wege[] = {
+        [&] { schreibe(QStringLiteral("x")); },
+        [&] { QTest::keyClick(notizBox(), Qt::Key_Return); },
+        [&] { QTest::keyClick(notizBox(), Qt::Key_V, Qt::ControlModifier); },
+    };
+    for (const auto& weg : wege) {
+        meldungen.gezeigt.clear();
+        weg();
+        ASSERT_EQ(meldungen.gezeigt.size(), 1);
+        EXPECT_EQ(meldungen.gezeigt[0].text, Notizeditor::ZuLangText());
+        EXPECT_TRUE(meldungen.gezeigt[0].text.contains(QStringLiteral("höchstens 10000 Zeichen")));
+        EXPECT_EQ(meldungen.gezeigt[0].titel, "Notiz");
+        EXPECT_EQ(brett().notiz(0).Text, groesste);
+    }
+    // Replacing a selected character by another keeps the length and is taken.
+    meldungen.gezeigt.clear();
+    QTest::keyClick(notizBox(), Qt::Key_Left, Qt::ShiftModifier);
+    schreibe(QStringLiteral("Z"));
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty());
+    groesste.chop(1);
+    groesste += QLatin1Char('Z');
+    EXPECT_EQ(brett().notiz(0).Text, groesste);
+
+    QTest::mouseClick(uebernehmen(), Qt::LeftButton);
+    eintrag("menDateiZustandEinfrieren")->trigger();
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << meldungen.gezeigt.value(0).text.toStdString();
+    brett().NotizBearbeitet(0, QStringLiteral("anders"));
+    eintrag("menDateiZustandAuftauen")->trigger();
+    EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << meldungen.gezeigt.value(0).text.toStdString();
+    EXPECT_EQ(brett().notiz(0).Text, groesste);
+    EXPECT_EQ(f->ToolTip().textVon(zelle(0)), groesste);
+    oeffnen(0);
+    EXPECT_EQ(notizBox()->notizText(), groesste);
 }
 }  // namespace

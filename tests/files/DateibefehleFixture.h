@@ -1,0 +1,112 @@
+// The file commands on a started board with its data folder in a temporary folder.
+#pragma once
+#include "files/Dateibefehle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+
+#include "board/BrettFixture.h"
+#include "basis/Pfade.h"
+#include "Bytes.h"
+
+inline const QString CRLF = QStringLiteral("\r\n");
+inline const QByteArray Beispiel = "049680070000200000830050000300700900500060004002005006000070093000002000080019250";
+inline const QByteArray BeispielDatei = "Quintavel\r\n" + Beispiel + "\r\n";
+
+inline std::string S(const QString& text) { return text.toStdString(); }
+
+// "1" for every given digit of a task text, "0" elsewhere.
+inline QByteArray FlagsVon(const QByteArray& ziffern) {
+    QByteArray f = ziffern;
+    for (char& c : f) c = c == '0' ? '0' : '1';
+    return f;
+}
+
+// Every file write of this process fails beyond a few bytes, as on a full disk.
+class Schreibgrenze {
+public:
+    explicit Schreibgrenze(rlim_t bytes) {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_alt);
+        rlimit neu = m_alt;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Schreibgrenze() {
+        setrlimit(RLIMIT_FSIZE, &m_alt);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_alt{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// The board started as the window starts it, its data folder in a temporary folder, the clock at
+// 14:05:09 on 28 August 2008.
+class DateibefehleTest : public BrettTest {
+protected:
+    QTemporaryDir tmp;
+    QString daten;
+    FakeDialoge dialoge;
+    Dateibefehle befehle{brett, &meldungen, &dialoge};
+
+    // The data folder "Sudoku" lies in a documents folder of this name inside a temporary folder.
+    explicit DateibefehleTest(const QString& dokumente = QString()) {
+        daten = dokumente.isEmpty() ? tmp.filePath(QStringLiteral("Sudoku"))
+                                    : tmp.filePath(dokumente + QStringLiteral("/Sudoku"));
+        QDir().mkpath(daten);
+        brett.DatenPfad = daten;
+        befehle.ZustandDatei = Pfade::MitBackslash(daten) + QStringLiteral("SudokuZustand.SUA");
+        befehle.HilfeDatei = brett.HilfeDatei;
+        befehle.PopupHilfeDatei = brett.PopupHilfeDatei;
+        befehle.uhr = [] { return QDateTime(QDate(2008, 8, 28), QTime(14, 5, 9)); };
+        starten();
+    }
+
+    QString Pfad(const QString& name) const { return daten + QLatin1Char('/') + name; }
+
+    std::string Titel() const { return S(brett.Titel()); }
+    std::string Status() const { return S(brett.lblMeldung()); }
+    static std::string Gespeichert(const QString& name, const QString& ordner) {
+        return S(QStringLiteral("Sudoku wurde als ") + CRLF + name + CRLF + QStringLiteral("im Verzeichnis ") + CRLF +
+                 ordner + CRLF + QStringLiteral("gespeichert"));
+    }
+    static std::string Geladen(const QString& name, const QString& ordner) {
+        return S(QStringLiteral("Sudoku ") + CRLF + name + CRLF + QStringLiteral("wurde aus Verzeichnis ") + CRLF +
+                 ordner + CRLF + QStringLiteral("geladen"));
+    }
+
+    // Everything a refused or failed command must leave as it was (the caption aside).
+    std::string Abbild() const {
+        QString a = brett.ZiffernText() + QLatin1Char('|') + brett.GesperrtText() + QLatin1Char('|') +
+                    brett.Stand().Vorgabe + QLatin1Char('|');
+        for (int i = 0; i < 81; ++i) {
+            a += QString::number(brett.Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
+            a += QString::number(brett.zelle(i).BackColor, 16) + QLatin1Char(',');
+            a += brett.notiz(i).Text + (brett.notiz(i).Locked ? QStringLiteral("#") : QStringLiteral("_"));
+        }
+        a += QStringLiteral("|Züge %1:").arg(brett.zuege().Anzahl());
+        for (int k = 0; k < brett.zuege().Groesse(); ++k)
+            a += QStringLiteral("%1=%2 ").arg(brett.zuege().Zug(k).Feld).arg(brett.zuege().Zug(k).Alt);
+        a += brett.zuege().LetzterStand() + QStringLiteral("|Datei ") + brett.AufgabeDatei() + QStringLiteral("|Status ") +
+             brett.lblMeldung() + QStringLiteral("|Lösung ") +
+             QString::number(brett.Menue().menDateiLoesungSpeichern);
+        return S(a);
+    }
+
+    void ErwarteFehlerKasten(const QString& datei) {
+        ASSERT_EQ(meldungen.gezeigt.size(), 1);
+        const Meldung& m = meldungen.gezeigt.front();
+        EXPECT_EQ(m.titel, "Fehler!");
+        EXPECT_EQ(m.symbol, MeldungsSymbol::Stop);
+        EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::Ok);
+        EXPECT_TRUE(m.text.contains(datei)) << S(m.text);
+    }
+};
