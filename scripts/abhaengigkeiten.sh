@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
 set -euo pipefail
 pakete=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
-        libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+        libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils fonts-dejavu-core)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
