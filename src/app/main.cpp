@@ -7,6 +7,7 @@
 #include "platform/Klang.h"
 #include "platform/Meldungsbox.h"
 #include "platform/Uebersetzung.h"
+#include "platform/Zeichentyp.h"
 #include "window/Fenster.h"
 #include "window/Programmstart.h"
 #include "Versionsinfo.h"
@@ -23,8 +24,9 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    ZeichentypUtf8();
     QApplication::setApplicationName(QString::fromUtf8(Versionsinfo::ProduktName));
-    QApplication::setApplicationDisplayName(QStringLiteral("Sudoku"));
+    // No application display name: Qt would append it to every window title on X11 and Wayland.
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(Versionsinfo::Major).arg(Versionsinfo::Minor).arg(Versionsinfo::Revision));
     DeutscheUebersetzungLaden(app);

@@ -8,10 +8,15 @@ void Brett::FokusErhalten(int i) {
     // Gaining the focus closes the note editor without taking its text over.
     setzeNotizEditor(-1);
     m_aktuellesFeld = i;
+    m_fokusFeld = i;
+}
+
+void Brett::FokusVerloren(int i) {
+    if (m_fokusFeld == i) m_fokusFeld = -1;
 }
 
 void Brett::FokusSetzen(int i) {
-    FokusErhalten(i);
+    if (i != m_fokusFeld) FokusErhalten(i);
     emit fokusAngefordert(i);
 }
 

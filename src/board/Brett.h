@@ -159,7 +159,10 @@ public:
 
     // --- focus, mouse and keypad ---------------------------------------------------------------
     void FokusErhalten(int i);  // the cell got the input focus
-    void FokusSetzen(int i);    // the program moves the focus to a cell
+    void FokusVerloren(int i);  // the focus moved from the cell to another control
+    // The program moves the focus to a cell; when the cell holds it already nothing moves and no
+    // focus handling runs.
+    void FokusSetzen(int i);
     // Arrow keys move within the row or column and wrap around at the edges.
     enum class Pfeil { Links, Rechts, Hoch, Runter };
     void PfeilTaste(int i, Pfeil richtung);
@@ -214,6 +217,7 @@ private:
 
     int m_aktuellesFeld = 0;
     int m_aktuelleZahl = 0;
+    int m_fokusFeld = -1;  // the cell holding the input focus, -1 none
     bool m_geaendert = false;
     bool m_pruefungEin = false;
     int m_pruefungsModus = 0;

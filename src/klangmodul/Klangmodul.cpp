@@ -3,18 +3,36 @@
 #include "platform/KlangSpieler.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QObject>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 class QtKlangSpieler final : public KlangSpieler {
 public:
+    // Qt 6.4's sample cache hangs the end of the program when a sound is still being loaded then
+    // (its destructor waits for the loading thread, which waits for the cache's lock). So a player
+    // going away first lets its sounds finish loading; that takes milliseconds.
+    ~QtKlangSpieler() override
+    {
+        const QDeadlineTimer frist(3000);
+        auto laedt = [this] {
+            const QList<QSoundEffect*> effekte = m_besitzer.findChildren<QSoundEffect*>();
+            return std::any_of(effekte.begin(), effekte.end(),
+                               [](const QSoundEffect* e) { return e->status() == QSoundEffect::Loading; });
+        };
+        while (laedt() && !frist.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
     // Without an output device Qt reports nothing and seems to play forever: Klang asks before playing.
     bool ausgabeVorhanden() override { return !QMediaDevices::defaultAudioOutput().isNull(); }
 

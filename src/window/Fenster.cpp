@@ -17,6 +17,8 @@
 #include <QSessionManager>
 #include <QWhatsThis>
 #include <QHelpEvent>
+#include <QMoveEvent>
+#include <QWindow>
 #include <cmath>
 
 #include "dienste/Hilfedienst.h"
@@ -29,6 +31,7 @@
 #include "platform/ToolTipDeluxe.h"
 #include "window/Notizeditor.h"
 #include "window/TabListe.h"
+#include "window/Textfeld.h"
 #include "window/Zellenfeld.h"
 #include "Versionsinfo.h"
 
@@ -51,6 +54,16 @@ QFont dialogSchrift(double punkte, bool fett = false) {
     return f;
 }
 
+// A font with every property set, so that a control keeps it instead of taking its parent's.
+QFont vorgabeSchrift(QFont f) {
+    f.setFamilies(f.families().isEmpty() ? QStringList{f.family()} : f.families());
+    f.setPointSizeF(f.pointSizeF());
+    f.setWeight(f.weight());
+    f.setItalic(f.italic());
+    f.setStyleHint(f.styleHint(), f.styleStrategy());
+    return f;
+}
+
 void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, std::uint32_t farbe) {
     QPalette p = w->palette();
     const QColor c = FarbeVonColorref(farbe);
@@ -61,13 +74,6 @@ void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, std::uint32_t farbe) {
 void hintergrund(QWidget* w, std::uint32_t farbe) {
     w->setAutoFillBackground(true);
     farbeSetzen(w, QPalette::Window, farbe);
-}
-
-// CR LF as line breaks; a long path may also break after any of its separators.
-QString mitZeilenumbruch(QString text) {
-    text.replace(CRLF, QStringLiteral("\n"));
-    text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
-    return text;
 }
 }  // namespace
 
@@ -116,6 +122,7 @@ void frmSudoku::Form_Load(FensterDienste dienste, const QString& programmOrdner,
     Initialisieren();
 
     show();
+    fensterGroesseSetzen();  // the frame is known now
     m_brett->BeispielLaden();
     const QFont tipSchrift = schrift(QStringLiteral("Arial"), 10);
     m_tip->Font(&tipSchrift);
@@ -164,8 +171,9 @@ void frmSudoku::Initialisieren() {
     b.PopupHilfeDatei = Pfade::PfadVerbinden(m_programmOrdner, QStringLiteral("sudoku_popups.hlp"));
     m_datei->HilfeDatei = b.HilfeDatei;
     m_datei->PopupHilfeDatei = b.PopupHilfeDatei;
-    m_optPruefung[0]->setChecked(true);
-    b.optPruefungKlick(0);
+    // Selecting "Keine Prüfung" runs its action.
+    if (m_optPruefung[0]->isChecked()) b.optPruefungKlick(0);
+    else m_optPruefung[0]->setChecked(true);
     menueZeigen();
 }
 
@@ -278,12 +286,10 @@ void frmSudoku::steuerelementeBauen() {
     farbeSetzen(m_cmdIstOk, QPalette::Button, Farbe::Gelb);
     m_fraHilfe->hide();
 
-    m_lblHinweis = new QLabel(m_mitte);
+    m_lblHinweis = new Textfeld(m_mitte);
     m_lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
     m_lblHinweis->setFont(dialogSchrift(12, true));
     farbeSetzen(m_lblHinweis, QPalette::WindowText, Farbe::Rot);
-    m_lblHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lblHinweis->setWordWrap(true);
 
     m_fraHow = new QGroupBox(QStringLiteral("Einstellungen"), m_mitte);
     m_fraHow->setObjectName(QStringLiteral("fraHow"));
@@ -293,18 +299,16 @@ void frmSudoku::steuerelementeBauen() {
     for (int k = 0; k < 3; ++k) {
         auto* o = new QRadioButton(QString::fromUtf8(optionen[k]), m_fraHow);
         o->setObjectName(QStringLiteral("optPruefung_%1").arg(k));
-        o->setFont(dialogSchrift(9.75));
+        // No font of their own: the default dialog font as the other controls have it, not the
+        // frame's caption font, which a child would otherwise take over.
+        o->setFont(vorgabeSchrift(m_mitte->font()));
         o->setAccessibleName(QString::fromUtf8(optionen[k]).remove(QLatin1Char('&')));
         hilfeIdSetzen(o, 4900);
-        connect(o, &QRadioButton::clicked, this, [this, k] { m_brett->optPruefungKlick(k); });
         m_optPruefung[k] = o;
     }
 
-    m_lblMeldung = new QLabel(m_mitte);
+    m_lblMeldung = new Textfeld(m_mitte);
     m_lblMeldung->setObjectName(QStringLiteral("lblMeldung"));
-    m_lblMeldung->setWordWrap(true);
-    m_lblMeldung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lblMeldung->setTextFormat(Qt::PlainText);
 
     const QString autor = QString::fromUtf8(Versionsinfo::Autor);
     for (int k = 0; k < 2; ++k) {
@@ -415,8 +419,8 @@ void frmSudoku::menuesBauen() {
     m_menAnsichtMoegliche = moegliche;
     moegliche->setCheckable(true);
     klick(moegliche, [this] {
-        const int richtung = m_brett->menAnsichtMoeglicheKlick();
-        setFixedWidth(width() + richtung * m_lstMoegliche->width());
+        m_brett->menAnsichtMoeglicheKlick();
+        fensterGroesseSetzen();
     });
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
@@ -496,8 +500,10 @@ bool frmSudoku::eventFilter(QObject* obj, QEvent* e) {
 void frmSudoku::verbinden() {
     Brett* b = m_brett.get();
     for (Zellenfeld* z : m_zellen) {
-        connect(z, &QLineEdit::textEdited, this, [b, z](const QString& t) { b->ZelleSchreiben(z->index(), t); });
+        connect(z, &Zellenfeld::eingegeben, b, &Brett::ZelleSchreiben);
+        connect(z, &Zellenfeld::fremdeEingabe, this, &frmSudoku::zelleZeigen);
         connect(z, &Zellenfeld::fokusErhalten, b, &Brett::FokusErhalten);
+        connect(z, &Zellenfeld::fokusVerloren, b, &Brett::FokusVerloren);
         connect(z, &Zellenfeld::mausGedrueckt, this, &frmSudoku::zelleMaus);
         connect(z, &Zellenfeld::tastenfeldGewuenscht, b, &Brett::MausInput);
         connect(z, &Zellenfeld::pfeil, this, &frmSudoku::zellePfeil);
@@ -508,7 +514,16 @@ void frmSudoku::verbinden() {
             [this, b](QListWidgetItem* it) { b->lstMoeglicheKlick(m_lstMoegliche->row(it)); });
     connect(m_lstMoegliche, &QListWidget::itemDoubleClicked, this,
             [this, b](QListWidgetItem* it) { b->lstMoeglicheDoppelKlick(m_lstMoegliche->row(it)); });
-    connect(m_chkAusblenden, &QCheckBox::clicked, b, &Brett::chkAusblendenKlick);
+    // Option buttons and the check box act on the change of their state, which a mouse click, the
+    // keyboard and a screen reader's "toggle" action all make; a state shown from the board is no
+    // action of the user.
+    for (int k = 0; k < 3; ++k)
+        connect(m_optPruefung[k], &QRadioButton::toggled, this, [this, b, k](bool an) {
+            if (an && !m_ansichtWirdGezeigt) b->optPruefungKlick(k);
+        });
+    connect(m_chkAusblenden, &QCheckBox::toggled, this, [this, b](bool an) {
+        if (!m_ansichtWirdGezeigt) b->chkAusblendenKlick(an);
+    });
     connect(m_cmdTesten, &QPushButton::clicked, b, &Brett::cmdTestenKlick);
     connect(m_cmdIstOk, &QPushButton::clicked, this, [this, b] {
         if (m_notizEditorZelle >= 0) b->NotizBearbeitet(m_notizEditorZelle, m_txtHilfe->notizText());
@@ -530,8 +545,8 @@ void frmSudoku::verbinden() {
     connect(b, &Brett::zelleGeaendert, this, &frmSudoku::zelleZeigen);
     connect(b, &Brett::moeglicheGeaendert, this, &frmSudoku::moeglicheZeigen);
     connect(b, &Brett::statistikGeaendert, this, &frmSudoku::statistikZeigen);
-    connect(b, &Brett::hinweisGeaendert, this, [this, b] { m_lblHinweis->setText(b->lblHinweis()); });
-    connect(b, &Brett::meldungGeaendert, this, [this, b] { m_lblMeldung->setText(mitZeilenumbruch(b->lblMeldung())); });
+    connect(b, &Brett::hinweisGeaendert, this, [this, b] { m_lblHinweis->setzeText(b->lblHinweis()); });
+    connect(b, &Brett::meldungGeaendert, this, [this, b] { m_lblMeldung->setzeText(b->lblMeldung()); });
     connect(b, &Brett::titelGeaendert, this, [this, b] { setWindowTitle(b->Titel()); });
     connect(b, &Brett::menueGeaendert, this, &frmSudoku::menueZeigen);
     connect(b, &Brett::ansichtGeaendert, this, &frmSudoku::ansichtZeigen);
@@ -630,22 +645,55 @@ void frmSudoku::anordnungAnwenden() {
     m_lblMeldung->setGeometry(px(a.lblMeldung));
     // The status and hint labels end where the list of possible entries begins, so their text
     // wraps instead of running under the list.
-    for (QLabel* l : {m_lblMeldung, m_lblHinweis}) {
+    for (Textfeld* l : {m_lblMeldung, m_lblHinweis}) {
         QRect r = l->geometry();
         r.setRight(std::min(r.right(), m_lstMoegliche->geometry().left() - 4));
         l->setGeometry(r);
     }
+    // The hint keeps its bottom level with the grid's and grows upwards when one of its texts
+    // (the board's "Fehler in Zeile " r " Spalte " c) needs more lines than the design height holds.
+    {
+        QRect r = m_lblHinweis->geometry();
+        int noetig = 0;
+        for (int zeile = 1; zeile <= 9; ++zeile)
+            for (int spalte = 1; spalte <= 9; ++spalte)
+                noetig = std::max(noetig, m_lblHinweis->benoetigteHoehe(
+                                              QStringLiteral("Fehler in Zeile %1 Spalte %2").arg(zeile).arg(spalte),
+                                              m_lblHinweis->font()));
+        noetig += r.height() - m_lblHinweis->contentsRect().height();
+        if (noetig > r.height()) {
+            r.setTop(r.bottom() + 1 - noetig);
+            m_lblHinweis->setGeometry(r);
+        }
+    }
     m_fraInput->resize(TastenfeldBreite / p, TastenfeldHoehe / q);
     for (int k = 0; k < 11; ++k) m_cmdNum[k]->setGeometry(px(TastenfeldKnopf(k)));
+    fensterGroesseSetzen();
+}
 
-    // The layout gives the outer size; the client area is what remains inside the frame and below
-    // the menu bar. Title bar and borders are taken as the usual 30 and 8 pixels.
-    const int breite = a.FensterBreite / p - 8;
-    const int hoehe = a.FensterHoehe / q - 30 - menuBar()->sizeHint().height();
-    int sichtbareBreite = breite;
-    if (!m_brett->lstMoeglicheSichtbar()) sichtbareBreite -= px(a.lstMoegliche).width();
+QMargins frmSudoku::rahmen() const {
+    if (QWindow* w = windowHandle(); w && isVisible()) return w->frameMargins();
+    return QMargins(4, 26, 4, 4);  // not yet known: the usual borders and title bar
+}
+
+void frmSudoku::fensterGroesseSetzen() {
+    // The layout gives the outer size, frame included; the client area (menu bar included) is
+    // what remains inside the frame the window system really draws.
+    m_rahmen = rahmen();
+    int breite = m_anordnung.FensterBreite / m_tppX - m_rahmen.left() - m_rahmen.right();
+    int hoehe = m_anordnung.FensterHoehe / m_tppY - m_rahmen.top() - m_rahmen.bottom();
+    // Whatever the frame, the list and the check box below it lie wholly inside the window.
+    breite = std::max(breite, m_lstMoegliche->geometry().right() + 2);
+    hoehe = std::max(hoehe, menuBar()->sizeHint().height() + m_chkAusblenden->geometry().bottom() + 2);
+    if (!m_brett->lstMoeglicheSichtbar()) breite -= m_lstMoegliche->width();
     m_mitte->setMinimumSize(0, 0);
-    setFixedSize(sichtbareBreite, hoehe + menuBar()->sizeHint().height());
+    setFixedSize(breite, hoehe);
+}
+
+void frmSudoku::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    // A window manager framed the window after it was shown: the outer size stays the layout's.
+    if (m_brett && isVisible() && rahmen() != m_rahmen) fensterGroesseSetzen();
 }
 
 void frmSudoku::listenSchriftAnpassen() {
@@ -687,7 +735,7 @@ void frmSudoku::ZeichensatzEinstellen() {
 void frmSudoku::zelleZeigen(int i) {
     const Zelle& z = m_brett->zelle(i);
     Zellenfeld* f = m_zellen[i];
-    if (f->text() != z.Text) f->setText(z.Text);
+    f->zeigen(z.Text);
     f->setReadOnly(z.Locked);
     QPalette pal = f->palette();
     const QColor hinten = FarbeVonColorref(z.BackColor);
@@ -739,8 +787,11 @@ void frmSudoku::ansichtZeigen() {
     m_lstMoegliche->setVisible(b.lstMoeglicheSichtbar());
     m_lblMoegliche->setVisible(b.lstMoeglicheSichtbar());
     m_chkAusblenden->setVisible(b.lstMoeglicheSichtbar());
+    const bool vorher = m_ansichtWirdGezeigt;
+    m_ansichtWirdGezeigt = true;
     m_chkAusblenden->setChecked(b.FestgelegteAusblenden());
     if (!m_optPruefung[b.PruefungsModus()]->isChecked()) m_optPruefung[b.PruefungsModus()]->setChecked(true);
+    m_ansichtWirdGezeigt = vorher;
 }
 
 void frmSudoku::notizEditorZeigen() {

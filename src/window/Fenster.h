@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "dienste/Dialogdienst.h"
 #include "dienste/Tipdienst.h"
 #include "window/Anordnung.h"
+#include "window/Textfeld.h"
 
 class QAction;
 class QCheckBox;
@@ -58,8 +60,8 @@ public:
     QLabel* txtKleineZahlen(int k) const { return m_marker[k]; }
     QListWidget* lstMoegliche() const { return m_lstMoegliche; }
     QListWidget* lstStatistik() const { return m_lstStatistik; }
-    QLabel* lblHinweis() const { return m_lblHinweis; }
-    QLabel* lblMeldung() const { return m_lblMeldung; }
+    Textfeld* lblHinweis() const { return m_lblHinweis; }
+    Textfeld* lblMeldung() const { return m_lblMeldung; }
     QFrame* fraInput() const { return m_fraInput; }
     QFrame* fraSudoku() const { return m_fraSudoku; }
     QFrame* fraHilfe() const { return m_fraHilfe; }
@@ -80,6 +82,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
@@ -89,6 +92,8 @@ private:
     void FensterAnordnen();
     void anordnungAnwenden();
     void listenSchriftAnpassen();
+    QMargins rahmen() const;  // the window's frame, title bar included
+    void fensterGroesseSetzen();
     void verbinden();
     void hilfeIdSetzen(QWidget* w, int id);
     bool schliessenFragen();
@@ -120,6 +125,7 @@ private:
     int m_lstStatistikTop = 240;  // lstStatistik.Top before the next layout moves it
     Anordnung m_anordnung;
     QFont m_zellenSchrift;
+    QMargins m_rahmen;  // the frame the window size was last set for
 
     QWidget* m_mitte = nullptr;
     QFrame* m_fraSudoku = nullptr;
@@ -139,10 +145,10 @@ private:
     QFrame* m_fraHilfe = nullptr;
     Notizeditor* m_txtHilfe = nullptr;
     QPushButton* m_cmdIstOk = nullptr;
-    QLabel* m_lblHinweis = nullptr;
+    Textfeld* m_lblHinweis = nullptr;
     QGroupBox* m_fraHow = nullptr;
     std::array<QRadioButton*, 3> m_optPruefung{};
-    QLabel* m_lblMeldung = nullptr;
+    Textfeld* m_lblMeldung = nullptr;
     std::array<QLabel*, 2> m_lblId{};
     QPushButton* m_cmdTesten = nullptr;
 
@@ -158,4 +164,5 @@ private:
     QAction* m_menAnsichtMoegliche = nullptr;
     int m_notizEditorZelle = -1;
     bool m_notizWirdGesetzt = false;
+    bool m_ansichtWirdGezeigt = false;  // the board's state shown in the option buttons and check box
 };

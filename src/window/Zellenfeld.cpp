@@ -1,6 +1,7 @@
 #include "window/Zellenfeld.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -12,10 +13,35 @@ Zellenfeld::Zellenfeld(int index, QWidget* parent) : QLineEdit(parent), m_index(
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setObjectName(QStringLiteral("txtSudoku_%1").arg(index));
+    connect(this, &QLineEdit::textChanged, this, &Zellenfeld::textGeaendert);
+}
+
+void Zellenfeld::zeigen(const QString& text) {
+    if (text == QLineEdit::text()) return;
+    const bool vorher = m_zeigt;
+    m_zeigt = true;
+    setText(text);
+    m_zeigt = vorher;
+}
+
+void Zellenfeld::textGeaendert(const QString& text) {
+    if (m_zeigt) return;
+    if (m_getippt) {
+        emit eingegeben(m_index, text);
+        return;
+    }
+    // Not typed and not shown by the window: the board's text comes back.
+    emit fremdeEingabe(m_index);
 }
 
 void Zellenfeld::keyPressEvent(QKeyEvent* e) {
     const int taste = e->key();
+    auto annehmen = [this, e] {
+        const bool vorher = m_getippt;
+        m_getippt = true;
+        QLineEdit::keyPressEvent(e);
+        m_getippt = vorher;
+    };
     switch (taste) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -26,7 +52,7 @@ void Zellenfeld::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
-        QLineEdit::keyPressEvent(e);
+        annehmen();
         return;
     case Qt::Key_Home:
     case Qt::Key_End:
@@ -42,7 +68,7 @@ void Zellenfeld::keyPressEvent(QKeyEvent* e) {
             // A cell holds one digit: a digit typed into a filled cell replaces it, wherever the
             // caret stands after a mouse click.
             if (!isReadOnly() && !QLineEdit::text().isEmpty() && !hasSelectedText()) selectAll();
-            QLineEdit::keyPressEvent(e);
+            annehmen();
             return;
         }
         if (ch == QLatin1Char('T') || ch == QLatin1Char('t')) {
@@ -54,21 +80,42 @@ void Zellenfeld::keyPressEvent(QKeyEvent* e) {
         emit abgewiesen();
         return;
     }
-    // keys without a character (Shift+Insert, function keys ...) do nothing in a cell
+    // keys without a character (Shift+Insert, the paste key, function keys ...) do nothing in a cell
     e->ignore();
 }
 
+namespace {
+// A popup menu opening or closing, or the window losing or regaining activation, takes the focus
+// away for a while and gives it back: it does not move, and no focus handling runs.
+bool fokusBewegt(const QFocusEvent* e) {
+    return e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason;
+}
+}  // namespace
+
 void Zellenfeld::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    emit fokusErhalten(m_index);
+    if (fokusBewegt(e)) emit fokusErhalten(m_index);
     if (!isReadOnly() && e->reason() != Qt::MouseFocusReason) selectAll();
+}
+
+void Zellenfeld::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (fokusBewegt(e)) emit fokusVerloren(m_index);
 }
 
 void Zellenfeld::mousePressEvent(QMouseEvent* e) {
     emit mausGedrueckt(m_index, e->button(), e->globalPosition().toPoint());
-    // The left button places the caret as usual; the others never reach the line edit
-    // (the middle button would paste the selection).
+    // The left button places the caret as usual; the others never reach the line edit.
     if (e->button() == Qt::LeftButton) QLineEdit::mousePressEvent(e);
+}
+
+void Zellenfeld::mouseReleaseEvent(QMouseEvent* e) {
+    // The line edit pastes the X11 selection when the middle button is released.
+    if (e->button() == Qt::LeftButton) QLineEdit::mouseReleaseEvent(e);
+}
+
+void Zellenfeld::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) QLineEdit::mouseDoubleClickEvent(e);
 }
 
 void Zellenfeld::contextMenuEvent(QContextMenuEvent* e) {
@@ -76,5 +123,17 @@ void Zellenfeld::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void Zellenfeld::inputMethodEvent(QInputMethodEvent* e) {
+    e->ignore();
+}
+
+void Zellenfeld::dragEnterEvent(QDragEnterEvent* e) {
+    e->ignore();
+}
+
+void Zellenfeld::dragMoveEvent(QDragMoveEvent* e) {
+    e->ignore();
+}
+
+void Zellenfeld::dropEvent(QDropEvent* e) {
     e->ignore();
 }

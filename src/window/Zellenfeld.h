@@ -1,5 +1,8 @@
 // One cell of the grid: a one-character line edit that filters keys, moves with the arrow keys and
-// reports focus and mouse presses to the window. It only mirrors the board's text.
+// reports focus and mouse presses to the window. It only mirrors the board's text: the only text
+// that gets into it is a digit "1".."9" typed on the keyboard (or the deletion of its digit), and
+// what the window shows with zeigen(). Every other route (the middle button's paste of the
+// selection, Shift+Insert, Ctrl+V, drops, input methods, an assistive tool's text) is refused.
 #pragma once
 
 #include <QLineEdit>
@@ -9,9 +12,14 @@ class Zellenfeld : public QLineEdit {
 public:
     Zellenfeld(int index, QWidget* parent);
     int index() const { return m_index; }
+    // Shows the board's text (no change event: the board holds it already).
+    void zeigen(const QString& text);
 
 signals:
+    void eingegeben(int index, const QString& text);  // a typed digit, or the digit deleted
+    void fremdeEingabe(int index);          // text from elsewhere was refused: show the board's text again
     void fokusErhalten(int index);
+    void fokusVerloren(int index);
     void mausGedrueckt(int index, Qt::MouseButton knopf, QPoint global);
     void tastenfeldGewuenscht(int index);   // "T" typed
     void pfeil(int index, int taste);       // Qt::Key_Left / Right / Up / Down
@@ -20,10 +28,20 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
+    void textGeaendert(const QString& text);
+
     int m_index;
+    bool m_getippt = false;  // inside the handling of an accepted key
+    bool m_zeigt = false;    // inside zeigen()
 };

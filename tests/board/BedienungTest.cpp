@@ -156,3 +156,21 @@ TEST_F(BrettTest, PfeiltastenLaufenInZeileUndSpalteUm) {
         EXPECT_EQ(brett.AktuellesFeld(), f.nach) << f.von;
     }
 }
+
+TEST_F(BrettTest, TastenfeldAufDemFeldMitDemFokusLaesstDenNotizEditorOffen) {
+    starten();
+    brett.FokusErhalten(10);
+    brett.menSichtbarkeitNotizenKlick();
+    ASSERT_EQ(brett.NotizEditorFeld(), 10);
+    // "T" or the middle button on the cell that holds the focus: the focus does not move.
+    brett.MausInput(10);
+    EXPECT_TRUE(brett.TastenfeldSichtbar());
+    EXPECT_EQ(brett.NotizEditorFeld(), 10);
+    brett.MausGedrueckt(10, Brett::Maustaste::Mitte);
+    EXPECT_EQ(brett.NotizEditorFeld(), 10);
+    // Once the focus went elsewhere (into the note box, say), the cell gets it back: the editor closes.
+    brett.FokusVerloren(10);
+    brett.MausInput(10);
+    EXPECT_EQ(brett.NotizEditorFeld(), -1);
+    EXPECT_EQ(brett.AktuellesFeld(), 10);
+}

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -268,11 +270,20 @@ TEST(Colorref, BlueGreenRedOrderRoundTrips)
 class SchriftTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { QtAnwendungSicherstellen(); }
-    // A face of this machine other than the default one, so preselection shows.
+    // A face of this machine other than the default one, so preselection shows. Only a family
+    // that is itself: an alias such as "Serif" comes back as the family it stands for
+    // ("DejaVu Serif" where DejaVu is all there is).
     static QString eineSchrift()
     {
-        const QStringList alle = QFontDatabase::families();
-        return alle.isEmpty() ? QString() : alle.last();
+        const QString vorgabe = QFontInfo(QGuiApplication::font()).family();
+        QString gefunden;
+        for (const QString& familie : QFontDatabase::families()) {
+            if (QFontDatabase::isPrivateFamily(familie) || familie == vorgabe)
+                continue;
+            if (QFontInfo(QFont(familie)).family() == familie)
+                gefunden = familie;
+        }
+        return gefunden;
     }
 };
 
