@@ -3,7 +3,7 @@
 set -euo pipefail
 pakete=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
         libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-        xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils appstream dpkg-dev file)
+        dbus at-spi2-core xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils appstream dpkg-dev file)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

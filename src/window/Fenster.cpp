@@ -29,6 +29,7 @@
 #include "platform/ToolTipDeluxe.h"
 #include "window/Notizeditor.h"
 #include "window/TabListe.h"
+#include "window/Vorlesen.h"
 #include "window/Zellenfeld.h"
 #include "Versionsinfo.h"
 
@@ -147,6 +148,7 @@ void frmSudoku::Initialisieren() {
     m_randLinks = 240;  // lblZeile has a fixed design size
 
     verbinden();
+    new Vorlesen(b, *this);  // what a screen reader hears of the grid
     FensterAnordnen();
 
     // The data folder, every missing level of it; reported once when it cannot be made.
