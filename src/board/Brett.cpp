@@ -17,6 +17,7 @@ void Brett::beep() {
 
 void Brett::tipRegistrieren(int n, const QString& text) {
     if (m_dienste.tip) m_dienste.tip->AddControl(n, text, false);
+    if (m_notizen.SetzeTip(n, text)) emit tipGeaendert(n);
 }
 
 void Brett::tipTitel(const QString& titel, int symbol) {

@@ -76,6 +76,7 @@ public:
     bool lstMoeglicheSichtbar() const { return Menue().menAnsichtMoegliche; }
     bool TastenfeldSichtbar() const { return m_anzeige.TastenfeldSichtbar(); }
     int TastenfeldZelle() const { return m_anzeige.TastenfeldZelle(); }
+    const QString& Tip(int n) const { return m_notizen.Tip(n); }  // the note registered as tip
     int NotizEditorFeld() const { return m_notizen.EditorFeld(); }  // note box shown, -1 none
     static QString StandardNotiz(int n) { return Notizen::StandardNotiz(n); }
     static QString AufgabenNotiz(int n, int ziffer) { return Notizen::AufgabenNotiz(n, ziffer); }
@@ -192,6 +193,7 @@ signals:
     void markerGeaendert(int k, bool sichtbar);
     void notizGeaendert(int n);          // note text or lock
     void notizEditorGeaendert();
+    void tipGeaendert(int n);            // the text registered as the cell's tip
     void fokusAngefordert(int i);
     void tastenfeldGeaendert();
 

@@ -23,6 +23,12 @@ bool Notizen::SetzeGesperrt(int n, bool gesperrt) {
     return true;
 }
 
+bool Notizen::SetzeTip(int n, const QString& text) {
+    if (m_tips[n] == text) return false;
+    m_tips[n] = text;
+    return true;
+}
+
 bool Notizen::SetzeEditorFeld(int n) {
     if (m_editorFeld == n) return false;
     m_editorFeld = n;

@@ -20,6 +20,10 @@ public:
     bool SetzeText(int n, const QString& text);
     bool SetzeGesperrt(int n, bool gesperrt);
 
+    // The text last registered as the cell's tip; empty when none is shown.
+    const QString& Tip(int n) const { return m_tips[n]; }
+    bool SetzeTip(int n, const QString& text);  // false when it already was so
+
     int EditorFeld() const { return m_editorFeld; }  // the cell whose note box is shown, -1 none
     bool SetzeEditorFeld(int n);                     // false when it already was so
 
@@ -32,5 +36,6 @@ public:
 
 private:
     std::array<Notiz, 81> m_notizen;
+    std::array<QString, 81> m_tips;
     int m_editorFeld = -1;
 };

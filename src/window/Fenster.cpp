@@ -32,6 +32,7 @@
 #include "window/Notizeditor.h"
 #include "window/TabListe.h"
 #include "window/Textfeld.h"
+#include "window/Vorlesen.h"
 #include "window/Zellenfeld.h"
 #include "Versionsinfo.h"
 
@@ -154,6 +155,7 @@ void frmSudoku::Initialisieren() {
     m_randLinks = 240;  // lblZeile has a fixed design size
 
     verbinden();
+    new Vorlesen(b, *this);  // what a screen reader hears of the grid
     FensterAnordnen();
 
     // The data folder, every missing level of it; reported once when it cannot be made.

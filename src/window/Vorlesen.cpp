@@ -1,0 +1,281 @@
+#include "window/Vorlesen.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+
+#include "board/Brett.h"
+#include "window/Fenster.h"
+#include "window/Zellenfeld.h"
+
+// --- texts -------------------------------------------------------------------------------------
+
+namespace Vorlesetexte {
+
+namespace {
+// Two sentences: the first ends with a full stop unless it has a mark of its own.
+QString saetze(const QString& erster, const QString& zweiter) {
+    const bool zeichen = erster.endsWith(QLatin1Char('!')) || erster.endsWith(QLatin1Char('.')) ||
+                         erster.endsWith(QLatin1Char('?'));
+    return erster + (zeichen ? QStringLiteral(" ") : QStringLiteral(". ")) + zweiter;
+}
+
+// The lines of a text, trimmed, without empty ones.
+QStringList zeilen(const QString& text) {
+    QStringList z;
+    for (const QString& zeile : QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'))) {
+        const QString t = zeile.trimmed();
+        if (!t.isEmpty()) z << t;
+    }
+    return z;
+}
+}  // namespace
+
+QString ZellenBeschreibung(const Brett& b, int i) {
+    const Gitter& g = b.gitter();
+    const ZellAnsicht& a = b.anzeige().ansicht(i);
+    QStringList teile;
+    if (g.Gefuellt(i)) {
+        teile << QString::number(g.Wert(i)) + (g.Gesperrt(i) ? QStringLiteral(" vorgegeben") : QStringLiteral(" eingetragen"));
+        // A conflict is what the window paints red; in the grid's own red nothing stands out.
+        if (a.ForeColor == Farbe::Rot && b.NormalFarbe() != Farbe::Rot) teile << QStringLiteral("Fehler");
+    } else {
+        teile << QStringLiteral("leer");
+        const unsigned bits = g.KandidatenBits(i);
+        if (bits == 0) {
+            teile << QStringLiteral("keine Ziffer möglich");
+        } else {
+            QString moeglich = QStringLiteral("möglich:");
+            int anzahl = 0;
+            for (int d = 1; d <= 9; ++d)
+                if (bits & (1u << d)) {
+                    moeglich += QLatin1Char(' ') + QString::number(d);
+                    ++anzahl;
+                }
+            teile << moeglich;
+            if (anzahl == 1) teile << QStringLiteral("Eintragen!");
+        }
+        // "Wo ist die d nicht möglich?" paints the empty cells where d cannot go light orange.
+        if (a.BackColor == Farbe::Hellorange) teile << QStringLiteral("gestrichen");
+    }
+    QString marker;
+    int markerAnzahl = 0;
+    for (int d = 1; d <= 9; ++d)
+        if (b.marker().Sichtbar(Marker::Index(i, d))) {
+            marker += QLatin1Char(' ') + QString::number(d);
+            ++markerAnzahl;
+        }
+    if (markerAnzahl) teile << (markerAnzahl == 1 ? QStringLiteral("Markierung") : QStringLiteral("Markierungen")) + marker;
+
+    QString text = teile.join(QStringLiteral(", "));
+    const QStringList notiz = zeilen(b.Tip(i));
+    if (!notiz.isEmpty()) text = saetze(text, QStringLiteral("Notiz: ") + notiz.join(QStringLiteral(", ")));
+    return text;
+}
+
+QString EineZeile(const QString& text) {
+    return zeilen(text).join(QLatin1Char(' '));
+}
+
+QString MitAnsage(const QString& ansage, const QString& beschreibung) {
+    return saetze(ansage, beschreibung);
+}
+
+}  // namespace Vorlesetexte
+
+// --- children hidden from the reader -----------------------------------------------------------
+
+namespace {
+// A widget's accessible node whose children leave out the widgets marked as hidden from the
+// reader: the 729 digit markers would each read as a lone digit.
+class OhneVerborgeneZugang : public QAccessibleWidget {
+public:
+    OhneVerborgeneZugang(QWidget* w, QAccessible::Role rolle) : QAccessibleWidget(w, rolle) {}
+
+    int childCount() const override { return int(kinder().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> k = kinder();
+        return index >= 0 && index < k.size() ? QAccessible::queryAccessibleInterface(k[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        if (!kind || !kind->object() || !kind->object()->isWidgetType()) return -1;
+        return int(kinder().indexOf(static_cast<QWidget*>(kind->object())));
+    }
+
+private:
+    QList<QWidget*> kinder() const {
+        QList<QWidget*> k;
+        for (QObject* o : widget()->children()) {
+            if (!o->isWidgetType() || o->property(Vorlesen::Verborgen).toBool() || qobject_cast<QMenu*>(o)) continue;
+            auto* w = static_cast<QWidget*>(o);
+            if (!w->isWindow()) k << w;
+        }
+        return k;
+    }
+};
+
+QAccessibleInterface* zugangFabrik(const QString&, QObject* o) {
+    if (!o || !o->isWidgetType()) return nullptr;
+    const QVariant rolle = o->property(Vorlesen::OhneVerborgene);
+    if (!rolle.isValid()) return nullptr;
+    return new OhneVerborgeneZugang(static_cast<QWidget*>(o), QAccessible::Role(rolle.toInt()));
+}
+
+// Keeps a widget's accessible children free of the given ones.
+void ausblendenFuerLeser(QWidget* eltern, const QList<QWidget*>& verborgen) {
+    static const bool installiert = [] {
+        QAccessible::installFactory(zugangFabrik);
+        return true;
+    }();
+    (void)installiert;
+    for (QWidget* w : verborgen) w->setProperty(Vorlesen::Verborgen, true);
+    if (eltern->property(Vorlesen::OhneVerborgene).isValid()) return;
+    // A node made before this point still counts every child: it is dropped, and the next query
+    // makes the filtering one with the same role.
+    QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(eltern);
+    eltern->setProperty(Vorlesen::OhneVerborgene, int(alt ? alt->role() : QAccessible::Client));
+    if (alt) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
+}
+}  // namespace
+
+// --- following the board -----------------------------------------------------------------------
+
+Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster) : QObject(&fenster), m_brett(brett), m_fenster(fenster) {
+    setObjectName(QStringLiteral("vorlesen"));
+    QList<QWidget*> marker;
+    for (int k = 0; k < 729; ++k) marker << fenster.txtKleineZahlen(k);
+    ausblendenFuerLeser(fenster.txtKleineZahlen(0)->parentWidget(), marker);
+
+    for (int i = 0; i < 81; ++i) {
+        Zellenfeld* z = fenster.txtSudoku(i);
+        z->installEventFilter(this);
+        connect(z, &Zellenfeld::fokusErhalten, this, [this](int j) {
+            // The announcement stays with the cell it was read in until the focus leaves it.
+            if (m_ansageFeld >= 0 && m_ansageFeld != j) zelleVormerken(m_ansageFeld);
+        });
+        zelleVormerken(i);
+    }
+
+    connect(&brett, &Brett::zelleGeaendert, this, &Vorlesen::zelleVormerken);
+    connect(&brett, &Brett::markerGeaendert, this, [this](int k, bool) { zelleVormerken(k / 9); });
+    connect(&brett, &Brett::tipGeaendert, this, &Vorlesen::zelleVormerken);
+    connect(&brett, &Brett::moeglicheGeaendert, this, [this] {
+        m_kandidatenPruefen = true;
+        planen();
+    });
+    // What a step leaves in the labels is read out once, after the step: loading a task with the
+    // check on passes many hints on its way.
+    connect(&brett, &Brett::hinweisGeaendert, this, [this] { ansageVormerken(Ansage::Hinweis); });
+    connect(&brett, &Brett::meldungGeaendert, this, [this] { ansageVormerken(Ansage::Meldung); });
+    connect(&brett, &Brett::statistikGeaendert, this, [this] { ansageVormerken(Ansage::Fertig); });
+}
+
+void Vorlesen::zelleVormerken(int i) {
+    if (i < 0 || i > 80) return;
+    m_vorgemerkt[i] = true;
+    planen();
+}
+
+void Vorlesen::ansageVormerken(Ansage art) {
+    m_ansagen[int(art)] = true;
+    planen();
+}
+
+QString Vorlesen::ansage() {
+    QStringList texte;
+    if (std::exchange(m_ansagen[int(Ansage::Hinweis)], false) && !m_brett.lblHinweis().isEmpty())
+        texte << m_brett.lblHinweis();
+    if (std::exchange(m_ansagen[int(Ansage::Fertig)], false) && !m_brett.lstStatistik().isEmpty() &&
+        m_brett.lstStatistik().last() == QLatin1String("Fertig!"))
+        texte << m_brett.lstStatistik().last();
+    if (std::exchange(m_ansagen[int(Ansage::Meldung)], false)) texte << Vorlesetexte::EineZeile(m_brett.lblMeldung());
+    texte.removeAll(QString());
+    QString text;
+    for (const QString& t : texte) text = text.isEmpty() ? t : Vorlesetexte::MitAnsage(text, t);
+    return text;
+}
+
+void Vorlesen::planen() {
+    // A change of a cell sends several signals (text, candidates, colour, hint); the descriptions
+    // are brought up to date once, after the step, so the reader hears each change once.
+    if (m_geplant) return;
+    m_geplant = true;
+    QMetaObject::invokeMethod(this, &Vorlesen::abgleichen, Qt::QueuedConnection);
+}
+
+int Vorlesen::fokusZelle() const {
+    const auto* z = qobject_cast<const Zellenfeld*>(m_fenster.focusWidget());
+    return z ? z->index() : -1;
+}
+
+void Vorlesen::abgleichen() {
+    m_geplant = false;
+    const Gitter& g = m_brett.gitter();
+    if (m_kandidatenPruefen) {
+        // Candidates change around a changed cell; only descriptions made from others are redone.
+        m_kandidatenPruefen = false;
+        for (int i = 0; i < 81; ++i)
+            if (m_kandidaten[i] != g.KandidatenBits(i)) m_vorgemerkt[i] = true;
+    }
+    const QString ansage = this->ansage();
+    const int ziel = ansage.isEmpty() ? -1 : fokusZelle();
+    if (ziel >= 0) {
+        if (m_ansageFeld >= 0 && m_ansageFeld != ziel) m_vorgemerkt[m_ansageFeld] = true;
+        m_vorgemerkt[ziel] = true;
+    }
+    for (int i = 0; i < 81; ++i) {
+        if (!m_vorgemerkt[i]) continue;
+        m_vorgemerkt[i] = false;
+        m_kandidaten[i] = std::uint16_t(g.KandidatenBits(i));
+        const QString text = Vorlesetexte::ZellenBeschreibung(m_brett, i);
+        if (i == ziel) {
+            m_ansageFeld = i;
+            beschreibungSetzen(i, Vorlesetexte::MitAnsage(ansage, text), true);
+        } else {
+            if (i == m_ansageFeld) m_ansageFeld = -1;
+            beschreibungSetzen(i, text, false);
+        }
+    }
+}
+
+void Vorlesen::beschreibungSetzen(int i, const QString& text, bool ansagen) {
+    Zellenfeld* z = m_fenster.txtSudoku(i);
+    if (z->accessibleDescription() == text && !ansagen) return;
+    z->setAccessibleDescription(text);
+}
+
+// --- the popup menu from the keyboard ----------------------------------------------------------
+
+bool Vorlesen::eventFilter(QObject* obj, QEvent* e) {
+    auto* z = qobject_cast<Zellenfeld*>(obj);
+    if (!z) return false;
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool menueTaste = k->key() == Qt::Key_Menu && !(k->modifiers() & ~Qt::KeypadModifier);
+        const bool shiftF10 = k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier;
+        if (menueTaste || shiftF10) {
+            popupOeffnen(z->index());
+            return true;
+        }
+    } else if (e->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
+        popupOeffnen(z->index());
+        return true;
+    }
+    return false;
+}
+
+void Vorlesen::popupOeffnen(int i) {
+    QMenu* menue = m_fenster.menSichtbarkeit();
+    if (menue->isVisible()) return;
+    // The keyboard's right click: the cell becomes current and yellow, the entries get their captions.
+    if (!m_brett.MausGedrueckt(i, Brett::Maustaste::Rechts) || !m_fenster.popupOeffnen) return;
+    Zellenfeld* z = m_fenster.txtSudoku(i);
+    menue->popup(z->mapToGlobal(QPoint(0, z->height())));
+    // The first entry is selected, so the reader names it at once.
+    if (!menue->actions().isEmpty()) menue->setActiveAction(menue->actions().first());
+}

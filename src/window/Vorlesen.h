@@ -1,0 +1,65 @@
+// What a screen reader hears of the grid. Every cell keeps its accessible name "Zeile r Spalte c"
+// and gets an accessible description that says what the window shows of it: its digit, given or
+// entered, a conflict, or the candidates of an empty cell, its markers and its note. Hints, status
+// texts and the completed board are announced through the description of the focused cell, so the
+// reader speaks them where the user is, without moving the focus. The digit markers stay out of
+// the reader's way (the cells say which markers they show), and the cell popup menu opens from
+// the keyboard (menu key, Shift+F10) as it does on a right click.
+//
+// The texts are made from the board's state alone; the window's widgets only carry them.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+class Brett;
+class frmSudoku;
+
+namespace Vorlesetexte {
+// The description of cell i: "4 vorgegeben", "5 eingetragen, Fehler", "leer, möglich: 1 4 7",
+// "leer, keine Ziffer möglich", then "Markierung 5" for shown markers and ". Notiz: ..." with the
+// note registered as the cell's tip, its lines joined by commas.
+QString ZellenBeschreibung(const Brett& brett, int i);
+// A status text written over several lines, as one line to be read out.
+QString EineZeile(const QString& text);
+// The description of the focused cell while an announcement is read out.
+QString MitAnsage(const QString& ansage, const QString& beschreibung);
+}  // namespace Vorlesetexte
+
+class Vorlesen : public QObject {
+    Q_OBJECT
+public:
+    // Follows the board's signals and keeps the window's cells and markers readable.
+    Vorlesen(Brett& brett, frmSudoku& fenster);
+
+    // Dynamic property of a widget whose accessible children leave out the widgets marked with
+    // the second one.
+    static constexpr const char* OhneVerborgene = "vorlesenOhneVerborgene";
+    static constexpr const char* Verborgen = "vorlesenVerborgen";
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void zelleVormerken(int i);
+    enum class Ansage { Hinweis, Fertig, Meldung };
+    void ansageVormerken(Ansage art);
+    QString ansage();  // what the step left to be read out, in this order
+    void planen();
+    void abgleichen();  // brings the marked descriptions up to date, once per turn of the event loop
+    void beschreibungSetzen(int i, const QString& text, bool ansagen);
+    void popupOeffnen(int i);
+    int fokusZelle() const;  // the cell holding the window's focus, -1 none
+
+    Brett& m_brett;
+    frmSudoku& m_fenster;
+    std::array<bool, 81> m_vorgemerkt{};
+    bool m_kandidatenPruefen = false;
+    bool m_geplant = false;
+    std::array<std::uint16_t, 81> m_kandidaten{};  // the candidates each description was made from
+    std::array<bool, 3> m_ansagen{};  // labels changed in this step
+    int m_ansageFeld = -1;     // the cell whose description carries the last announcement
+};

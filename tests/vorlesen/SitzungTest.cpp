@@ -1,0 +1,160 @@
+// A short solving session as a screen reader hears it, over the accessibility bus on an X server:
+// what the reader says when the focus comes to a cell or a menu entry, and when the description
+// of the focused object changes. Keys only, as a blind user works.
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+
+#include "basis/Pfade.h"
+#include "window/FensterFixture.h"
+
+namespace {
+
+// What the reader says, in order.
+struct Hoerer {
+    QStringList gesagt;
+    QPointer<QObject> fokus;  // the object that had the focus last
+
+    void hoeren(QAccessibleEvent* e) {
+        QAccessibleInterface* i = e->accessibleInterface();
+        if (!i) return;
+        const QString name = i->text(QAccessible::Name);
+        const QString beschreibung = i->text(QAccessible::Description);
+        if (e->type() == QAccessible::Focus) {
+            fokus = e->object();
+            gesagt << (beschreibung.isEmpty() ? name : name + QStringLiteral(": ") + beschreibung);
+        } else if (e->type() == QAccessible::DescriptionChanged && e->object() == fokus && !beschreibung.isEmpty()) {
+            gesagt << beschreibung;
+        }
+    }
+};
+Hoerer* hoerer = nullptr;
+void anHoerer(QAccessibleEvent* e) {
+    if (hoerer) hoerer->hoeren(e);
+}
+
+class Sitzung : public FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        f->popupOeffnen = true;
+        // The bridge joins the accessibility bus after start-up.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+            << "no accessibility bus (QT_LINUX_ACCESSIBILITY_ALWAYS_ON, at-spi2-core)";
+        QCoreApplication::processEvents();
+        hoerer = &h;
+        vorher = QAccessible::installUpdateHandler(anHoerer);
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(vorher);
+        hoerer = nullptr;
+        FensterTest::TearDown();
+    }
+
+    // A key pressed where the keyboard focus is: the cell, or the open menu.
+    void druecke(Qt::Key t, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QWidget* ziel = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+        ASSERT_TRUE(ziel);
+        QTest::keyClick(ziel, t, mod);
+        QCoreApplication::processEvents();
+    }
+    void druecke(char zeichen) {
+        QTest::keyClick(QApplication::focusWidget(), zeichen);
+        QCoreApplication::processEvents();
+    }
+    QStringList neu() {
+        QStringList n = h.gesagt.mid(gelesen);
+        gelesen = h.gesagt.size();
+        return n;
+    }
+
+    Hoerer h;
+    qsizetype gelesen = 0;
+    QAccessible::UpdateHandler vorher = nullptr;
+};
+
+const QString StandardNotiz1_1 = QStringLiteral(". Notiz: Zeile 1 Spalte 1, Möglich: ?, Nicht möglich: ?");
+
+TEST_F(Sitzung, LoesenNachGehoer) {
+    // The focus comes to the top left cell.
+    zelle(0)->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    druecke(Qt::Key_Right);
+    druecke(Qt::Key_Left);
+    f->findChild<QRadioButton*>(QStringLiteral("optPruefung_1"))->click();  // simple check on
+    druecke('9');            // the 9 of this row: a conflict
+    druecke(Qt::Key_Backspace);
+    druecke('2');
+    // The popup from the keyboard: markers of 5.
+    druecke(Qt::Key_Menu);
+    for (int k = 0; k < 6; ++k) druecke(Qt::Key_Down);
+    druecke(Qt::Key_Right);
+    for (int k = 0; k < 4; ++k) druecke(Qt::Key_Down);
+    druecke(Qt::Key_Return);
+    druecke(Qt::Key_Left);  // row 1, column 9: 5 can go there
+    // Its note, made automatically.
+    druecke(Qt::Key_Menu);
+    druecke(Qt::Key_Down);
+    druecke(Qt::Key_Return);
+
+    // A task with one cell left, loaded from the menu bar; the last digit finishes it.
+    QString geloest;
+    for (int i = 0; i < 81; ++i) geloest += QChar(u'1' + (i / 9 * 3 + i / 27 + i % 9) % 9);
+    QString aufgabe = geloest;
+    aufgabe[8] = QLatin1Char('0');
+    const QString datei = daten.path() + QStringLiteral("/Fast.SUD");
+    {
+        QFile d(datei);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(("Quintavel\r\n" + aufgabe + "\r\n").toLatin1());
+    }
+    dialoge.pfade.push_back(datei);
+    QTest::keyClick(f.get(), Qt::Key_D, Qt::AltModifier);
+    druecke(Qt::Key_A);
+    druecke(Qt::Key_L);
+    druecke(geloest[8].toLatin1());
+
+    const QString ordner = Pfade::MitBackslash(QDir(daten.path()).path());
+    const QStringList erwartet = {
+        // focus on a cell, and on to its neighbour and back
+        QStringLiteral("Zeile 1 Spalte 1: leer, möglich: 1 2. {N1}"),
+        QStringLiteral("Zeile 1 Spalte 2: 4 vorgegeben. Notiz: Zeile 1 Spalte 2 (laut Aufgabe fixiert!), Möglich: nur 4, "
+                       "Nicht möglich: alle anderen"),
+        QStringLiteral("Zeile 1 Spalte 1: leer, möglich: 1 2. {N1}"),
+        // a conflicting digit, the hint announced where the user is; cleared; a fitting digit
+        QStringLiteral("Fehler in Zeile 1 Spalte 1. 9 eingetragen, Fehler. {N1}"),
+        QStringLiteral("leer, möglich: 1 2. {N1}"),
+        QStringLiteral("2 eingetragen. {N1}"),
+        // the popup from the keyboard, every entry read with its caption, on to the markers of 5
+        QStringLiteral("Notiz selbst bearbeiten"), QStringLiteral("Notiz automatisch"),
+        QStringLiteral("Alle Notizen automatisch"), QStringLiteral("Notiz löschen"),
+        QStringLiteral("Alle Notizen löschen"), QStringLiteral("Wo ist die 2 nicht möglich?"),
+        QStringLiteral("Kleine Zahlen eintragen"), QStringLiteral("Wo ist 1 möglich?"), QStringLiteral("Wo ist 2 möglich?"),
+        QStringLiteral("Wo ist 3 möglich?"), QStringLiteral("Wo ist 4 möglich?"), QStringLiteral("Wo ist 5 möglich?"),
+        QStringLiteral("Zeile 1 Spalte 1: 2 eingetragen. {N1}"),
+        // a marked cell
+        QStringLiteral("Zeile 1 Spalte 9: leer, möglich: 1 5, Markierung 5. {N9}"),
+        // its note, made automatically
+        QStringLiteral("Notiz selbst bearbeiten"), QStringLiteral("Notiz automatisch"),
+        QStringLiteral("Zeile 1 Spalte 9: leer, möglich: 1 5, Markierung 5. {N9}"),
+        QStringLiteral("leer, möglich: 1 5, Markierung 5. Notiz: Zeile 1 Spalte 9, Möglich: 15, Nicht möglich: 2346789"),
+        // a task loaded from the menu bar, the status announced
+        QStringLiteral("Datei"), QStringLiteral("Einfaches Beispiel"), QStringLiteral("Aufgabe"),
+        QStringLiteral("Festlegen"), QStringLiteral("Laden"),
+        QStringLiteral("Zeile 1 Spalte 9: leer, möglich: 1 5, Markierung 5. Notiz: Zeile 1 Spalte 9, Möglich: 15, "
+                       "Nicht möglich: 2346789"),
+        QStringLiteral("Sudoku Fast.SUD wurde aus Verzeichnis {ORDNER} geladen. leer, möglich: 9, Eintragen! {N9}"),
+        // the last digit
+        QStringLiteral("Fertig! 9 eingetragen. {N9}"),
+    };
+    QStringList gehoert = neu();
+    EXPECT_EQ(gehoert.join(QLatin1Char('\n')).toStdString(),
+              erwartet.join(QLatin1Char('\n'))
+                  .replace(QStringLiteral("{N1}"), QStringLiteral("Notiz: Zeile 1 Spalte 1, Möglich: ?, Nicht möglich: ?"))
+                  .replace(QStringLiteral("{N9}"), QStringLiteral("Notiz: Zeile 1 Spalte 9, Möglich: ?, Nicht möglich: ?"))
+                  .replace(QStringLiteral("{ORDNER}"), ordner)
+                  .toStdString());
+}
+
+}  // namespace
