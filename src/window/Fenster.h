@@ -1,5 +1,8 @@
 // The main window frmSudoku: builds the controls and menus, lays them out from the cell font,
 // renders the board's state and forwards the user's events to it. It computes nothing of the board.
+// Fenster.cpp holds start-up, the wiring, the lists, the labels and closing; Menues.cpp the menu
+// table; FensterAnordnen.cpp the layout applied. The grid with its cells, markers and keypad is a
+// widget of its own (Gitterfeld, Tastenfeld).
 #pragma once
 
 #include <QMainWindow>

@@ -201,3 +201,19 @@ bool frmSudoku::MenueFarbeSetzen(MenueArt modus, std::uint32_t farbe, int nummer
     }
     return false;
 }
+
+void frmSudoku::menueZeigen() {
+    const MenueZustand& m = m_brett->Menue();
+    m_menBearbFont->setEnabled(m.menBearbFont);
+    m_menBearbZurueck->setEnabled(m.menBearbZurueck);
+    m_menDateiLoesungSpeichern->setEnabled(m.menDateiLoesungSpeichern);
+    m_menAnsichtStatistik->setChecked(m.menAnsichtStatistik);
+    m_menAnsichtMoegliche->setChecked(m.menAnsichtMoegliche);
+    for (int n = 1; n <= AlleZiffern; ++n) {
+        m_menKleineZahlen[n]->setEnabled(m.menKleineZahlen[n]);
+        m_menKleineZahlenLoeschen[n]->setEnabled(m.menKleineZahlenLoeschen[n]);
+    }
+    m_streichen->setText(m.mensichtbarkeitStreichen);
+    m_streichen->setEnabled(m.mensichtbarkeitStreichenEnabled);
+    m_menSichtbarkeitKleineZahlen->setTitle(m.menSichtbarkeitKleineZahlen);
+}
