@@ -45,7 +45,8 @@ class frmSudoku::Tips : public Tipdienst {
 public:
     explicit Tips(frmSudoku& f) : m_f(f) {}
     void AddControl(int feld, const QString& text, bool zentriert) override {
-        if (feld >= 0 && feld < 81 && m_f.m_gitter) m_f.m_tip->AddControl(m_f.m_gitter->txtSudoku(feld), text, zentriert);
+        if (feld >= 0 && feld < 81 && m_f.m_gitter)
+            m_f.m_tip->AddControl(m_f.m_gitter->txtSudoku(feld), text, zentriert);
     }
     void SetToolTipTitle(const QString& titel, int symbol) override { m_f.m_tip->SetToolTipTitle(titel, symbol); }
 
