@@ -53,7 +53,7 @@ constexpr int FreieZelle = 0;
 void EineZiffer(benchmark::State& state, bool alleMarker) {
     Umgebung u;
     u.beispielStarten();
-    if (alleMarker) u.brett.menKleineZahlenKlick(10);
+    if (alleMarker) u.brett.menKleineZahlenKlick(AlleZiffern);
     const QString eins = QStringLiteral("1");
     const QString leer;
     bool gefuellt = false;
@@ -76,7 +76,7 @@ void GanzesGitter(benchmark::State& state, bool alleMarker) {
         state.PauseTiming();
         auto u = std::make_unique<Umgebung>();
         u->leerStarten();
-        if (alleMarker) u->brett.menKleineZahlenKlick(10);
+        if (alleMarker) u->brett.menKleineZahlenKlick(AlleZiffern);
         state.ResumeTiming();
         for (int i = 0; i < 81; ++i) u->brett.ZelleSchreiben(i, ziffern[i]);
         state.PauseTiming();

@@ -21,7 +21,7 @@
 
 #include "fakes/Fakes.h"
 #include "window/Fenster.h"
-#include "window/TabListe.h"
+#include "window/TabDelegate.h"
 #include "window/Zellenfeld.h"
 
 namespace {
@@ -71,7 +71,7 @@ void ereignisschleife() {
 void grundstellung() {
     Brett& b = g->fenster.brett();
     b.BeispielLaden();
-    b.menKleineZahlenKlick(10);
+    b.menKleineZahlenKlick(AlleZiffern);
     ereignisschleife();
 }
 

@@ -9,7 +9,7 @@ inline QChar ziffer(int d) { return QChar(u'0' + d); }
 Anzeige::Anzeige() {
     m_moeglicheSchluessel.fill(-1);
     m_statistikAnzahl.fill(-1);
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= AlleZiffern; ++n) {
         m_menue.menKleineZahlen[n] = true;
         m_menue.menKleineZahlenLoeschen[n] = false;
     }

@@ -24,13 +24,16 @@ inline constexpr std::uint32_t Hellorange = 0x0080C0FF;
 inline constexpr int HilfeIdVorgabe = 6000;  // What's This topic of a given cell
 inline constexpr int HilfeIdFrei = 7000;     // ... of a free cell
 
+// The marker commands' entry for the digits 1 to 9 together, after the entries 1 to 9.
+inline constexpr int AlleZiffern = 10;
+
 // Enabled, checked and caption states of the menu entries the board decides.
 struct MenueZustand {
     bool menBearbFont = true;               // enabled
     bool menBearbZurueck = true;            // enabled
     bool menDateiLoesungSpeichern = false;  // enabled
-    std::array<bool, 11> menKleineZahlen{};         // enabled, index 1..10
-    std::array<bool, 11> menKleineZahlenLoeschen{};  // enabled, index 1..10
+    std::array<bool, AlleZiffern + 1> menKleineZahlen{};         // enabled, index 1..AlleZiffern
+    std::array<bool, AlleZiffern + 1> menKleineZahlenLoeschen{};  // enabled, index 1..AlleZiffern
     bool menAnsichtStatistik = true;   // checked
     bool menAnsichtMoegliche = true;   // checked
     QString mensichtbarkeitStreichen = QStringLiteral("wechselt");

@@ -67,13 +67,13 @@ void Brett::MausInput(int i) {
     emit tastenfeldGeaendert();
 }
 
-void Brett::cmdNumKlick(int index) {
+void Brett::cmdNumKlick(Tastenknopf knopf) {
     const int i = m_aktuellesFeld;
     if (m_gitter.Gesperrt(i)) {
         beep();
-    } else if (index >= 0 && index <= 8) {
-        ZelleSchreiben(i, QString(QChar(u'1' + index)));
-    } else if (index == 9) {
+    } else if (knopf >= Tastenknopf::Eins && knopf <= Tastenknopf::Neun) {
+        ZelleSchreiben(i, QString(QChar(u'1' + int(knopf))));
+    } else if (knopf == Tastenknopf::C) {
         if (Gefuellt(i)) m_aktuelleZahl = Wert(i);
         ZelleSchreiben(i, QString());
         if (m_aktuelleZahl != 0 && m_marker.An(m_aktuelleZahl)) KleineZahlenZeigen(m_aktuelleZahl);
@@ -115,10 +115,10 @@ void Brett::KleineZahlenAusblenden(int n) {
 void Brett::StrgKleineZahlenLoeschen(int welche) {
     if (welche >= 1 && welche <= 9) {
         KleineZahlenAusblenden(welche);
-    } else if (welche == 10) {
+    } else if (welche == AlleZiffern) {
         for (int n = 1; n <= 9; ++n) KleineZahlenAusblenden(n);
-        m_anzeige.Menue().menKleineZahlen[10] = true;
-        m_anzeige.Menue().menKleineZahlenLoeschen[10] = false;
+        m_anzeige.Menue().menKleineZahlen[AlleZiffern] = true;
+        m_anzeige.Menue().menKleineZahlenLoeschen[AlleZiffern] = false;
         emit menueGeaendert();
     }
 }
@@ -126,10 +126,10 @@ void Brett::StrgKleineZahlenLoeschen(int welche) {
 void Brett::menKleineZahlenKlick(int index) {
     if (index >= 1 && index <= 9) {
         KleineZahlenZeigen(index);
-    } else if (index == 10) {
+    } else if (index == AlleZiffern) {
         for (int n = 1; n <= 9; ++n) KleineZahlenZeigen(n);
-        m_anzeige.Menue().menKleineZahlen[10] = false;
-        m_anzeige.Menue().menKleineZahlenLoeschen[10] = true;
+        m_anzeige.Menue().menKleineZahlen[AlleZiffern] = false;
+        m_anzeige.Menue().menKleineZahlenLoeschen[AlleZiffern] = true;
         emit menueGeaendert();
     }
 }

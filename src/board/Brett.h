@@ -171,7 +171,9 @@ public:
     // Returns true when the cell popup menu is to be opened.
     bool MausGedrueckt(int i, Maustaste knopf);
     void MausInput(int i);
-    void cmdNumKlick(int index);
+    // The keypad's buttons: the digits 1 to 9, "C" empties the current cell, "ESC" only closes.
+    enum class Tastenknopf { Eins, Zwei, Drei, Vier, Fuenf, Sechs, Sieben, Acht, Neun, C, ESC };
+    void cmdNumKlick(Tastenknopf knopf);
 
     // --- digit markers -------------------------------------------------------------------------
     void KleineZahlenZeigen(int n);

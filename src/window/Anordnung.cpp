@@ -1,6 +1,8 @@
 // The main window's layout and the keypad's places, computed in twips without any widget.
 #include "window/Anordnung.h"
 
+#include <algorithm>
+
 #include "board/Adressen.h"
 
 namespace {
@@ -54,6 +56,10 @@ Anordnung FensterAnordnen(const AnordnungsEingabe& e)
     a.fraHilfe = {stat.Left, e.lstStatistikTopVorher + stat.Height + e.RandOben + 5 * q, stat.Width,
                   e.fraHilfeHoehe};
 
+    // The note editor over the frame's width, its button below it, overlapping its last line.
+    a.txtHilfe = {0, 0, a.fraHilfe.Width, 1215};
+    a.cmdIstOk = {0, 1200, a.fraHilfe.Width, 375};
+
     // Hint line with its bottom level with the grid's.
     a.lblHinweis = {stat.Left, fra.Top + fra.Height - e.lblHinweis.Height, e.lblHinweis.Width,
                     e.lblHinweis.Height};
@@ -68,6 +74,7 @@ Anordnung FensterAnordnen(const AnordnungsEingabe& e)
 
     a.fraHow = {e.RandLinks, fra.Height + e.lblSpalte[0].Height + 5 * q, e.fraHow.Width, e.fraHow.Height};
     const Rechteck& how = a.fraHow;
+    a.optPruefung = {{{120, 360, 1335, 255}, {1800, 360, 1575, 255}, {3720, 360, 1695, 255}}};
 
     // Credit line with a grey copy one pixel lower and further right, the button beside the copy.
     a.lblId[0] = {e.RandLinks, how.Top + how.Height + 5 * q, e.lblId[0].Width, e.lblId[0].Height};
@@ -89,6 +96,11 @@ Anordnung FensterAnordnen(const AnordnungsEingabe& e)
     a.FensterBreite = moe.Left + moe.Width + 7 * p;
     a.FensterHoehe = a.chkAusblenden.Top + a.chkAusblenden.Height + 50 * q;
     return a;
+}
+
+Rechteck InPixeln(const Rechteck& r, int p, int q)
+{
+    return {r.Left / p, r.Top / q, std::max(1, (r.Width + p / 2) / p), std::max(1, (r.Height + q / 2) / q)};
 }
 
 Rechteck TastenfeldKnopf(int index)

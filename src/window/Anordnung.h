@@ -73,11 +73,16 @@ struct Anordnung {
     Rechteck lstStatistik;
     Rechteck lblStatistik;
     Rechteck fraHilfe;
+    Rechteck txtHilfe;  // in fraHilfe, above its button
+    Rechteck cmdIstOk;  // in fraHilfe
     Rechteck lblHinweis;
     Rechteck lstMoegliche;  // Height: the height the list really takes
     Rechteck lblMoegliche;
     Rechteck chkAusblenden;
     Rechteck fraHow;
+    // In fraHow, the design places of the option buttons; the window widens one whose caption
+    // needs more room and moves the next ones along.
+    std::array<Rechteck, 3> optPruefung;
     std::array<Rechteck, 2> lblId;
     Rechteck cmdTesten;
     Rechteck lblMeldung;
@@ -88,6 +93,10 @@ struct Anordnung {
 };
 
 Anordnung FensterAnordnen(const AnordnungsEingabe& e);
+
+// A rectangle in twips as whole pixels: the corner rounded down, the size to the nearest pixel and
+// at least one. p, q: twips per pixel across and down.
+Rechteck InPixeln(const Rechteck& r, int p, int q);
 
 // The on-screen keypad (fraInput) and its buttons cmdNum(0..10), as designed.
 inline constexpr int TastenfeldBreite = 1155;

@@ -9,7 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,8 +17,6 @@
 #include <QSessionManager>
 #include <QWhatsThis>
 #include <QHelpEvent>
-#include <QMoveEvent>
-#include <QWindow>
 #include <cmath>
 
 #include "dienste/Hilfedienst.h"
@@ -26,11 +24,12 @@
 #include "dienste/Meldungsdienst.h"
 #include "files/Dateibefehle.h"
 #include "basis/Pfade.h"
-#include "platform/Colorref.h"
-#include "platform/Info.h"
 #include "platform/ToolTipDeluxe.h"
 #include "window/Notizeditor.h"
-#include "window/TabListe.h"
+#include "window/Aussehen.h"
+#include "window/Gitterfeld.h"
+#include "window/TabDelegate.h"
+#include "window/Tastenfeld.h"
 #include "window/Textfeld.h"
 #include "window/Vorlesen.h"
 #include "window/Zellenfeld.h"
@@ -38,52 +37,17 @@
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
-
-QFont schrift(const QString& familie, double punkte, bool fett = false) {
-    QFont f(familie);
-    f.setStyleHint(familie.contains(QLatin1String("Times")) ? QFont::Serif : QFont::SansSerif);
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    return f;
-}
-
-// The dialog font of the design, or the closest sans serif font this system has.
-QFont dialogSchrift(double punkte, bool fett = false) {
-    QFont f = schrift(QStringLiteral("MS Sans Serif"), punkte, fett);
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    return f;
-}
-
-// A font with every property set, so that a control keeps it instead of taking its parent's.
-QFont vorgabeSchrift(QFont f) {
-    f.setFamilies(f.families().isEmpty() ? QStringList{f.family()} : f.families());
-    f.setPointSizeF(f.pointSizeF());
-    f.setWeight(f.weight());
-    f.setItalic(f.italic());
-    f.setStyleHint(f.styleHint(), f.styleStrategy());
-    return f;
-}
-
-void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, std::uint32_t farbe) {
-    QPalette p = w->palette();
-    const QColor c = FarbeVonColorref(farbe);
-    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(gruppe, rolle, c);
-    w->setPalette(p);
-}
-
-void hintergrund(QWidget* w, std::uint32_t farbe) {
-    w->setAutoFillBackground(true);
-    farbeSetzen(w, QPalette::Window, farbe);
-}
 }  // namespace
+
+using namespace Aussehen;
 
 // The board's tips go to the cells' widgets through the tooltip window.
 class frmSudoku::Tips : public Tipdienst {
 public:
     explicit Tips(frmSudoku& f) : m_f(f) {}
     void AddControl(int feld, const QString& text, bool zentriert) override {
-        if (feld >= 0 && feld < 81 && m_f.m_zellen[feld]) m_f.m_tip->AddControl(m_f.m_zellen[feld], text, zentriert);
+        if (feld >= 0 && feld < 81 && m_f.m_gitter)
+            m_f.m_tip->AddControl(m_f.m_gitter->txtSudoku(feld), text, zentriert);
     }
     void SetToolTipTitle(const QString& titel, int symbol) override { m_f.m_tip->SetToolTipTitle(titel, symbol); }
 
@@ -128,8 +92,8 @@ void frmSudoku::Form_Load(FensterDienste dienste, const QString& programmOrdner,
     const QFont tipSchrift = schrift(QStringLiteral("Arial"), 10);
     m_tip->Font(&tipSchrift);
     for (int n = 0; n < 81; ++n) {
-        m_tip->ToolTipBackColor(Farbe::Gelb);
-        m_tip->ToolTipTextColor(0x00FF0000);
+        m_tip->ToolTipBackColor(Fensterfarben::TipGrund);
+        m_tip->ToolTipTextColor(Fensterfarben::TipSchrift);
         m_brett->NotizenStartwert(n);
     }
     move(0, 0);
@@ -138,12 +102,12 @@ void frmSudoku::Form_Load(FensterDienste dienste, const QString& programmOrdner,
 
 void frmSudoku::Initialisieren() {
     Brett& b = *m_brett;
-    b.SetzeNormalFarbe(Farbe::Schwarz);
+    b.SetzeNormalFarbe(Fensterfarben::Zellenschrift);
     steuerelementeBauen();
     menuesBauen();
-    for (int n = 1; n <= 4; ++n) MenueFarbeSetzen(2, Farbe::Weiss, n, true);
-    MenueFarbeSetzen(1, Farbe::Weiss, 0, false);
-    MenueFarbeSetzen(3, Farbe::Weiss, 0, false);
+    for (int n = 1; n <= 4; ++n) MenueFarbeSetzen(MenueArt::Aufklappmenue, Fensterfarben::Hintergrund, n, true);
+    MenueFarbeSetzen(MenueArt::Leiste, Fensterfarben::Hintergrund, 0, false);
+    MenueFarbeSetzen(MenueArt::Systemmenue, Fensterfarben::Hintergrund, 0, false);
 
     b.SetzeTitel(b.ProduktName + b.AufgabeDatei());
     const qreal dpiX = screen() ? screen()->logicalDotsPerInchX() : 96.0;
@@ -152,7 +116,7 @@ void frmSudoku::Initialisieren() {
     m_tppY = std::max(1, int(std::lround(1440.0 / dpiY)));
     const QFontMetrics fmSpalte(m_lblSpalte[0]->font());
     m_randOben = fmSpalte.height() * m_tppY;
-    m_randLinks = 240;  // lblZeile has a fixed design size
+    m_randLinks = AnordnungsEingabe{}.RandLinks;  // lblZeile has a fixed design size
 
     verbinden();
     new Vorlesen(b, *this);  // what a screen reader hears of the grid
@@ -186,35 +150,11 @@ void frmSudoku::steuerelementeBauen() {
     m_mitte = new QWidget(this);
     m_mitte->setObjectName(QStringLiteral("mitte"));
     setCentralWidget(m_mitte);
-    hintergrund(m_mitte, Farbe::Weiss);
-    hintergrund(this, Farbe::Weiss);
+    hintergrund(m_mitte, Fensterfarben::Hintergrund);
+    hintergrund(this, Fensterfarben::Hintergrund);
 
-    m_fraSudoku = new QFrame(m_mitte);
-    m_fraSudoku->setObjectName(QStringLiteral("fraSudoku"));
-    hintergrund(m_fraSudoku, Farbe::Schwarz);  // shows through the gaps as the grid lines
-
+    m_gitter = new Gitterfeld(m_mitte);
     m_zellenSchrift = schrift(QStringLiteral("Times New Roman"), 36);
-    for (int i = 0; i < 81; ++i) {
-        auto* z = new Zellenfeld(i, m_fraSudoku);
-        z->setAccessibleName(QStringLiteral("Zeile %1 Spalte %2").arg(ZeileVon(i)).arg(SpalteVon(i)));
-        m_zellen[i] = z;
-    }
-    // Markers are created after the cells, so they lie in front of them. One palette serves all.
-    QPalette markerFarben = m_fraSudoku->palette();
-    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        markerFarben.setColor(gruppe, QPalette::Window, FarbeVonColorref(Farbe::Weiss));
-        markerFarben.setColor(gruppe, QPalette::WindowText, FarbeVonColorref(0x00008000));
-    }
-    for (int k = 0; k < 729; ++k) {
-        auto* l = new QLabel(QString::number(k % 9 + 1), m_fraSudoku);
-        l->setObjectName(QStringLiteral("txtKleineZahlen_%1").arg(k));
-        l->setAlignment(Qt::AlignCenter);
-        l->setAutoFillBackground(true);
-        l->setPalette(markerFarben);
-        l->setEnabled(false);  // takes neither focus nor mouse: a click on it reaches nothing
-        l->hide();
-        m_marker[k] = l;
-    }
 
     const QFont nummern = dialogSchrift(9.75, true);
     for (int i = 0; i < 9; ++i) {
@@ -225,27 +165,9 @@ void frmSudoku::steuerelementeBauen() {
         for (QLabel* l : {m_lblSpalte[i], m_lblZeile[i]}) {
             l->setFont(nummern);
             l->setAlignment(Qt::AlignCenter);
-            farbeSetzen(l, QPalette::WindowText, 0x00C00000);
+            farbeSetzen(l, QPalette::WindowText, Fensterfarben::Beschriftung);
         }
     }
-
-    m_fraInput = new QFrame(m_fraSudoku);
-    m_fraInput->setObjectName(QStringLiteral("fraInput"));
-    hintergrund(m_fraInput, 0x00800000);
-    for (int k = 0; k < 11; ++k) {
-        const QString text = k < 9 ? QString::number(k + 1) : (k == 9 ? QStringLiteral("C") : QStringLiteral("ESC"));
-        auto* knopf = new QPushButton(text, m_fraInput);
-        knopf->setObjectName(QStringLiteral("cmdNum_%1").arg(k));
-        knopf->setFocusPolicy(Qt::NoFocus);  // the current cell keeps the focus
-        knopf->setFont(dialogSchrift(9.75));
-        knopf->setFlat(true);
-        hintergrund(knopf, 0x008080FF);
-        farbeSetzen(knopf, QPalette::Button, 0x008080FF);
-        knopf->setAccessibleName(text);
-        connect(knopf, &QPushButton::clicked, this, [this, k] { m_brett->cmdNumKlick(k); });
-        m_cmdNum[k] = knopf;
-    }
-    m_fraInput->hide();
 
     m_lstStatistik = new QListWidget(m_mitte);
     m_lstStatistik->setObjectName(QStringLiteral("lstStatistik"));
@@ -267,7 +189,7 @@ void frmSudoku::steuerelementeBauen() {
     for (QLabel* l : {m_lblStatistik, m_lblMoegliche}) {
         l->setFont(nummern);
         l->setAlignment(Qt::AlignCenter);
-        farbeSetzen(l, QPalette::WindowText, 0x00C00000);
+        farbeSetzen(l, QPalette::WindowText, Fensterfarben::Beschriftung);
     }
 
     m_chkAusblenden = new QCheckBox(QStringLiteral("Festgelegte ausblenden"), m_mitte);
@@ -276,22 +198,22 @@ void frmSudoku::steuerelementeBauen() {
 
     m_fraHilfe = new QFrame(m_mitte);
     m_fraHilfe->setObjectName(QStringLiteral("fraHilfe"));
-    hintergrund(m_fraHilfe, Farbe::Weiss);
+    hintergrund(m_fraHilfe, Fensterfarben::Hintergrund);
     m_txtHilfe = new Notizeditor(m_fraHilfe);
     m_txtHilfe->setFont(dialogSchrift(9.75));
     m_txtHilfe->setAccessibleName(QStringLiteral("Meine Notizen"));
-    farbeSetzen(m_txtHilfe, QPalette::Base, Farbe::Gelb);
+    farbeSetzen(m_txtHilfe, QPalette::Base, Fensterfarben::Notiz);
     hilfeIdSetzen(m_txtHilfe, 5000);
     m_cmdIstOk = new QPushButton(QStringLiteral("&Übernehmen"), m_fraHilfe);
     m_cmdIstOk->setObjectName(QStringLiteral("cmdIstOk"));
-    hintergrund(m_cmdIstOk, Farbe::Gelb);
-    farbeSetzen(m_cmdIstOk, QPalette::Button, Farbe::Gelb);
+    hintergrund(m_cmdIstOk, Fensterfarben::Notiz);
+    farbeSetzen(m_cmdIstOk, QPalette::Button, Fensterfarben::Notiz);
     m_fraHilfe->hide();
 
     m_lblHinweis = new Textfeld(m_mitte);
     m_lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
     m_lblHinweis->setFont(dialogSchrift(12, true));
-    farbeSetzen(m_lblHinweis, QPalette::WindowText, Farbe::Rot);
+    farbeSetzen(m_lblHinweis, QPalette::WindowText, Fensterfarben::Hinweis);
 
     m_fraHow = new QGroupBox(QStringLiteral("Einstellungen"), m_mitte);
     m_fraHow->setObjectName(QStringLiteral("fraHow"));
@@ -318,7 +240,7 @@ void frmSudoku::steuerelementeBauen() {
         m_lblId[k]->setObjectName(QStringLiteral("lblId_%1").arg(k));
         m_lblId[k]->setFont(dialogSchrift(12, true));
     }
-    farbeSetzen(m_lblId[1], QPalette::WindowText, 0x00AAAAAA);
+    farbeSetzen(m_lblId[1], QPalette::WindowText, Fensterfarben::Schatten);
     m_lblId[1]->lower();  // the grey shadow lies behind the credit line
     hilfeIdSetzen(m_lblId[0], 4746);
     m_lblId[1]->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -327,157 +249,6 @@ void frmSudoku::steuerelementeBauen() {
     m_cmdTesten->setObjectName(QStringLiteral("cmdTesten"));
     m_cmdTesten->setDefault(true);
     m_cmdTesten->setFocusPolicy(Qt::TabFocus);
-}
-
-void frmSudoku::menuesBauen() {
-    QMenuBar* leiste = menuBar();
-    leiste->setObjectName(QStringLiteral("menueleiste"));
-    auto eintrag = [this](QMenu* menue, const char* name, const char* text) {
-        QAction* a = menue->addAction(QString::fromUtf8(text));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    auto untermenue = [](QMenu* menue, const char* name, const char* text) {
-        QMenu* m = menue->addMenu(QString::fromUtf8(text));
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    auto trenner = [](QMenu* menue, const char* name) { menue->addSeparator()->setObjectName(QString::fromLatin1(name)); };
-    auto klick = [this](QAction* a, auto f) { connect(a, &QAction::triggered, this, f); };
-
-    QMenu* datei = leiste->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(QStringLiteral("menDatei"));
-    klick(eintrag(datei, "menDateiEinfach", "Einfaches &Beispiel"), [this] { m_brett->BeispielLaden(); });
-    trenner(datei, "menDateiSep0");
-    QMenu* aufgabe = untermenue(datei, "menDateiAufgabe", "&Aufgabe");
-    klick(eintrag(aufgabe, "menDateiAufgabeFestlegen", "&Festlegen"), [this] { m_brett->Festlegen(); });
-    klick(eintrag(aufgabe, "menDateiAufgabeSpeichern", "&Speichern"), [this] { m_datei->AufgabeSpeichernKlick(); });
-    klick(eintrag(aufgabe, "menDateiAufgabeSpeichernUnter", "Speichern &Unter"),
-          [this] { m_datei->AufgabeSpeichernUnterKlick(); });
-    klick(eintrag(aufgabe, "menDateiAufgabeLaden", "&Laden"), [this] { m_datei->AufgabeLadenKlick(); });
-    QMenu* loesung = untermenue(datei, "menDateiLoesung", "&Lösung");
-    klick(eintrag(loesung, "menDateiLoesungSpeichern", "&Speichern"), [this] { m_datei->LoesungSpeichernKlick(); });
-    klick(eintrag(loesung, "menDateiLoesungLaden", "&Laden"), [this] { m_brett->NichtVerfuegbar(); });
-    QMenu* zustand = untermenue(datei, "menDateiZustand", "&Zustand");
-    klick(eintrag(zustand, "menDateiZustandEinfrieren", "&Einfrieren"), [this] { m_datei->ZustandEinfrierenKlick(); });
-    klick(eintrag(zustand, "menDateiZustandAuftauen", "&Auftauen"), [this] { m_datei->ZustandAuftauenKlick(); });
-    trenner(datei, "menDateiSep1");
-    klick(eintrag(datei, "menDateiBeenden", "&Beenden"), [this] { close(); });
-
-    QMenu* bearb = leiste->addMenu(QStringLiteral("&Bearbeiten"));
-    bearb->setObjectName(QStringLiteral("menBearb"));
-    klick(eintrag(bearb, "menBearbZurueck", "&Zurück"), [this] { m_brett->menBearbZurueckKlick(); });
-    klick(eintrag(bearb, "menBearbFont", "&Zeichensatz einstellen"), [this] { ZeichensatzEinstellen(); });
-    klick(eintrag(bearb, "menBearbClearInput", "&Eigene Eingaben löschen"), [this] { m_brett->EigeneEingabenLoeschen(); });
-    klick(eintrag(bearb, "menBearbFreigeben", "Alle Felder &freigeben"), [this] { m_brett->AllesFreigeben(); });
-    klick(eintrag(bearb, "menBearbClear", "Alles &Löschen"), [this] { m_brett->AllesLoeschen(); });
-    klick(eintrag(bearb, "menBearbeitenAllesNeu", "&Neue Aufgabe"), [this] { m_brett->NeueAufgabe(); });
-
-    // The cell popup menu: a menu of the window that the menu bar never shows.
-    m_menSichtbarkeit = new QMenu(QStringLiteral("Sichtbarkeit"), this);
-    m_menSichtbarkeit->setObjectName(QStringLiteral("menSichtbarkeit"));
-    QMenu* s = m_menSichtbarkeit;
-    klick(eintrag(s, "menSichtbarkeitNotizen", "Notiz &selbst bearbeiten"),
-          [this] { m_brett->menSichtbarkeitNotizenKlick(); });
-    klick(eintrag(s, "menSichtbarkeitNotizenAutomatisch", "Notiz &automatisch"),
-          [this] { m_brett->menSichtbarkeitNotizenAutomatischKlick(); });
-    klick(eintrag(s, "menSichtbarkeitAlleNotizenAutomatisch", "Alle &Notizen automatisch"),
-          [this] { m_brett->menSichtbarkeitAlleNotizenAutomatischKlick(); });
-    klick(eintrag(s, "menSichtbarkeitNotizLoeschen", "Noti&z löschen"),
-          [this] { m_brett->menSichtbarkeitNotizLoeschenKlick(); });
-    klick(eintrag(s, "menSichtbarkeitNotizenLoeschen", "Alle Notizen &löschen"),
-          [this] { m_brett->menSichtbarkeitNotizenLoeschenKlick(); });
-    trenner(s, "menSichtbarkeitSep");
-    m_streichen = eintrag(s, "mensichtbarkeitStreichen", "wechselt");
-    klick(m_streichen, [this] { m_brett->mensichtbarkeitStreichenKlick(); });
-    m_menSichtbarkeitKleineZahlen = untermenue(s, "menSichtbarkeitKleineZahlen", "Mögliche Zahlen anzeigen");
-    QMenu* ausblenden = untermenue(s, "menSichtbarkeitKleineZahlenLoeschen", "Mögliche Zahlen ausblenden");
-    for (int n = 1; n <= 10; ++n) {
-        const QString zeigen = n < 10 ? QStringLiteral("Wo ist %1 möglich?").arg(n) : QStringLiteral("Wo sind 1 bis 9 möglich?");
-        const QString weg = n < 10 ? QStringLiteral("für die %1").arg(n) : QStringLiteral("für 1 bis 9");
-        QAction* a = m_menSichtbarkeitKleineZahlen->addAction(zeigen);
-        a->setObjectName(QStringLiteral("menKleineZahlen_%1").arg(n));
-        klick(a, [this, n] { m_brett->menKleineZahlenKlick(n); });
-        QAction* b = ausblenden->addAction(weg);
-        b->setObjectName(QStringLiteral("menKleineZahlenLoeschen_%1").arg(n));
-        b->setEnabled(false);
-        klick(b, [this, n] { m_brett->menKleineZahlenLoeschenKlick(n); });
-        m_menKleineZahlen[n] = a;
-        m_menKleineZahlenLoeschen[n] = b;
-    }
-
-    m_menBearbFont = aktion(QStringLiteral("menBearbFont"));
-    m_menBearbZurueck = aktion(QStringLiteral("menBearbZurueck"));
-    m_menDateiLoesungSpeichern = aktion(QStringLiteral("menDateiLoesungSpeichern"));
-
-    QMenu* ansicht = leiste->addMenu(QStringLiteral("&Ansicht"));
-    ansicht->setObjectName(QStringLiteral("menAnsicht"));
-    QAction* statistik = eintrag(ansicht, "menAnsichtStatistik", "&Statistik");
-    statistik->setCheckable(true);
-    klick(statistik, [this] { m_brett->menAnsichtStatistikKlick(); });
-    m_menAnsichtStatistik = statistik;
-    QAction* moegliche = eintrag(ansicht, "menAnsichtMoegliche", "Mögliche &Einträge");
-    m_menAnsichtMoegliche = moegliche;
-    moegliche->setCheckable(true);
-    klick(moegliche, [this] {
-        m_brett->menAnsichtMoeglicheKlick();
-        fensterGroesseSetzen();
-    });
-
-    QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
-    hilfe->setObjectName(QStringLiteral("menHilfe"));
-    klick(eintrag(hilfe, "menHilfeInhalt", "Gesamt-&Inhaltsverzeichnis"),
-          [this] { if (m_dienste.hilfe) m_dienste.hilfe->themenliste(m_brett->HilfeDatei); });
-    klick(eintrag(hilfe, "menHilfeProgramm", "Das& Programm"),
-          [this] { if (m_dienste.hilfe) m_dienste.hilfe->thema(m_brett->HilfeDatei, 200); });
-    klick(eintrag(hilfe, "menhHilfeWiki", "Wikipedia-Beschreibung (&D)"), [this] {
-        if (m_dienste.hilfe)
-            m_dienste.hilfe->inhalt(Pfade::MitBackslash(m_programmOrdner) + QStringLiteral("Sudoku_wiki.hlp"));
-    });
-    trenner(hilfe, "menHilfeSep");
-    klick(eintrag(hilfe, "menHilfeInfo", "&Info"), [this] { if (m_dienste.meldung) m_dienste.meldung->zeigen(InfoMeldung()); });
-    klick(eintrag(hilfe, "menHilfeAutor", "&Autor"),
-          [this] { if (m_dienste.hilfe) m_dienste.hilfe->thema(m_brett->HilfeDatei, 4746); });
-
-    // What's This with Shift+F1, also where the window manager draws no title-bar button
-    QAction* wasIstDas = QWhatsThis::createAction(this);
-    wasIstDas->setObjectName(QStringLiteral("wasIstDas"));
-    addAction(wasIstDas);
-}
-
-bool frmSudoku::MenueFarbeSetzen(int modus, std::uint32_t farbe, int nummer, bool mitUntermenues) {
-    QMenuBar* leiste = menuBar();
-    if (!leiste) return false;
-    auto faerben = [farbe](QWidget* w) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, FarbeVonColorref(farbe));
-        p.setColor(QPalette::Base, FarbeVonColorref(farbe));
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    };
-    QList<QMenu*> menues;
-    for (QAction* a : leiste->actions())
-        if (a->menu()) menues << a->menu();
-    switch (modus) {
-    case 1:
-        faerben(leiste);
-        return true;
-    case 2: {
-        if (nummer == 0) return MenueFarbeSetzen(1, farbe, 0, false);
-        if (nummer < 1 || nummer > menues.size()) return false;
-        QMenu* m = menues[nummer - 1];
-        faerben(m);
-        if (mitUntermenues)
-            for (QMenu* u : m->findChildren<QMenu*>()) faerben(u);
-        return true;
-    }
-    case 3:
-        // The window manager owns the system menu; there is nothing of ours to colour.
-        return false;
-    default:
-        return false;
-    }
 }
 
 void frmSudoku::hilfeIdSetzen(QWidget* w, int id) {
@@ -501,7 +272,7 @@ bool frmSudoku::eventFilter(QObject* obj, QEvent* e) {
 
 void frmSudoku::verbinden() {
     Brett* b = m_brett.get();
-    for (Zellenfeld* z : m_zellen) {
+    for (Zellenfeld* z : m_gitter->zellen()) {
         connect(z, &Zellenfeld::eingegeben, b, &Brett::ZelleSchreiben);
         connect(z, &Zellenfeld::fremdeEingabe, this, &frmSudoku::zelleZeigen);
         connect(z, &Zellenfeld::fokusErhalten, b, &Brett::FokusErhalten);
@@ -526,6 +297,7 @@ void frmSudoku::verbinden() {
     connect(m_chkAusblenden, &QCheckBox::toggled, this, [this, b](bool an) {
         if (!m_ansichtWirdGezeigt) b->chkAusblendenKlick(an);
     });
+    connect(m_gitter->fraInput(), &Tastenfeld::geklickt, b, &Brett::cmdNumKlick);
     connect(m_cmdTesten, &QPushButton::clicked, b, &Brett::cmdTestenKlick);
     connect(m_cmdIstOk, &QPushButton::clicked, this, [this, b] {
         if (m_notizEditorZelle >= 0) b->NotizBearbeitet(m_notizEditorZelle, m_txtHilfe->notizText());
@@ -552,10 +324,10 @@ void frmSudoku::verbinden() {
     connect(b, &Brett::titelGeaendert, this, [this, b] { setWindowTitle(b->Titel()); });
     connect(b, &Brett::menueGeaendert, this, &frmSudoku::menueZeigen);
     connect(b, &Brett::ansichtGeaendert, this, &frmSudoku::ansichtZeigen);
-    connect(b, &Brett::markerGeaendert, this, [this](int k, bool sichtbar) { m_marker[k]->setVisible(sichtbar); });
+    connect(b, &Brett::markerGeaendert, m_gitter, &Gitterfeld::markerZeigen);
     connect(b, &Brett::notizGeaendert, this, [this](int n) { if (n == m_notizEditorZelle) notizEditorZeigen(); });
     connect(b, &Brett::notizEditorGeaendert, this, &frmSudoku::notizEditorZeigen);
-    connect(b, &Brett::fokusAngefordert, this, &frmSudoku::fokusSetzen);
+    connect(b, &Brett::fokusAngefordert, m_gitter, &Gitterfeld::fokusSetzen);
     connect(b, &Brett::tastenfeldGeaendert, this, &frmSudoku::tastenfeldZeigen);
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sitzung) {
@@ -563,140 +335,7 @@ void frmSudoku::verbinden() {
     });
 }
 
-// --- layout ------------------------------------------------------------------------------------
-
-void frmSudoku::FensterAnordnen() {
-    // Measurements in twips, as the layout takes them.
-    const int p = m_tppX, q = m_tppY;
-    AnordnungsEingabe e;
-    e.TwipsProPixelX = p;
-    e.TwipsProPixelY = q;
-    e.s = QFontMetrics(m_zellenSchrift).height() * q;
-    QFont markerSchrift = font();
-    markerSchrift.setPointSize(std::max(1, int(std::lround(m_zellenSchrift.pointSizeF())) / 4));
-    e.m = QFontMetrics(markerSchrift).height() * q;
-    m_randOben = QFontMetrics(m_lblSpalte[0]->font()).height() * q;
-    e.RandLinks = m_randLinks;
-    e.RandOben = m_randOben;
-    auto groesse = [p, q](QLabel* l) {
-        const QFontMetrics fm(l->font());
-        return Groesse{(fm.horizontalAdvance(l->text()) + 2) * p, fm.height() * q};
-    };
-    for (int i = 0; i < 9; ++i) {
-        e.lblSpalte[i] = groesse(m_lblSpalte[i]);
-        e.lblZeile[i] = Groesse{240, 240};
-    }
-    e.lblStatistik = groesse(m_lblStatistik);
-    e.lblMoegliche = groesse(m_lblMoegliche);
-    e.lblId = {groesse(m_lblId[0]), groesse(m_lblId[1])};
-    e.lstStatistikTopVorher = m_lstStatistikTop;
-    m_anordnung = ::FensterAnordnen(e);
-    m_lstStatistikTop = m_anordnung.lstStatistik.Top;
-
-    for (Zellenfeld* z : m_zellen) z->setFont(m_zellenSchrift);
-    // The markers take the frame's font; the cells and keypad buttons carry fonts of their own.
-    m_fraSudoku->setFont(markerSchrift);
-    m_brett->NotizenGrundstellung();
-    anordnungAnwenden();
-}
-
-void frmSudoku::anordnungAnwenden() {
-    const int p = m_tppX, q = m_tppY;
-    auto px = [p, q](const Rechteck& r) {
-        return QRect(r.Left / p, r.Top / q, std::max(1, (r.Width + p / 2) / p), std::max(1, (r.Height + q / 2) / q));
-    };
-    const Anordnung& a = m_anordnung;
-    for (int i = 0; i < 81; ++i) m_zellen[i]->setGeometry(px(a.txtSudoku[i]));
-    for (int k = 0; k < 729; ++k) m_marker[k]->setGeometry(px(a.txtKleineZahlen[k]));
-    m_fraSudoku->setGeometry(px(a.fraSudoku));
-    for (int i = 0; i < 9; ++i) {
-        m_lblSpalte[i]->setGeometry(px(a.lblSpalte[i]));
-        m_lblZeile[i]->setGeometry(px(a.lblZeile[i]));
-    }
-    m_lstStatistik->setGeometry(px(a.lstStatistik));
-    m_lblStatistik->setGeometry(px(a.lblStatistik));
-    m_fraHilfe->setGeometry(px(a.fraHilfe));
-    const QRect hilfe = px(a.fraHilfe);
-    m_txtHilfe->setGeometry(0, 0, hilfe.width(), 1215 / q);
-    m_cmdIstOk->setGeometry(0, 1200 / q, hilfe.width(), 375 / q);
-    m_lblHinweis->setGeometry(px(a.lblHinweis));
-    m_lstMoegliche->setGeometry(px(a.lstMoegliche));
-    listenSchriftAnpassen();
-    m_lblMoegliche->setGeometry(px(a.lblMoegliche));
-    m_chkAusblenden->setGeometry(px(a.chkAusblenden));
-    m_fraHow->setGeometry(px(a.fraHow));
-    // The option buttons keep their design places unless their captions need more room.
-    const int optLeft[3] = {120, 1800, 3720}, optBreite[3] = {1335, 1575, 1695};
-    int links = 0;
-    for (int k = 0; k < 3; ++k) {
-        const QSize hint = m_optPruefung[k]->sizeHint();
-        links = std::max(links, optLeft[k] / p);
-        const int breite = std::max(optBreite[k] / p, hint.width());
-        m_optPruefung[k]->setGeometry(links, 360 / q, breite, std::max(255 / q, hint.height()));
-        links += breite + 4;
-    }
-    if (links > m_fraHow->width()) m_fraHow->resize(links + 4, m_fraHow->height());
-    {
-        QRect chk = m_chkAusblenden->geometry();
-        chk.setWidth(std::max(chk.width(), m_chkAusblenden->sizeHint().width()));
-        m_chkAusblenden->setGeometry(chk);
-    }
-    m_lblId[0]->setGeometry(px(a.lblId[0]));
-    m_lblId[1]->setGeometry(px(a.lblId[1]));
-    m_cmdTesten->setGeometry(px(a.cmdTesten));
-    m_lblMeldung->setGeometry(px(a.lblMeldung));
-    // The status and hint labels end where the list of possible entries begins, so their text
-    // wraps instead of running under the list.
-    for (Textfeld* l : {m_lblMeldung, m_lblHinweis}) {
-        QRect r = l->geometry();
-        r.setRight(std::min(r.right(), m_lstMoegliche->geometry().left() - 4));
-        l->setGeometry(r);
-    }
-    // The hint keeps its bottom level with the grid's and grows upwards when one of its texts
-    // (the board's "Fehler in Zeile " r " Spalte " c) needs more lines than the design height holds.
-    {
-        QRect r = m_lblHinweis->geometry();
-        int noetig = 0;
-        for (int zeile = 1; zeile <= 9; ++zeile)
-            for (int spalte = 1; spalte <= 9; ++spalte)
-                noetig = std::max(noetig, m_lblHinweis->benoetigteHoehe(
-                                              QStringLiteral("Fehler in Zeile %1 Spalte %2").arg(zeile).arg(spalte),
-                                              m_lblHinweis->font()));
-        noetig += r.height() - m_lblHinweis->contentsRect().height();
-        if (noetig > r.height()) {
-            r.setTop(r.bottom() + 1 - noetig);
-            m_lblHinweis->setGeometry(r);
-        }
-    }
-    m_fraInput->resize(TastenfeldBreite / p, TastenfeldHoehe / q);
-    for (int k = 0; k < 11; ++k) m_cmdNum[k]->setGeometry(px(TastenfeldKnopf(k)));
-    fensterGroesseSetzen();
-}
-
-QMargins frmSudoku::rahmen() const {
-    if (QWindow* w = windowHandle(); w && isVisible()) return w->frameMargins();
-    return QMargins(4, 26, 4, 4);  // not yet known: the usual borders and title bar
-}
-
-void frmSudoku::fensterGroesseSetzen() {
-    // The layout gives the outer size, frame included; the client area (menu bar included) is
-    // what remains inside the frame the window system really draws.
-    m_rahmen = rahmen();
-    int breite = m_anordnung.FensterBreite / m_tppX - m_rahmen.left() - m_rahmen.right();
-    int hoehe = m_anordnung.FensterHoehe / m_tppY - m_rahmen.top() - m_rahmen.bottom();
-    // Whatever the frame, the list and the check box below it lie wholly inside the window.
-    breite = std::max(breite, m_lstMoegliche->geometry().right() + 2);
-    hoehe = std::max(hoehe, menuBar()->sizeHint().height() + m_chkAusblenden->geometry().bottom() + 2);
-    if (!m_brett->lstMoeglicheSichtbar()) breite -= m_lstMoegliche->width();
-    m_mitte->setMinimumSize(0, 0);
-    setFixedSize(breite, hoehe);
-}
-
-void frmSudoku::moveEvent(QMoveEvent* e) {
-    QMainWindow::moveEvent(e);
-    // A window manager framed the window after it was shown: the outer size stays the layout's.
-    if (m_brett && isVisible() && rahmen() != m_rahmen) fensterGroesseSetzen();
-}
+// --- the lists' font -------------------------------------------------------------------------
 
 void frmSudoku::listenSchriftAnpassen() {
     // The list keeps the design font unless this system's substitute is too wide for the three
@@ -711,46 +350,10 @@ void frmSudoku::listenSchriftAnpassen() {
     m_lstMoegliche->setFont(f);
 }
 
-void frmSudoku::ZeichensatzEinstellen() {
-    if (!m_dienste.dialoge) return;
-    FontChoice wahl;
-    wahl.strFaceName = m_zellenSchrift.family();
-    wahl.lPointSize = int(std::lround(m_zellenSchrift.pointSizeF()));
-    wahl.bBold = m_zellenSchrift.bold();
-    wahl.bItalic = m_zellenSchrift.italic();
-    wahl.lTextColor = m_brett->NormalFarbe();
-    const QString name = m_dienste.dialoge->ShowFontDialog(wahl);
-    // A cancelled dialog changes nothing: the task on the board stays.
-    if (name.isEmpty()) return;
-    QFont neu(name);
-    neu.setPointSize(wahl.lPointSize);
-    neu.setBold(wahl.bBold);
-    neu.setItalic(wahl.bItalic);
-    m_zellenSchrift = neu;
-    m_brett->SetzeNormalFarbe(wahl.lTextColor);
-    FensterAnordnen();
-    m_brett->AufgabeNeuEintragen();
-}
-
 // --- rendering ---------------------------------------------------------------------------------
 
 void frmSudoku::zelleZeigen(int i) {
-    const Zelle& z = m_brett->zelle(i);
-    Zellenfeld* f = m_zellen[i];
-    f->zeigen(z.Text);
-    f->setReadOnly(z.Locked);
-    QPalette pal = f->palette();
-    const QColor hinten = FarbeVonColorref(z.BackColor);
-    const QColor vorn = FarbeVonColorref(z.ForeColor);
-    if (pal.color(QPalette::Base) != hinten || pal.color(QPalette::Text) != vorn) {
-        for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            pal.setColor(g, QPalette::Base, hinten);
-            pal.setColor(g, QPalette::Text, vorn);
-        }
-        f->setPalette(pal);
-    }
-    if (f->property("WhatsThisHelpID").toInt() != z.WhatsThisHelpID && z.WhatsThisHelpID)
-        f->setProperty("WhatsThisHelpID", z.WhatsThisHelpID);
+    m_gitter->zelleZeigen(i, m_brett->zelle(i));
 }
 
 void frmSudoku::moeglicheZeigen() {
@@ -764,22 +367,6 @@ void frmSudoku::moeglicheZeigen() {
 void frmSudoku::statistikZeigen() {
     m_lstStatistik->clear();
     m_lstStatistik->addItems(m_brett->lstStatistik());
-}
-
-void frmSudoku::menueZeigen() {
-    const MenueZustand& m = m_brett->Menue();
-    m_menBearbFont->setEnabled(m.menBearbFont);
-    m_menBearbZurueck->setEnabled(m.menBearbZurueck);
-    m_menDateiLoesungSpeichern->setEnabled(m.menDateiLoesungSpeichern);
-    m_menAnsichtStatistik->setChecked(m.menAnsichtStatistik);
-    m_menAnsichtMoegliche->setChecked(m.menAnsichtMoegliche);
-    for (int n = 1; n <= 10; ++n) {
-        m_menKleineZahlen[n]->setEnabled(m.menKleineZahlen[n]);
-        m_menKleineZahlenLoeschen[n]->setEnabled(m.menKleineZahlenLoeschen[n]);
-    }
-    m_streichen->setText(m.mensichtbarkeitStreichen);
-    m_streichen->setEnabled(m.mensichtbarkeitStreichenEnabled);
-    m_menSichtbarkeitKleineZahlen->setTitle(m.menSichtbarkeitKleineZahlen);
 }
 
 void frmSudoku::ansichtZeigen() {
@@ -812,22 +399,8 @@ void frmSudoku::notizEditorZeigen() {
 }
 
 void frmSudoku::tastenfeldZeigen() {
-    if (!m_brett->TastenfeldSichtbar()) {
-        m_fraInput->hide();
-        return;
-    }
-    const int i = m_brett->TastenfeldZelle();
-    const auto [links, oben] =
-        TastenfeldPosition(i, m_anordnung.txtSudoku[i], TastenfeldBreite, TastenfeldHoehe, m_tppX, m_tppY);
-    m_fraInput->move(links / m_tppX, oben / m_tppY);
-    m_fraInput->show();
-    m_fraInput->raise();
-}
-
-void frmSudoku::fokusSetzen(int i) {
-    Zellenfeld* z = m_zellen[i];
-    z->setFocus(Qt::OtherFocusReason);
-    if (!z->isReadOnly()) z->selectAll();
+    m_gitter->tastenfeldZeigen(m_brett->TastenfeldSichtbar() ? m_brett->TastenfeldZelle() : -1, m_anordnung, m_tppX,
+                               m_tppY);
 }
 
 // --- events ------------------------------------------------------------------------------------

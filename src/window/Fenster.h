@@ -1,5 +1,8 @@
 // The main window frmSudoku: builds the controls and menus, lays them out from the cell font,
 // renders the board's state and forwards the user's events to it. It computes nothing of the board.
+// Fenster.cpp holds start-up, the wiring, the lists, the labels and closing; Menues.cpp the menu
+// table; FensterAnordnen.cpp the layout applied. The grid with its cells, markers and keypad is a
+// widget of its own (Gitterfeld, Tastenfeld).
 #pragma once
 
 #include <QMainWindow>
@@ -12,6 +15,8 @@
 #include "dienste/Dialogdienst.h"
 #include "dienste/Tipdienst.h"
 #include "window/Anordnung.h"
+#include "window/Gitterfeld.h"
+#include "window/Tastenfeld.h"
 #include "window/Textfeld.h"
 
 class QAction;
@@ -56,24 +61,25 @@ public:
     const Anordnung& anordnung() const { return m_anordnung; }
 
     // Controls, for the user's events and for tests.
-    Zellenfeld* txtSudoku(int i) const { return m_zellen[i]; }
-    QLabel* txtKleineZahlen(int k) const { return m_marker[k]; }
+    Zellenfeld* txtSudoku(int i) const { return m_gitter->txtSudoku(i); }
+    QLabel* txtKleineZahlen(int k) const { return m_gitter->txtKleineZahlen(k); }
     QListWidget* lstMoegliche() const { return m_lstMoegliche; }
     QListWidget* lstStatistik() const { return m_lstStatistik; }
     Textfeld* lblHinweis() const { return m_lblHinweis; }
     Textfeld* lblMeldung() const { return m_lblMeldung; }
-    QFrame* fraInput() const { return m_fraInput; }
-    QFrame* fraSudoku() const { return m_fraSudoku; }
+    QFrame* fraInput() const { return m_gitter->fraInput(); }
+    QFrame* fraSudoku() const { return m_gitter; }
     QFrame* fraHilfe() const { return m_fraHilfe; }
-    QPushButton* cmdNum(int i) const { return m_cmdNum[i]; }
+    QPushButton* cmdNum(int i) const { return m_gitter->fraInput()->cmdNum(i); }
     QMenu* menSichtbarkeit() const { return m_menSichtbarkeit; }
     QAction* aktion(const QString& name) const;  // a menu entry by its name
     QAction* menKleineZahlen(int n) const { return m_menKleineZahlen[n]; }
     QAction* menKleineZahlenLoeschen(int n) const { return m_menKleineZahlenLoeschen[n]; }
 
-    // Colours the menus white (mode 1 the menu bar, 2 one drop-down menu by number from 1, 3 the
-    // system menu). False when the menu does not exist or cannot be coloured.
-    bool MenueFarbeSetzen(int modus, std::uint32_t farbe, int nummer, bool mitUntermenues);
+    // Colours the menu bar, one drop-down menu by number from 1 (0: the menu bar), or the system
+    // menu. False when the menu does not exist or cannot be coloured.
+    enum class MenueArt { Leiste = 1, Aufklappmenue = 2, Systemmenue = 3 };
+    bool MenueFarbeSetzen(MenueArt modus, std::uint32_t farbe, int nummer, bool mitUntermenues);
     void ZeichensatzEinstellen();
     // Set before an event opens the popup menu, so tests can leave it closed.
     bool popupOeffnen = true;
@@ -88,7 +94,7 @@ protected:
 private:
     void Initialisieren();
     void steuerelementeBauen();
-    void menuesBauen();
+    void menuesBauen();  // in Menues.cpp, from the menu table
     void FensterAnordnen();
     void anordnungAnwenden();
     void listenSchriftAnpassen();
@@ -106,7 +112,6 @@ private:
     void ansichtZeigen();
     void notizEditorZeigen();
     void tastenfeldZeigen();
-    void fokusSetzen(int i);
 
     // events of the cells
     void zelleMaus(int i, Qt::MouseButton knopf, QPoint global);
@@ -128,13 +133,9 @@ private:
     QMargins m_rahmen;  // the frame the window size was last set for
 
     QWidget* m_mitte = nullptr;
-    QFrame* m_fraSudoku = nullptr;
-    std::array<Zellenfeld*, 81> m_zellen{};
-    std::array<QLabel*, 729> m_marker{};
+    Gitterfeld* m_gitter = nullptr;  // fraSudoku with the cells, markers and keypad
     std::array<QLabel*, 9> m_lblSpalte{};
     std::array<QLabel*, 9> m_lblZeile{};
-    QFrame* m_fraInput = nullptr;
-    std::array<QPushButton*, 11> m_cmdNum{};
     QListWidget* m_lstStatistik = nullptr;
     QLabel* m_lblStatistik = nullptr;
     // Tab positions of lstMoegliche in dialog units (quarters of the average character width).
@@ -153,8 +154,8 @@ private:
     QPushButton* m_cmdTesten = nullptr;
 
     QMenu* m_menSichtbarkeit = nullptr;
-    std::array<QAction*, 11> m_menKleineZahlen{};
-    std::array<QAction*, 11> m_menKleineZahlenLoeschen{};
+    std::array<QAction*, AlleZiffern + 1> m_menKleineZahlen{};
+    std::array<QAction*, AlleZiffern + 1> m_menKleineZahlenLoeschen{};
     QMenu* m_menSichtbarkeitKleineZahlen = nullptr;
     QAction* m_streichen = nullptr;
     QAction* m_menBearbFont = nullptr;

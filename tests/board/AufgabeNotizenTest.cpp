@@ -151,7 +151,7 @@ TEST_F(BrettTest, FreigebenLoeschenUndNeueAufgabe) {
 
     starten();
     const QString vorgabe = brett.Stand().Vorgabe;
-    brett.menKleineZahlenKlick(10);
+    brett.menKleineZahlenKlick(AlleZiffern);
     brett.NeueAufgabe();
     EXPECT_EQ(brett.Stand().Vorgabe, vorgabe);
     EXPECT_EQ(brett.AufgabeDatei(), QString());

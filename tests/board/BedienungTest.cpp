@@ -37,7 +37,7 @@ TEST_F(BrettTest, MarkerZeigenWoDieZifferMoeglichIst) {
 
 TEST_F(BrettTest, AlleMarkerUndDieEintraegeMitIndexZehn) {
     starten();
-    brett.menKleineZahlenKlick(10);
+    brett.menKleineZahlenKlick(AlleZiffern);
     for (int c = 0; c < 81; ++c)
         for (int d = 1; d <= 9; ++d)
             ASSERT_EQ(brett.marker().Sichtbar(Brett::MarkerIndex(c, d)), brett.gitter().Kandidaten(c).Moeglich[d]) << c << d;
@@ -101,14 +101,14 @@ TEST_F(BrettTest, TastenfeldWirktAufDieAktuelleZelle) {
     EXPECT_TRUE(brett.TastenfeldSichtbar());
     EXPECT_EQ(brett.TastenfeldZelle(), 0);
     brett.FokusErhalten(10);  // another cell is clicked meanwhile
-    brett.cmdNumKlick(4);
+    brett.cmdNumKlick(Brett::Tastenknopf::Fuenf);
     EXPECT_EQ(brett.zelle(10).Text, QStringLiteral("5"));
     EXPECT_EQ(brett.zelle(0).Text, QString());
     EXPECT_FALSE(brett.TastenfeldSichtbar());
 
     // "C" on an empty cell with no digit ever cleared: nothing, no markers
     brett.MausInput(11);
-    brett.cmdNumKlick(9);
+    brett.cmdNumKlick(Brett::Tastenknopf::C);
     EXPECT_EQ(brett.AktuelleZahl(), 0);
     EXPECT_FALSE(brett.marker().An(5));
 
@@ -116,13 +116,13 @@ TEST_F(BrettTest, TastenfeldWirktAufDieAktuelleZelle) {
     brett.menKleineZahlenKlick(5);
     ASSERT_FALSE(brett.marker().Sichtbar(Brett::MarkerIndex(10, 5)));
     brett.MausInput(10);
-    brett.cmdNumKlick(9);
+    brett.cmdNumKlick(Brett::Tastenknopf::C);
     EXPECT_EQ(brett.AktuelleZahl(), 5);
     EXPECT_EQ(brett.zelle(10).Text, QString());
     EXPECT_TRUE(brett.marker().Sichtbar(Brett::MarkerIndex(10, 5)));
 
     // every button on a given cell beeps, "ESC" too, and closes the keypad
-    for (int knopf : {0, 9, 10}) {
+    for (Brett::Tastenknopf knopf : {Brett::Tastenknopf::Eins, Brett::Tastenknopf::C, Brett::Tastenknopf::ESC}) {
         brett.MausInput(1);
         brett.cmdNumKlick(knopf);
         EXPECT_FALSE(brett.TastenfeldSichtbar());
@@ -135,7 +135,7 @@ TEST_F(BrettTest, GeleerteZelleHoltVersteckteMarkerDerAktuellenZahlZurueck) {
     starten();
     brett.ZelleSchreiben(10, QStringLiteral("5"));
     brett.MausInput(10);
-    brett.cmdNumKlick(9);  // AktuelleZahl becomes 5; its markers were never shown
+    brett.cmdNumKlick(Brett::Tastenknopf::C);  // AktuelleZahl becomes 5; its markers were never shown
     EXPECT_TRUE(brett.marker().An(5));
     EXPECT_TRUE(brett.marker().Sichtbar(Brett::MarkerIndex(10, 5)));
     brett.StrgKleineZahlenLoeschen(5);

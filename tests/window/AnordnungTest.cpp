@@ -61,11 +61,17 @@ TEST(FensterAnordnen, BeispielBei15TwipsProPixel)
     EXPECT_EQ(a.lstStatistik, (Rechteck{8070, 240, 2970, 3870}));
     EXPECT_EQ(a.lblStatistik, (Rechteck{8070, 0, 840, 240}));
     EXPECT_EQ(a.fraHilfe, (Rechteck{8070, 4425, 2970, 1605}));
+    EXPECT_EQ(a.txtHilfe, (Rechteck{0, 0, 2970, 1215}));    // in fraHilfe, its width
+    EXPECT_EQ(a.cmdIstOk, (Rechteck{0, 1200, 2970, 375}));
     EXPECT_EQ(a.lblHinweis, (Rechteck{8070, 7470, 3825, 525}));
     EXPECT_EQ(a.lstMoegliche, (Rechteck{11070, 240, 4545, 9120}));
     EXPECT_EQ(a.lblMoegliche, (Rechteck{11070, 0, 1890, 240}));
     EXPECT_EQ(a.chkAusblenden, (Rechteck{11070, 9390, 2175, 375}));
     EXPECT_EQ(a.fraHow, (Rechteck{240, 8070, 5535, 795}));
+    // in fraHow, side by side
+    EXPECT_EQ(a.optPruefung[0], (Rechteck{120, 360, 1335, 255}));
+    EXPECT_EQ(a.optPruefung[1], (Rechteck{1800, 360, 1575, 255}));
+    EXPECT_EQ(a.optPruefung[2], (Rechteck{3720, 360, 1695, 255}));
     EXPECT_EQ(a.lblId[0], (Rechteck{240, 8940, 3585, 300}));
     EXPECT_EQ(a.lblId[1], (Rechteck{255, 8955, 3600, 300}));
     EXPECT_EQ(a.cmdTesten, (Rechteck{3900, 8955, 1815, 495}));
@@ -109,6 +115,24 @@ TEST(FensterAnordnen, Bei12TwipsProPixel)
     EXPECT_EQ(a.lblMeldung, (Rechteck{6504, 6516, 6345, 1575}));
     EXPECT_EQ(a.FensterBreite, 14127);                                 // 9498 + 4545 + 84
     EXPECT_EQ(a.FensterHoehe, 8382);                                   // 7407 + 375 + 600
+}
+
+// Whole pixels: the corner rounded down, the size to the nearest pixel, never below one.
+TEST(FensterAnordnen, InPixeln)
+{
+    struct Fall {
+        Rechteck twips;
+        int p, q;
+        Rechteck pixel;
+    };
+    const Fall faelle[] = {
+        {{8070, 240, 2970, 3870}, 15, 15, {538, 16, 198, 258}},
+        {{6504, 252, 2970, 3870}, 12, 12, {542, 21, 248, 323}},  // 247.5 and 322.5 round up
+        {{14, 29, 7, 8}, 15, 15, {0, 1, 1, 1}},                  // 7 twips are less than half a pixel
+        {{0, 1200, 2970, 375}, 15, 12, {0, 100, 198, 31}},       // 31.25 rounds down
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(InPixeln(f.twips, f.p, f.q), f.pixel) << f.p << " x " << f.q;
 }
 
 // Horizontal gaps count in twips per pixel across, vertical ones in twips per pixel down.

@@ -121,12 +121,12 @@ TEST_F(Hauptfenster, MenueFarbeSetzenKenntNurDieVierMenues)
 {
     const std::uint32_t rot = 0x000000FF;
     const QColor rotQt(0xFF, 0, 0);
-    EXPECT_FALSE(f->MenueFarbeSetzen(2, rot, 5, true));
+    EXPECT_FALSE(f->MenueFarbeSetzen(frmSudoku::MenueArt::Aufklappmenue, rot, 5, true));
     EXPECT_NE(f->menuBar()->palette().color(QPalette::Window), rotQt);
     for (QAction* a : f->menuBar()->actions())
         EXPECT_NE(a->menu()->palette().color(QPalette::Window), rotQt) << a->text().toStdString();
 
-    EXPECT_TRUE(f->MenueFarbeSetzen(2, rot, 0, false));
+    EXPECT_TRUE(f->MenueFarbeSetzen(frmSudoku::MenueArt::Aufklappmenue, rot, 0, false));
     EXPECT_EQ(f->menuBar()->palette().color(QPalette::Window), rotQt);
     for (QAction* a : f->menuBar()->actions())
         EXPECT_NE(a->menu()->palette().color(QPalette::Window), rotQt) << a->text().toStdString();

@@ -1,4 +1,4 @@
-#include "window/TabListe.h"
+#include "window/TabDelegate.h"
 
 #include <QApplication>
 #include <QPainter>

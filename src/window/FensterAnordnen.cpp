@@ -1,0 +1,162 @@
+// The main window's layout applied: measured from the fonts, computed by FensterAnordnen() in
+// Anordnung.cpp, set in pixels on the controls; the window's outer size against its real frame;
+// and the cell font chosen by the user.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+#include <cmath>
+
+#include "dienste/Dialogdienst.h"
+#include "window/Fenster.h"
+#include "window/Notizeditor.h"
+#include "window/Tastenfeld.h"
+
+void frmSudoku::FensterAnordnen() {
+    // Measurements in twips, as the layout takes them.
+    const int p = m_tppX, q = m_tppY;
+    AnordnungsEingabe e;
+    e.TwipsProPixelX = p;
+    e.TwipsProPixelY = q;
+    e.s = QFontMetrics(m_zellenSchrift).height() * q;
+    QFont markerSchrift = font();
+    markerSchrift.setPointSize(std::max(1, int(std::lround(m_zellenSchrift.pointSizeF())) / 4));
+    e.m = QFontMetrics(markerSchrift).height() * q;
+    m_randOben = QFontMetrics(m_lblSpalte[0]->font()).height() * q;
+    e.RandLinks = m_randLinks;
+    e.RandOben = m_randOben;
+    auto groesse = [p, q](QLabel* l) {
+        const QFontMetrics fm(l->font());
+        return Groesse{(fm.horizontalAdvance(l->text()) + 2) * p, fm.height() * q};
+    };
+    for (int i = 0; i < 9; ++i) e.lblSpalte[i] = groesse(m_lblSpalte[i]);
+    e.lblStatistik = groesse(m_lblStatistik);
+    e.lblMoegliche = groesse(m_lblMoegliche);
+    e.lblId = {groesse(m_lblId[0]), groesse(m_lblId[1])};
+    e.lstStatistikTopVorher = m_lstStatistikTop;
+    m_anordnung = ::FensterAnordnen(e);
+    m_lstStatistikTop = m_anordnung.lstStatistik.Top;
+
+    m_gitter->schriftenSetzen(m_zellenSchrift, markerSchrift);
+    m_brett->NotizenGrundstellung();
+    anordnungAnwenden();
+}
+
+void frmSudoku::anordnungAnwenden() {
+    const int p = m_tppX, q = m_tppY;
+    auto px = [p, q](const Rechteck& r) { return alsQRect(InPixeln(r, p, q)); };
+    const Anordnung& a = m_anordnung;
+    m_gitter->anordnen(a, p, q);
+    for (int i = 0; i < 9; ++i) {
+        m_lblSpalte[i]->setGeometry(px(a.lblSpalte[i]));
+        m_lblZeile[i]->setGeometry(px(a.lblZeile[i]));
+    }
+    m_lstStatistik->setGeometry(px(a.lstStatistik));
+    m_lblStatistik->setGeometry(px(a.lblStatistik));
+    m_fraHilfe->setGeometry(px(a.fraHilfe));
+    const QRect hilfe = px(a.fraHilfe);
+    m_txtHilfe->setGeometry(a.txtHilfe.Left / p, a.txtHilfe.Top / q, hilfe.width(), a.txtHilfe.Height / q);
+    m_cmdIstOk->setGeometry(a.cmdIstOk.Left / p, a.cmdIstOk.Top / q, hilfe.width(), a.cmdIstOk.Height / q);
+    m_lblHinweis->setGeometry(px(a.lblHinweis));
+    m_lstMoegliche->setGeometry(px(a.lstMoegliche));
+    listenSchriftAnpassen();
+    m_lblMoegliche->setGeometry(px(a.lblMoegliche));
+    m_chkAusblenden->setGeometry(px(a.chkAusblenden));
+    m_fraHow->setGeometry(px(a.fraHow));
+    // The option buttons keep their design places unless their captions need more room.
+    int links = 0;
+    for (int k = 0; k < 3; ++k) {
+        const Rechteck& r = a.optPruefung[k];
+        const QSize hint = m_optPruefung[k]->sizeHint();
+        links = std::max(links, r.Left / p);
+        const int breite = std::max(r.Width / p, hint.width());
+        m_optPruefung[k]->setGeometry(links, r.Top / q, breite, std::max(r.Height / q, hint.height()));
+        links += breite + 4;
+    }
+    if (links > m_fraHow->width()) m_fraHow->resize(links + 4, m_fraHow->height());
+    {
+        QRect chk = m_chkAusblenden->geometry();
+        chk.setWidth(std::max(chk.width(), m_chkAusblenden->sizeHint().width()));
+        m_chkAusblenden->setGeometry(chk);
+    }
+    m_lblId[0]->setGeometry(px(a.lblId[0]));
+    m_lblId[1]->setGeometry(px(a.lblId[1]));
+    m_cmdTesten->setGeometry(px(a.cmdTesten));
+    m_lblMeldung->setGeometry(px(a.lblMeldung));
+    // The status and hint labels end where the list of possible entries begins, so their text
+    // wraps instead of running under the list.
+    for (Textfeld* l : {m_lblMeldung, m_lblHinweis}) {
+        QRect r = l->geometry();
+        r.setRight(std::min(r.right(), m_lstMoegliche->geometry().left() - 4));
+        l->setGeometry(r);
+    }
+    // The hint keeps its bottom level with the grid's and grows upwards when one of its texts
+    // (the board's "Fehler in Zeile " r " Spalte " c) needs more lines than the design height holds.
+    {
+        QRect r = m_lblHinweis->geometry();
+        int noetig = 0;
+        for (int zeile = 1; zeile <= 9; ++zeile)
+            for (int spalte = 1; spalte <= 9; ++spalte)
+                noetig = std::max(noetig, m_lblHinweis->benoetigteHoehe(
+                                              QStringLiteral("Fehler in Zeile %1 Spalte %2").arg(zeile).arg(spalte),
+                                              m_lblHinweis->font()));
+        noetig += r.height() - m_lblHinweis->contentsRect().height();
+        if (noetig > r.height()) {
+            r.setTop(r.bottom() + 1 - noetig);
+            m_lblHinweis->setGeometry(r);
+        }
+    }
+    m_gitter->fraInput()->anordnen(p, q);
+    fensterGroesseSetzen();
+}
+
+QMargins frmSudoku::rahmen() const {
+    if (QWindow* w = windowHandle(); w && isVisible()) return w->frameMargins();
+    return QMargins(4, 26, 4, 4);  // not yet known: the usual borders and title bar
+}
+
+void frmSudoku::fensterGroesseSetzen() {
+    // The layout gives the outer size, frame included; the client area (menu bar included) is
+    // what remains inside the frame the window system really draws.
+    m_rahmen = rahmen();
+    int breite = m_anordnung.FensterBreite / m_tppX - m_rahmen.left() - m_rahmen.right();
+    int hoehe = m_anordnung.FensterHoehe / m_tppY - m_rahmen.top() - m_rahmen.bottom();
+    // Whatever the frame, the list and the check box below it lie wholly inside the window.
+    breite = std::max(breite, m_lstMoegliche->geometry().right() + 2);
+    hoehe = std::max(hoehe, menuBar()->sizeHint().height() + m_chkAusblenden->geometry().bottom() + 2);
+    if (!m_brett->lstMoeglicheSichtbar()) breite -= m_lstMoegliche->width();
+    m_mitte->setMinimumSize(0, 0);
+    setFixedSize(breite, hoehe);
+}
+
+void frmSudoku::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    // A window manager framed the window after it was shown: the outer size stays the layout's.
+    if (m_brett && isVisible() && rahmen() != m_rahmen) fensterGroesseSetzen();
+}
+
+void frmSudoku::ZeichensatzEinstellen() {
+    if (!m_dienste.dialoge) return;
+    FontChoice wahl;
+    wahl.strFaceName = m_zellenSchrift.family();
+    wahl.lPointSize = int(std::lround(m_zellenSchrift.pointSizeF()));
+    wahl.bBold = m_zellenSchrift.bold();
+    wahl.bItalic = m_zellenSchrift.italic();
+    wahl.lTextColor = m_brett->NormalFarbe();
+    const QString name = m_dienste.dialoge->ShowFontDialog(wahl);
+    // A cancelled dialog changes nothing: the task on the board stays.
+    if (name.isEmpty()) return;
+    QFont neu(name);
+    neu.setPointSize(wahl.lPointSize);
+    neu.setBold(wahl.bBold);
+    neu.setItalic(wahl.bItalic);
+    m_zellenSchrift = neu;
+    m_brett->SetzeNormalFarbe(wahl.lTextColor);
+    FensterAnordnen();
+    m_brett->AufgabeNeuEintragen();
+}

@@ -1,0 +1,91 @@
+#include "window/Gitterfeld.h"
+
+#include <QLabel>
+
+#include "platform/Colorref.h"
+#include "window/Aussehen.h"
+#include "window/Tastenfeld.h"
+#include "window/Zellenfeld.h"
+
+using namespace Aussehen;
+
+Gitterfeld::Gitterfeld(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("fraSudoku"));
+    hintergrund(this, Fensterfarben::Gitterlinien);  // shows through the gaps as the grid lines
+
+    for (int i = 0; i < 81; ++i) {
+        auto* z = new Zellenfeld(i, this);
+        z->setAccessibleName(QStringLiteral("Zeile %1 Spalte %2").arg(ZeileVon(i)).arg(SpalteVon(i)));
+        m_zellen[i] = z;
+    }
+    // Markers are created after the cells, so they lie in front of them. One palette serves all.
+    QPalette markerFarben = palette();
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        markerFarben.setColor(gruppe, QPalette::Window, FarbeVonColorref(Fensterfarben::MarkerGrund));
+        markerFarben.setColor(gruppe, QPalette::WindowText, FarbeVonColorref(Fensterfarben::MarkerSchrift));
+    }
+    for (int k = 0; k < 729; ++k) {
+        auto* l = new QLabel(QString::number(k % 9 + 1), this);
+        l->setObjectName(QStringLiteral("txtKleineZahlen_%1").arg(k));
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        l->setPalette(markerFarben);
+        l->setEnabled(false);  // takes neither focus nor mouse: a click on it reaches nothing
+        l->hide();
+        m_marker[k] = l;
+    }
+    // The keypad last: it lies in front of the cells and markers it covers.
+    m_fraInput = new Tastenfeld(this);
+}
+
+void Gitterfeld::schriftenSetzen(const QFont& zellen, const QFont& marker) {
+    for (Zellenfeld* z : m_zellen) z->setFont(zellen);
+    setFont(marker);
+}
+
+void Gitterfeld::anordnen(const Anordnung& a, int p, int q) {
+    for (int i = 0; i < 81; ++i) m_zellen[i]->setGeometry(alsQRect(InPixeln(a.txtSudoku[i], p, q)));
+    for (int k = 0; k < 729; ++k) m_marker[k]->setGeometry(alsQRect(InPixeln(a.txtKleineZahlen[k], p, q)));
+    setGeometry(alsQRect(InPixeln(a.fraSudoku, p, q)));
+}
+
+// --- rendering ---------------------------------------------------------------------------------
+
+void Gitterfeld::zelleZeigen(int i, const Zelle& z) {
+    Zellenfeld* f = m_zellen[i];
+    f->zeigen(z.Text);
+    f->setReadOnly(z.Locked);
+    QPalette pal = f->palette();
+    const QColor hinten = FarbeVonColorref(z.BackColor);
+    const QColor vorn = FarbeVonColorref(z.ForeColor);
+    if (pal.color(QPalette::Base) != hinten || pal.color(QPalette::Text) != vorn) {
+        for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(g, QPalette::Base, hinten);
+            pal.setColor(g, QPalette::Text, vorn);
+        }
+        f->setPalette(pal);
+    }
+    if (f->property("WhatsThisHelpID").toInt() != z.WhatsThisHelpID && z.WhatsThisHelpID)
+        f->setProperty("WhatsThisHelpID", z.WhatsThisHelpID);
+}
+
+void Gitterfeld::markerZeigen(int k, bool sichtbar) {
+    m_marker[k]->setVisible(sichtbar);
+}
+
+void Gitterfeld::tastenfeldZeigen(int i, const Anordnung& a, int p, int q) {
+    if (i < 0) {
+        m_fraInput->hide();
+        return;
+    }
+    const auto [links, oben] = TastenfeldPosition(i, a.txtSudoku[i], TastenfeldBreite, TastenfeldHoehe, p, q);
+    m_fraInput->move(links / p, oben / q);
+    m_fraInput->show();
+    m_fraInput->raise();
+}
+
+void Gitterfeld::fokusSetzen(int i) {
+    Zellenfeld* z = m_zellen[i];
+    z->setFocus(Qt::OtherFocusReason);
+    if (!z->isReadOnly()) z->selectAll();
+}

@@ -1,0 +1,221 @@
+// The menu table of the main window and what builds it; the menus' colours.
+#include "window/Menues.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QWhatsThis>
+
+#include "dienste/Hilfedienst.h"
+#include "dienste/Meldungsdienst.h"
+#include "files/Dateibefehle.h"
+#include "basis/Pfade.h"
+#include "platform/Colorref.h"
+#include "platform/Info.h"
+#include "window/Fenster.h"
+
+void MenuesBauen(QMainWindow* fenster, const std::vector<Menuezeile>& zeilen) {
+    QMenuBar* leiste = fenster->menuBar();
+    std::vector<QMenu*> offen;  // the current menu last
+    for (const Menuezeile& z : zeilen) {
+        using Art = Menuezeile::Art;
+        switch (z.art) {
+        case Art::Menue: {
+            QMenu* m = leiste->addMenu(z.text);
+            m->setObjectName(z.name);
+            offen.push_back(m);
+            break;
+        }
+        case Art::Kontextmenue: {
+            auto* m = new QMenu(z.text, fenster);
+            m->setObjectName(z.name);
+            offen.push_back(m);
+            break;
+        }
+        case Art::Untermenue: {
+            QMenu* m = offen.back()->addMenu(z.text);
+            m->setObjectName(z.name);
+            m->menuAction()->setObjectName(z.name);
+            offen.push_back(m);
+            break;
+        }
+        case Art::Ende:
+            offen.pop_back();
+            break;
+        case Art::Eintrag:
+        case Art::Haken: {
+            QAction* a = offen.back()->addAction(z.text);
+            a->setObjectName(z.name);
+            a->setCheckable(z.art == Art::Haken);
+            if (z.klick) QObject::connect(a, &QAction::triggered, fenster, z.klick);
+            break;
+        }
+        case Art::Trenner:
+            offen.back()->addSeparator()->setObjectName(z.name);
+            break;
+        }
+    }
+}
+
+void frmSudoku::menuesBauen() {
+    menuBar()->setObjectName(QStringLiteral("menueleiste"));
+    using Art = Menuezeile::Art;
+    std::vector<Menuezeile> zeilen = {
+        {Art::Menue, "menDatei", "&Datei"},
+        {Art::Eintrag, "menDateiEinfach", "Einfaches &Beispiel", [this] { m_brett->BeispielLaden(); }},
+        {Art::Trenner, "menDateiSep0", {}},
+        {Art::Untermenue, "menDateiAufgabe", "&Aufgabe"},
+        {Art::Eintrag, "menDateiAufgabeFestlegen", "&Festlegen", [this] { m_brett->Festlegen(); }},
+        {Art::Eintrag, "menDateiAufgabeSpeichern", "&Speichern", [this] { m_datei->AufgabeSpeichernKlick(); }},
+        {Art::Eintrag, "menDateiAufgabeSpeichernUnter", "Speichern &Unter",
+         [this] { m_datei->AufgabeSpeichernUnterKlick(); }},
+        {Art::Eintrag, "menDateiAufgabeLaden", "&Laden", [this] { m_datei->AufgabeLadenKlick(); }},
+        {Art::Ende, {}, {}},
+        {Art::Untermenue, "menDateiLoesung", "&Lösung"},
+        {Art::Eintrag, "menDateiLoesungSpeichern", "&Speichern", [this] { m_datei->LoesungSpeichernKlick(); }},
+        {Art::Eintrag, "menDateiLoesungLaden", "&Laden", [this] { m_brett->NichtVerfuegbar(); }},
+        {Art::Ende, {}, {}},
+        {Art::Untermenue, "menDateiZustand", "&Zustand"},
+        {Art::Eintrag, "menDateiZustandEinfrieren", "&Einfrieren", [this] { m_datei->ZustandEinfrierenKlick(); }},
+        {Art::Eintrag, "menDateiZustandAuftauen", "&Auftauen", [this] { m_datei->ZustandAuftauenKlick(); }},
+        {Art::Ende, {}, {}},
+        {Art::Trenner, "menDateiSep1", {}},
+        {Art::Eintrag, "menDateiBeenden", "&Beenden", [this] { close(); }},
+        {Art::Ende, {}, {}},
+
+        {Art::Menue, "menBearb", "&Bearbeiten"},
+        {Art::Eintrag, "menBearbZurueck", "&Zurück", [this] { m_brett->menBearbZurueckKlick(); }},
+        {Art::Eintrag, "menBearbFont", "&Zeichensatz einstellen", [this] { ZeichensatzEinstellen(); }},
+        {Art::Eintrag, "menBearbClearInput", "&Eigene Eingaben löschen",
+         [this] { m_brett->EigeneEingabenLoeschen(); }},
+        {Art::Eintrag, "menBearbFreigeben", "Alle Felder &freigeben", [this] { m_brett->AllesFreigeben(); }},
+        {Art::Eintrag, "menBearbClear", "Alles &Löschen", [this] { m_brett->AllesLoeschen(); }},
+        {Art::Eintrag, "menBearbeitenAllesNeu", "&Neue Aufgabe", [this] { m_brett->NeueAufgabe(); }},
+        {Art::Ende, {}, {}},
+
+        // The cell popup menu.
+        {Art::Kontextmenue, "menSichtbarkeit", "Sichtbarkeit"},
+        {Art::Eintrag, "menSichtbarkeitNotizen", "Notiz &selbst bearbeiten",
+         [this] { m_brett->menSichtbarkeitNotizenKlick(); }},
+        {Art::Eintrag, "menSichtbarkeitNotizenAutomatisch", "Notiz &automatisch",
+         [this] { m_brett->menSichtbarkeitNotizenAutomatischKlick(); }},
+        {Art::Eintrag, "menSichtbarkeitAlleNotizenAutomatisch", "Alle &Notizen automatisch",
+         [this] { m_brett->menSichtbarkeitAlleNotizenAutomatischKlick(); }},
+        {Art::Eintrag, "menSichtbarkeitNotizLoeschen", "Noti&z löschen",
+         [this] { m_brett->menSichtbarkeitNotizLoeschenKlick(); }},
+        {Art::Eintrag, "menSichtbarkeitNotizenLoeschen", "Alle Notizen &löschen",
+         [this] { m_brett->menSichtbarkeitNotizenLoeschenKlick(); }},
+        {Art::Trenner, "menSichtbarkeitSep", {}},
+        {Art::Eintrag, "mensichtbarkeitStreichen", "wechselt", [this] { m_brett->mensichtbarkeitStreichenKlick(); }},
+    };
+    // One entry per digit and one for all of them, to show their markers and to hide them.
+    zeilen.push_back({Art::Untermenue, "menSichtbarkeitKleineZahlen", "Mögliche Zahlen anzeigen"});
+    for (int n = 1; n <= AlleZiffern; ++n)
+        zeilen.push_back({Art::Eintrag, QStringLiteral("menKleineZahlen_%1").arg(n),
+                          n < AlleZiffern ? QStringLiteral("Wo ist %1 möglich?").arg(n)
+                                          : QStringLiteral("Wo sind 1 bis 9 möglich?"),
+                          [this, n] { m_brett->menKleineZahlenKlick(n); }});
+    zeilen.push_back({Art::Ende, {}, {}});
+    zeilen.push_back({Art::Untermenue, "menSichtbarkeitKleineZahlenLoeschen", "Mögliche Zahlen ausblenden"});
+    for (int n = 1; n <= AlleZiffern; ++n)
+        zeilen.push_back({Art::Eintrag, QStringLiteral("menKleineZahlenLoeschen_%1").arg(n),
+                          n < AlleZiffern ? QStringLiteral("für die %1").arg(n) : QStringLiteral("für 1 bis 9"),
+                          [this, n] { m_brett->menKleineZahlenLoeschenKlick(n); }});
+    zeilen.push_back({Art::Ende, {}, {}});
+    zeilen.push_back({Art::Ende, {}, {}});
+
+    zeilen.insert(zeilen.end(), {
+        {Art::Menue, "menAnsicht", "&Ansicht"},
+        {Art::Haken, "menAnsichtStatistik", "&Statistik", [this] { m_brett->menAnsichtStatistikKlick(); }},
+        {Art::Haken, "menAnsichtMoegliche", "Mögliche &Einträge",
+         [this] {
+             m_brett->menAnsichtMoeglicheKlick();
+             fensterGroesseSetzen();
+         }},
+        {Art::Ende, {}, {}},
+
+        {Art::Menue, "menHilfe", "&Hilfe"},
+        {Art::Eintrag, "menHilfeInhalt", "Gesamt-&Inhaltsverzeichnis",
+         [this] { if (m_dienste.hilfe) m_dienste.hilfe->themenliste(m_brett->HilfeDatei); }},
+        {Art::Eintrag, "menHilfeProgramm", "Das& Programm",
+         [this] { if (m_dienste.hilfe) m_dienste.hilfe->thema(m_brett->HilfeDatei, 200); }},
+        {Art::Eintrag, "menhHilfeWiki", "Wikipedia-Beschreibung (&D)", [this] {
+             if (m_dienste.hilfe)
+                 m_dienste.hilfe->inhalt(Pfade::MitBackslash(m_programmOrdner) + QStringLiteral("Sudoku_wiki.hlp"));
+         }},
+        {Art::Trenner, "menHilfeSep", {}},
+        {Art::Eintrag, "menHilfeInfo", "&Info",
+         [this] { if (m_dienste.meldung) m_dienste.meldung->zeigen(InfoMeldung()); }},
+        {Art::Eintrag, "menHilfeAutor", "&Autor",
+         [this] { if (m_dienste.hilfe) m_dienste.hilfe->thema(m_brett->HilfeDatei, 4746); }},
+        {Art::Ende, {}, {}},
+    });
+    MenuesBauen(this, zeilen);
+
+    m_menSichtbarkeit = findChild<QMenu*>(QStringLiteral("menSichtbarkeit"));
+    m_streichen = aktion(QStringLiteral("mensichtbarkeitStreichen"));
+    m_menSichtbarkeitKleineZahlen = findChild<QMenu*>(QStringLiteral("menSichtbarkeitKleineZahlen"));
+    for (int n = 1; n <= AlleZiffern; ++n) {
+        m_menKleineZahlen[n] = aktion(QStringLiteral("menKleineZahlen_%1").arg(n));
+        m_menKleineZahlenLoeschen[n] = aktion(QStringLiteral("menKleineZahlenLoeschen_%1").arg(n));
+        m_menKleineZahlenLoeschen[n]->setEnabled(false);
+    }
+    m_menBearbFont = aktion(QStringLiteral("menBearbFont"));
+    m_menBearbZurueck = aktion(QStringLiteral("menBearbZurueck"));
+    m_menDateiLoesungSpeichern = aktion(QStringLiteral("menDateiLoesungSpeichern"));
+    m_menAnsichtStatistik = aktion(QStringLiteral("menAnsichtStatistik"));
+    m_menAnsichtMoegliche = aktion(QStringLiteral("menAnsichtMoegliche"));
+
+    // What's This with Shift+F1, also where the window manager draws no title-bar button
+    QAction* wasIstDas = QWhatsThis::createAction(this);
+    wasIstDas->setObjectName(QStringLiteral("wasIstDas"));
+    addAction(wasIstDas);
+}
+
+bool frmSudoku::MenueFarbeSetzen(MenueArt modus, std::uint32_t farbe, int nummer, bool mitUntermenues) {
+    QMenuBar* leiste = menuBar();
+    if (!leiste) return false;
+    auto faerben = [farbe](QWidget* w) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, FarbeVonColorref(farbe));
+        p.setColor(QPalette::Base, FarbeVonColorref(farbe));
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    };
+    QList<QMenu*> menues;
+    for (QAction* a : leiste->actions())
+        if (a->menu()) menues << a->menu();
+    switch (modus) {
+    case MenueArt::Leiste:
+        faerben(leiste);
+        return true;
+    case MenueArt::Aufklappmenue: {
+        if (nummer == 0) return MenueFarbeSetzen(MenueArt::Leiste, farbe, 0, false);
+        if (nummer < 1 || nummer > menues.size()) return false;
+        QMenu* m = menues[nummer - 1];
+        faerben(m);
+        if (mitUntermenues)
+            for (QMenu* u : m->findChildren<QMenu*>()) faerben(u);
+        return true;
+    }
+    case MenueArt::Systemmenue:
+        // The window manager owns the system menu; there is nothing of ours to colour.
+        return false;
+    }
+    return false;
+}
+
+void frmSudoku::menueZeigen() {
+    const MenueZustand& m = m_brett->Menue();
+    m_menBearbFont->setEnabled(m.menBearbFont);
+    m_menBearbZurueck->setEnabled(m.menBearbZurueck);
+    m_menDateiLoesungSpeichern->setEnabled(m.menDateiLoesungSpeichern);
+    m_menAnsichtStatistik->setChecked(m.menAnsichtStatistik);
+    m_menAnsichtMoegliche->setChecked(m.menAnsichtMoegliche);
+    for (int n = 1; n <= AlleZiffern; ++n) {
+        m_menKleineZahlen[n]->setEnabled(m.menKleineZahlen[n]);
+        m_menKleineZahlenLoeschen[n]->setEnabled(m.menKleineZahlenLoeschen[n]);
+    }
+    m_streichen->setText(m.mensichtbarkeitStreichen);
+    m_streichen->setEnabled(m.mensichtbarkeitStreichenEnabled);
+    m_menSichtbarkeitKleineZahlen->setTitle(m.menSichtbarkeitKleineZahlen);
+}
