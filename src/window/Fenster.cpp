@@ -32,6 +32,7 @@
 #include "window/Notizeditor.h"
 #include "window/TabListe.h"
 #include "window/Textfeld.h"
+#include "window/Zeilenabgleich.h"
 #include "window/Zellenfeld.h"
 #include "Versionsinfo.h"
 
@@ -751,17 +752,14 @@ void frmSudoku::zelleZeigen(int i) {
         f->setProperty("WhatsThisHelpID", z.WhatsThisHelpID);
 }
 
+// Only the lines that changed are set and repainted; a change drops the selection, as a list
+// filled anew would.
 void frmSudoku::moeglicheZeigen() {
-    const QStringList& zeilen = m_brett->lstMoegliche();
-    m_lstMoegliche->setUpdatesEnabled(false);
-    m_lstMoegliche->clear();
-    m_lstMoegliche->addItems(zeilen);
-    m_lstMoegliche->setUpdatesEnabled(true);
+    if (ZeilenAbgleichen(m_lstMoegliche, m_brett->lstMoegliche())) AuswahlAufheben(m_lstMoegliche);
 }
 
 void frmSudoku::statistikZeigen() {
-    m_lstStatistik->clear();
-    m_lstStatistik->addItems(m_brett->lstStatistik());
+    if (ZeilenAbgleichen(m_lstStatistik, m_brett->lstStatistik())) AuswahlAufheben(m_lstStatistik);
 }
 
 void frmSudoku::menueZeigen() {
