@@ -32,7 +32,7 @@
 #include "window/Notizeditor.h"
 #include "window/TabListe.h"
 #include "window/Textfeld.h"
-#include "window/Zeilenabgleich.h"
+#include "window/Zeilenliste.h"
 #include "window/Zellenfeld.h"
 #include "Versionsinfo.h"
 
@@ -246,7 +246,7 @@ void frmSudoku::steuerelementeBauen() {
     }
     m_fraInput->hide();
 
-    m_lstStatistik = new QListWidget(m_mitte);
+    m_lstStatistik = new Zeilenliste(m_mitte);
     m_lstStatistik->setObjectName(QStringLiteral("lstStatistik"));
     m_lstStatistik->setFont(dialogSchrift(9.75));
     m_lstStatistik->setAccessibleName(QStringLiteral("Statistik"));
@@ -254,7 +254,7 @@ void frmSudoku::steuerelementeBauen() {
     m_lblStatistik = new QLabel(QStringLiteral("Statistik"), m_mitte);
     m_lblStatistik->setObjectName(QStringLiteral("lblStatistik"));
 
-    m_lstMoegliche = new QListWidget(m_mitte);
+    m_lstMoegliche = new Zeilenliste(m_mitte);
     m_lstMoegliche->setObjectName(QStringLiteral("lstMoegliche"));
     m_lstMoegliche->setFont(dialogSchrift(9.75));
     m_lstMoegliche->setAccessibleName(QStringLiteral("Mögliche Einträge"));
@@ -752,14 +752,12 @@ void frmSudoku::zelleZeigen(int i) {
         f->setProperty("WhatsThisHelpID", z.WhatsThisHelpID);
 }
 
-// Only the lines that changed are set and repainted; a change drops the selection, as a list
-// filled anew would.
 void frmSudoku::moeglicheZeigen() {
-    if (ZeilenAbgleichen(m_lstMoegliche, m_brett->lstMoegliche())) AuswahlAufheben(m_lstMoegliche);
+    m_lstMoegliche->zeilenSetzen(m_brett->lstMoegliche());
 }
 
 void frmSudoku::statistikZeigen() {
-    if (ZeilenAbgleichen(m_lstStatistik, m_brett->lstStatistik())) AuswahlAufheben(m_lstStatistik);
+    m_lstStatistik->zeilenSetzen(m_brett->lstStatistik());
 }
 
 void frmSudoku::menueZeigen() {

@@ -13,6 +13,7 @@
 #include "dienste/Tipdienst.h"
 #include "window/Anordnung.h"
 #include "window/Textfeld.h"
+#include "window/Zeilenliste.h"
 
 class QAction;
 class QCheckBox;
@@ -135,11 +136,11 @@ private:
     std::array<QLabel*, 9> m_lblZeile{};
     QFrame* m_fraInput = nullptr;
     std::array<QPushButton*, 11> m_cmdNum{};
-    QListWidget* m_lstStatistik = nullptr;
+    Zeilenliste* m_lstStatistik = nullptr;
     QLabel* m_lblStatistik = nullptr;
     // Tab positions of lstMoegliche in dialog units (quarters of the average character width).
     static constexpr std::array<int, 3> TabStopps{5, 60, 100};
-    QListWidget* m_lstMoegliche = nullptr;
+    Zeilenliste* m_lstMoegliche = nullptr;
     QLabel* m_lblMoegliche = nullptr;
     QCheckBox* m_chkAusblenden = nullptr;
     QFrame* m_fraHilfe = nullptr;
