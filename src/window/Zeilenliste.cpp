@@ -1,7 +1,6 @@
 #include "window/Zeilenliste.h"
 
 #include <QPaintEvent>
-#include <QScrollBar>
 #include <algorithm>
 
 QSize Zeilenmass::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -24,6 +23,15 @@ void Zeilenliste::changeEvent(QEvent* e) {
     QListWidget::changeEvent(e);
 }
 
+// Lines of one height and no horizontal scrolling keep their layout whatever the text; otherwise
+// the size the line's delegate gives for the text is compared.
+QSize Zeilenliste::groesse(const QModelIndex& index) const {
+    if (uniformItemSizes() && horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return QSize(0, 0);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(index)->sizeHint(option, index);
+}
+
 bool Zeilenliste::zeilenSetzen(const QStringList& zeilen) {
     const int alt = count();
     const int neu = int(zeilen.size());
@@ -39,7 +47,11 @@ bool Zeilenliste::zeilenSetzen(const QStringList& zeilen) {
     const int beide = std::min(altMitte, neuMitte);
     for (int z = vorn; z < vorn + beide; ++z) {
         QListWidgetItem* eintrag = item(z);
-        if (eintrag->text() != zeilen[z]) eintrag->setText(zeilen[z]);
+        if (eintrag->text() == zeilen[z]) continue;
+        m_alteGroesse = groesse(indexFromItem(eintrag));
+        m_setzt = true;
+        eintrag->setText(zeilen[z]);
+        m_setzt = false;
     }
     for (int z = altMitte - 1; z >= beide; --z) delete takeItem(vorn + z);
     if (neuMitte > beide) insertItems(vorn + beide, zeilen.mid(vorn + beide, neuMitte - beide));
@@ -49,40 +61,21 @@ bool Zeilenliste::zeilenSetzen(const QStringList& zeilen) {
     return true;
 }
 
-// A new text keeps the layout when the line keeps its height and the list's width for its lines
-// does not matter: no horizontal scrolling, or the line no wider than the widest so far while all
-// lines fit the view anyway.
-bool Zeilenliste::layoutBleibt(const QModelIndex& index, const QList<int>& roles) const {
-    if (roles.isEmpty() || std::any_of(roles.begin(), roles.end(), [](int r) {
-            return r != Qt::DisplayRole && r != Qt::EditRole;
-        }))
-        return false;
-    if (!isVisible() || !index.isValid()) return false;
-    const bool festeBreite = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
-    if (uniformItemSizes() && festeBreite) return true;
-    const QRect jetzt = visualRect(index);
-    if (jetzt.isEmpty()) return false;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QSize noetig = itemDelegateForIndex(index)->sizeHint(option, index);
-    if (!uniformItemSizes() && noetig.height() != jetzt.height()) return false;
-    if (festeBreite) return true;
-    const int breite = contentsSize().width();
-    return noetig.width() <= breite && breite <= viewport()->width();
-}
-
 void Zeilenliste::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
-    if (topLeft == bottomRight && layoutBleibt(topLeft, roles)) {
-        // The line alone is repainted, the layout stays.
-        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    const bool nurText = !roles.isEmpty() && std::all_of(roles.begin(), roles.end(), [](int r) {
+        return r == Qt::DisplayRole || r == Qt::EditRole;
+    });
+    if (!m_setzt || topLeft != bottomRight || !nurText || groesse(topLeft) != m_alteGroesse) {
+        QListWidget::dataChanged(topLeft, bottomRight, roles);  // laid out anew
         return;
     }
-    QListWidget::dataChanged(topLeft, bottomRight, roles);
+    // The layout stays: the line alone is repainted.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void Zeilenliste::paintEvent(QPaintEvent* e) {
     const QRegion& bereich = e->region();
-    if (bereich.rectCount() <= 1) {
+    if (bereich.rectCount() <= 1 || bereich.rectCount() > 32) {
         QListWidget::paintEvent(e);
         return;
     }

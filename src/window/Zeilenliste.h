@@ -1,8 +1,8 @@
 // A list of text lines that, when its lines change, repaints only the lines whose text changed.
 // A plain list view lays out all its lines again after any change of a line's text and then
 // repaints everything it shows; it also paints every line between the first and the last one
-// that needs it. This list keeps the layout while a new text leaves the line's size and the
-// list's scroll range as they were, and paints only the lines that need it.
+// that needs it. This list keeps the layout while a new text keeps the line's size, and paints
+// only the lines that need it.
 #pragma once
 
 #include <QHash>
@@ -41,6 +41,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    QSize groesse(const QModelIndex& index) const;
+
     Zeilenmass* m_mass;
-    bool layoutBleibt(const QModelIndex& index, const QList<int>& roles) const;
+    bool m_setzt = false;        // inside zeilenSetzen, setting the text of one line
+    QSize m_alteGroesse;         // that line's size with its old text
 };
