@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPaintEvent>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -108,7 +107,6 @@ struct Malzaehler : QObject {
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Paint) return false;
         ++anzahl;
-        if (qEnvironmentVariableIsSet("MALZEIGEN")) std::fprintf(stderr, "paint %s %s %d,%d %dx%d\n", o->metaObject()->className(), qPrintable(o->objectName()), static_cast<QPaintEvent*>(e)->rect().height(), static_cast<QPaintEvent*>(e)->rect().y(), static_cast<QPaintEvent*>(e)->rect().width(), static_cast<QPaintEvent*>(e)->region().rectCount());
         listeGemalt |= o == liste;
         zelleGemalt |= o == zelle;
         return false;
