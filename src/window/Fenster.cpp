@@ -32,6 +32,7 @@
 #include "window/Tastenfeld.h"
 #include "window/Textfeld.h"
 #include "window/Vorlesen.h"
+#include "window/Zeilenliste.h"
 #include "window/Zellenfeld.h"
 #include "Versionsinfo.h"
 
@@ -169,7 +170,7 @@ void frmSudoku::steuerelementeBauen() {
         }
     }
 
-    m_lstStatistik = new QListWidget(m_mitte);
+    m_lstStatistik = new Zeilenliste(m_mitte);
     m_lstStatistik->setObjectName(QStringLiteral("lstStatistik"));
     m_lstStatistik->setFont(dialogSchrift(9.75));
     m_lstStatistik->setAccessibleName(QStringLiteral("Statistik"));
@@ -177,7 +178,7 @@ void frmSudoku::steuerelementeBauen() {
     m_lblStatistik = new QLabel(QStringLiteral("Statistik"), m_mitte);
     m_lblStatistik->setObjectName(QStringLiteral("lblStatistik"));
 
-    m_lstMoegliche = new QListWidget(m_mitte);
+    m_lstMoegliche = new Zeilenliste(m_mitte);
     m_lstMoegliche->setObjectName(QStringLiteral("lstMoegliche"));
     m_lstMoegliche->setFont(dialogSchrift(9.75));
     m_lstMoegliche->setAccessibleName(QStringLiteral("Mögliche Einträge"));
@@ -357,16 +358,11 @@ void frmSudoku::zelleZeigen(int i) {
 }
 
 void frmSudoku::moeglicheZeigen() {
-    const QStringList& zeilen = m_brett->lstMoegliche();
-    m_lstMoegliche->setUpdatesEnabled(false);
-    m_lstMoegliche->clear();
-    m_lstMoegliche->addItems(zeilen);
-    m_lstMoegliche->setUpdatesEnabled(true);
+    m_lstMoegliche->zeilenSetzen(m_brett->lstMoegliche());
 }
 
 void frmSudoku::statistikZeigen() {
-    m_lstStatistik->clear();
-    m_lstStatistik->addItems(m_brett->lstStatistik());
+    m_lstStatistik->zeilenSetzen(m_brett->lstStatistik());
 }
 
 void frmSudoku::ansichtZeigen() {

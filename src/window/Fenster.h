@@ -18,6 +18,7 @@
 #include "window/Gitterfeld.h"
 #include "window/Tastenfeld.h"
 #include "window/Textfeld.h"
+#include "window/Zeilenliste.h"
 
 class QAction;
 class QCheckBox;
@@ -136,11 +137,11 @@ private:
     Gitterfeld* m_gitter = nullptr;  // fraSudoku with the cells, markers and keypad
     std::array<QLabel*, 9> m_lblSpalte{};
     std::array<QLabel*, 9> m_lblZeile{};
-    QListWidget* m_lstStatistik = nullptr;
+    Zeilenliste* m_lstStatistik = nullptr;
     QLabel* m_lblStatistik = nullptr;
     // Tab positions of lstMoegliche in dialog units (quarters of the average character width).
     static constexpr std::array<int, 3> TabStopps{5, 60, 100};
-    QListWidget* m_lstMoegliche = nullptr;
+    Zeilenliste* m_lstMoegliche = nullptr;
     QLabel* m_lblMoegliche = nullptr;
     QCheckBox* m_chkAusblenden = nullptr;
     QFrame* m_fraHilfe = nullptr;

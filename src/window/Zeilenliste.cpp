@@ -1,0 +1,88 @@
+#include "window/Zeilenliste.h"
+
+#include <QPaintEvent>
+#include <algorithm>
+
+QSize Zeilenmass::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (option.font != m_schrift || m_groessen.size() > 2000) {
+        m_groessen.clear();
+        m_schrift = option.font;
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    auto stelle = m_groessen.constFind(text);
+    if (stelle == m_groessen.cend()) stelle = m_groessen.insert(text, QStyledItemDelegate::sizeHint(option, index));
+    return *stelle;
+}
+
+Zeilenliste::Zeilenliste(QWidget* parent) : QListWidget(parent), m_mass(new Zeilenmass(this)) {
+    setItemDelegate(m_mass);
+}
+
+void Zeilenliste::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) m_mass->vergessen();
+    QListWidget::changeEvent(e);
+}
+
+// Lines of one height and no horizontal scrolling keep their layout whatever the text; otherwise
+// the size the line's delegate gives for the text is compared.
+QSize Zeilenliste::groesse(const QModelIndex& index) const {
+    if (uniformItemSizes() && horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return QSize(0, 0);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(index)->sizeHint(option, index);
+}
+
+bool Zeilenliste::zeilenSetzen(const QStringList& zeilen) {
+    const int alt = count();
+    const int neu = int(zeilen.size());
+    auto gleich = [this, &zeilen](int zeileAlt, int zeileNeu) { return item(zeileAlt)->text() == zeilen[zeileNeu]; };
+    // Equal lines at the start and at the end stay as they are; only the part between them changes.
+    int vorn = 0;
+    while (vorn < alt && vorn < neu && gleich(vorn, vorn)) ++vorn;
+    int hinten = 0;
+    while (hinten < alt - vorn && hinten < neu - vorn && gleich(alt - 1 - hinten, neu - 1 - hinten)) ++hinten;
+    if (vorn + hinten == alt && alt == neu) return false;
+
+    const int altMitte = alt - vorn - hinten, neuMitte = neu - vorn - hinten;
+    const int beide = std::min(altMitte, neuMitte);
+    for (int z = vorn; z < vorn + beide; ++z) {
+        QListWidgetItem* eintrag = item(z);
+        if (eintrag->text() == zeilen[z]) continue;
+        m_alteGroesse = groesse(indexFromItem(eintrag));
+        m_setzt = true;
+        eintrag->setText(zeilen[z]);
+        m_setzt = false;
+    }
+    for (int z = altMitte - 1; z >= beide; --z) delete takeItem(vorn + z);
+    if (neuMitte > beide) insertItems(vorn + beide, zeilen.mid(vorn + beide, neuMitte - beide));
+
+    QItemSelectionModel* auswahl = selectionModel();
+    if (auswahl->hasSelection() || auswahl->currentIndex().isValid()) auswahl->clear();
+    return true;
+}
+
+void Zeilenliste::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    const bool nurText = !roles.isEmpty() && std::all_of(roles.begin(), roles.end(), [](int r) {
+        return r == Qt::DisplayRole || r == Qt::EditRole;
+    });
+    if (!m_setzt || topLeft != bottomRight || !nurText || groesse(topLeft) != m_alteGroesse) {
+        QListWidget::dataChanged(topLeft, bottomRight, roles);  // laid out anew
+        return;
+    }
+    // The layout stays: the line alone is repainted.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void Zeilenliste::paintEvent(QPaintEvent* e) {
+    const QRegion& bereich = e->region();
+    if (bereich.rectCount() <= 1 || bereich.rectCount() > 32) {
+        QListWidget::paintEvent(e);
+        return;
+    }
+    // The view paints every line the bounding rectangle touches; the parts one by one paint only
+    // the lines that need it.
+    for (const QRect& teil : bereich) {
+        QPaintEvent teilEreignis(teil);
+        QListWidget::paintEvent(&teilEreignis);
+    }
+}
