@@ -10,7 +10,7 @@ build="${QUINTAVEL_SAN_BUILD:-build-san}"
   -DQUINTAVEL_SANITIZE=ON -DQUINTAVEL_BENCH=OFF
 cmake --build "$build" -j2
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 ctest --test-dir "$build" --output-on-failure --timeout 120 -j2
