@@ -40,11 +40,16 @@ QString zeilen(QString text)
 
 }  // namespace
 
-Meldungsbox::Meldungsbox(QWidget* owner, Hilfedienst* hilfe) : owner(owner), hilfe(hilfe) {}
+Meldungsbox::Meldungsbox(QWidget* besitzer, Hilfedienst* hilfe) : m_besitzer(besitzer), m_hilfe(hilfe) {}
+
+void Meldungsbox::SetzeBesitzer(QWidget* besitzer)
+{
+    m_besitzer = besitzer;
+}
 
 std::unique_ptr<QMessageBox> Meldungsbox::bauen(const Meldung& meldung) const
 {
-    auto box = std::make_unique<QMessageBox>(owner);
+    auto box = std::make_unique<QMessageBox>(m_besitzer);
     box->setWindowTitle(meldung.titel.isEmpty() ? QStringLiteral("Sudoku") : meldung.titel);
     box->setIcon(symbolVon(meldung.symbol));
     box->setTextFormat(Qt::PlainText);
@@ -72,7 +77,7 @@ std::unique_ptr<QMessageBox> Meldungsbox::bauen(const Meldung& meldung) const
         hilfeKnopf->setText(QStringLiteral("&Hilfe"));
         // By default the Help button closes the box; help is shown beside the open box instead.
         QObject::disconnect(hilfeKnopf, &QAbstractButton::clicked, nullptr, nullptr);
-        Hilfedienst* dienst = hilfe;
+        Hilfedienst* dienst = m_hilfe;
         const QString datei = meldung.hilfeDatei;
         const int id = meldung.hilfeId;
         QObject::connect(hilfeKnopf, &QAbstractButton::clicked, box.get(), [dienst, datei, id] {

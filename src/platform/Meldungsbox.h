@@ -10,8 +10,10 @@ class QWidget;
 
 class Meldungsbox : public Meldungsdienst {
 public:
-    // owner: the window the boxes are modal over (may be null); hilfe: for the Help button (may be null).
-    Meldungsbox(QWidget* owner, Hilfedienst* hilfe);
+    // besitzer: the window the boxes are modal over (may be null); hilfe: for the Help button (may be null).
+    Meldungsbox(QWidget* besitzer, Hilfedienst* hilfe);
+    // The window built after this service.
+    void SetzeBesitzer(QWidget* besitzer);
 
     Antwort zeigen(const Meldung& meldung) override;
 
@@ -26,6 +28,6 @@ protected:
     virtual void ausfuehren(QMessageBox& box);
 
 private:
-    QWidget* owner;
-    Hilfedienst* hilfe;
+    QWidget* m_besitzer;
+    Hilfedienst* m_hilfe;
 };

@@ -19,11 +19,10 @@
 #include <QHelpEvent>
 #include <cmath>
 
-#include "dienste/Hilfedienst.h"
-#include "dienste/Klangdienst.h"
-#include "dienste/Meldungsdienst.h"
-#include "files/Dateibefehle.h"
 #include "basis/Pfade.h"
+#include "basis/Zeilenende.h"
+#include "dienste/Leerdienste.h"
+#include "files/Dateibefehle.h"
 #include "platform/Colorref.h"
 #include "platform/Info.h"
 #include "platform/ToolTipDeluxe.h"
@@ -33,7 +32,6 @@
 #include "Versionsinfo.h"
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
 
 QFont schrift(const QString& familie, double punkte, bool fett = false) {
     QFont f(familie);
@@ -65,7 +63,7 @@ void hintergrund(QWidget* w, std::uint32_t farbe) {
 
 // CR LF as line breaks; a long path may also break after any of its separators.
 QString mitZeilenumbruch(QString text) {
-    text.replace(CRLF, QStringLiteral("\n"));
+    text = MitLF(text);
     text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
     return text;
 }
@@ -84,8 +82,18 @@ private:
     frmSudoku& m_f;
 };
 
-frmSudoku::frmSudoku(QWidget* parent) : QMainWindow(parent) {
+frmSudoku::frmSudoku(FensterDienste dienste, const Startwerte& werte, QWidget* parent)
+    : QMainWindow(parent),
+      m_dienste{Leerdienste::oderLeer(dienste.meldung, Leerdienste::meldung),
+                Leerdienste::oderLeer(dienste.dialoge, Leerdienste::dialoge),
+                Leerdienste::oderLeer(dienste.hilfe, Leerdienste::hilfe),
+                Leerdienste::oderLeer(dienste.klang, Leerdienste::klang)},
+      m_werte(werte) {
     setObjectName(QStringLiteral("frmSudoku"));
+    m_tips = std::make_unique<Tips>(*this);
+    m_brett = std::make_unique<Brett>(werte, Brett::Dienste{m_dienste.meldung, m_dienste.klang, m_tips.get()}, this);
+    m_datei = std::make_unique<Dateibefehle>(*m_brett, werte, m_dienste.meldung, m_dienste.dialoge);
+    m_tip = std::make_unique<clsToolTipDeluxe>();
 }
 
 frmSudoku::~frmSudoku() = default;
@@ -96,36 +104,25 @@ QAction* frmSudoku::aktion(const QString& name) const {
 
 // --- start-up ----------------------------------------------------------------------------------
 
-void frmSudoku::Form_Load(FensterDienste dienste, const QString& programmOrdner, const QString& datenPfad) {
-    m_dienste = dienste;
-    m_programmOrdner = programmOrdner;
-    m_tips = std::make_unique<Tips>(*this);
-    m_brett = std::make_unique<Brett>(Brett::Dienste{dienste.meldung, dienste.klang, m_tips.get()}, this);
-
-    m_tip = std::make_unique<clsToolTipDeluxe>();
+void frmSudoku::Form_Load() {
     m_tip->Create(this, true, true);
     m_tip->MaxWidth(400);
     m_tip->VisibleTime(10000);
     m_tip->DelayTime(500);
 
-    m_brett->ProduktName = QString::fromUtf8(Versionsinfo::ProduktName);
-    m_brett->ProgrammOrdner = programmOrdner;
-    m_datei = std::make_unique<Dateibefehle>(*m_brett, dienste.meldung, dienste.dialoge);
-    m_datenPfadVorgabe = datenPfad;
-
     Initialisieren();
 
     show();
-    m_brett->BeispielLaden();
     const QFont tipSchrift = schrift(QStringLiteral("Arial"), 10);
     m_tip->Font(&tipSchrift);
-    for (int n = 0; n < 81; ++n) {
-        m_tip->ToolTipBackColor(Farbe::Gelb);
-        m_tip->ToolTipTextColor(0x00FF0000);
-        m_brett->NotizenStartwert(n);
-    }
+    m_tip->ToolTipBackColor(Farbe::Gelb);
+    m_tip->ToolTipTextColor(0x00FF0000);
+    m_brett->Starten();
     move(0, 0);
-    m_brett->AufnahmeStarten();
+}
+
+void frmSudoku::AufgabeLaden(const QString& datei) {
+    m_datei->AufgabeLaden(datei);
 }
 
 void frmSudoku::Initialisieren() {
@@ -137,7 +134,7 @@ void frmSudoku::Initialisieren() {
     MenueFarbeSetzen(1, Farbe::Weiss, 0, false);
     MenueFarbeSetzen(3, Farbe::Weiss, 0, false);
 
-    b.SetzeTitel(b.ProduktName + b.AufgabeDatei());
+    b.SetzeTitel(m_werte.ProduktName + b.AufgabeDatei());
     const qreal dpiX = screen() ? screen()->logicalDotsPerInchX() : 96.0;
     const qreal dpiY = screen() ? screen()->logicalDotsPerInchY() : 96.0;
     m_tppX = std::max(1, int(std::lround(1440.0 / dpiX)));
@@ -150,20 +147,13 @@ void frmSudoku::Initialisieren() {
     FensterAnordnen();
 
     // The data folder, every missing level of it; reported once when it cannot be made.
-    b.DatenPfad = m_datenPfadVorgabe.isEmpty() ? Pfade::SpezialOrdner() + QStringLiteral("/Sudoku") : m_datenPfadVorgabe;
-    if (!Pfade::PfadExistiert(b.DatenPfad) && !Pfade::OrdnerAnlegen(b.DatenPfad) && m_dienste.meldung) {
-        Meldung m;
-        m.text = QStringLiteral("Der Datenordner „%1“ konnte nicht angelegt werden.").arg(b.DatenPfad) + CRLF +
-                 QStringLiteral("Aufgaben und Zustände lassen sich erst speichern, wenn es ihn gibt.");
-        m.titel = QStringLiteral("Achtung!");
-        m.symbol = MeldungsSymbol::Ausruf;
-        m_dienste.meldung->zeigen(m);
-    }
-    m_datei->ZustandDatei = Pfade::MitBackslash(b.DatenPfad) + QStringLiteral("SudokuZustand") + QStringLiteral(".SUA");
-    b.HilfeDatei = Pfade::MitBackslash(m_programmOrdner) + QStringLiteral("sudoku.hlp");
-    b.PopupHilfeDatei = Pfade::PfadVerbinden(m_programmOrdner, QStringLiteral("sudoku_popups.hlp"));
-    m_datei->HilfeDatei = b.HilfeDatei;
-    m_datei->PopupHilfeDatei = b.PopupHilfeDatei;
+    const QString& daten = m_werte.DatenPfad;
+    if (!Pfade::PfadExistiert(daten) && !Pfade::OrdnerAnlegen(daten))
+        m_dienste.meldung->zeigen(
+            {.text = QStringLiteral("Der Datenordner „%1“ konnte nicht angelegt werden.").arg(daten) + CRLF +
+                     QStringLiteral("Aufgaben und Zustände lassen sich erst speichern, wenn es ihn gibt."),
+             .titel = QStringLiteral("Achtung!"),
+             .symbol = MeldungsSymbol::Ausruf});
     m_optPruefung[0]->setChecked(true);
     b.optPruefungKlick(0);
     menueZeigen();
@@ -422,17 +412,15 @@ void frmSudoku::menuesBauen() {
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("menHilfe"));
     klick(eintrag(hilfe, "menHilfeInhalt", "Gesamt-&Inhaltsverzeichnis"),
-          [this] { if (m_dienste.hilfe) m_dienste.hilfe->themenliste(m_brett->HilfeDatei); });
+          [this] { m_dienste.hilfe->themenliste(m_werte.HilfeDatei); });
     klick(eintrag(hilfe, "menHilfeProgramm", "Das& Programm"),
-          [this] { if (m_dienste.hilfe) m_dienste.hilfe->thema(m_brett->HilfeDatei, 200); });
-    klick(eintrag(hilfe, "menhHilfeWiki", "Wikipedia-Beschreibung (&D)"), [this] {
-        if (m_dienste.hilfe)
-            m_dienste.hilfe->inhalt(Pfade::MitBackslash(m_programmOrdner) + QStringLiteral("Sudoku_wiki.hlp"));
-    });
+          [this] { m_dienste.hilfe->thema(m_werte.HilfeDatei, 200); });
+    klick(eintrag(hilfe, "menhHilfeWiki", "Wikipedia-Beschreibung (&D)"),
+          [this] { m_dienste.hilfe->inhalt(m_werte.WikiDatei); });
     trenner(hilfe, "menHilfeSep");
-    klick(eintrag(hilfe, "menHilfeInfo", "&Info"), [this] { if (m_dienste.meldung) m_dienste.meldung->zeigen(InfoMeldung()); });
+    klick(eintrag(hilfe, "menHilfeInfo", "&Info"), [this] { m_dienste.meldung->zeigen(InfoMeldung()); });
     klick(eintrag(hilfe, "menHilfeAutor", "&Autor"),
-          [this] { if (m_dienste.hilfe) m_dienste.hilfe->thema(m_brett->HilfeDatei, 4746); });
+          [this] { m_dienste.hilfe->thema(m_werte.HilfeDatei, 4746); });
 
     // What's This with Shift+F1, also where the window manager draws no title-bar button
     QAction* wasIstDas = QWhatsThis::createAction(this);
@@ -483,8 +471,8 @@ void frmSudoku::hilfeIdSetzen(QWidget* w, int id) {
 bool frmSudoku::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() == QEvent::WhatsThis) {
         const int id = obj->property("WhatsThisHelpID").toInt();
-        if (id && m_dienste.hilfe) {
-            m_dienste.hilfe->popup(m_brett->HilfeDatei, id);
+        if (id) {
+            m_dienste.hilfe->popup(m_werte.HilfeDatei, id);
             QWhatsThis::leaveWhatsThisMode();  // one topic per click, then back to normal input
             e->accept();
             return true;
@@ -501,7 +489,7 @@ void frmSudoku::verbinden() {
         connect(z, &Zellenfeld::mausGedrueckt, this, &frmSudoku::zelleMaus);
         connect(z, &Zellenfeld::tastenfeldGewuenscht, b, &Brett::MausInput);
         connect(z, &Zellenfeld::pfeil, this, &frmSudoku::zellePfeil);
-        connect(z, &Zellenfeld::abgewiesen, this, [this] { if (m_dienste.klang) m_dienste.klang->piepen(); });
+        connect(z, &Zellenfeld::abgewiesen, this, [this] { m_dienste.klang->piepen(); });
         hilfeIdSetzen(z, 7000);
     }
     connect(m_lstMoegliche, &QListWidget::itemClicked, this,
@@ -517,14 +505,10 @@ void frmSudoku::verbinden() {
     connect(m_txtHilfe, &QPlainTextEdit::textChanged, this, [this, b] {
         if (!m_notizWirdGesetzt && m_notizEditorZelle >= 0) b->NotizBearbeitet(m_notizEditorZelle, m_txtHilfe->notizText());
     });
-    connect(m_txtHilfe, &Notizeditor::abgewiesen, this, [this] { if (m_dienste.klang) m_dienste.klang->piepen(); });
+    connect(m_txtHilfe, &Notizeditor::abgewiesen, this, [this] { m_dienste.klang->piepen(); });
     connect(m_txtHilfe, &Notizeditor::zuLang, this, [this] {
-        if (!m_dienste.meldung) return;
-        Meldung m;
-        m.text = Notizeditor::ZuLangText();
-        m.titel = QStringLiteral("Notiz");
-        m.symbol = MeldungsSymbol::Ausruf;
-        m_dienste.meldung->zeigen(m);
+        m_dienste.meldung->zeigen(
+            {.text = Notizeditor::ZuLangText(), .titel = QStringLiteral("Notiz"), .symbol = MeldungsSymbol::Ausruf});
     });
 
     connect(b, &Brett::zelleGeaendert, this, &frmSudoku::zelleZeigen);
@@ -662,7 +646,6 @@ void frmSudoku::listenSchriftAnpassen() {
 }
 
 void frmSudoku::ZeichensatzEinstellen() {
-    if (!m_dienste.dialoge) return;
     FontChoice wahl;
     wahl.strFaceName = m_zellenSchrift.family();
     wahl.lPointSize = int(std::lround(m_zellenSchrift.pointSizeF()));
@@ -798,16 +781,13 @@ void frmSudoku::zellePfeil(int i, int taste) {
 }
 
 bool frmSudoku::schliessenFragen() {
-    if (!m_dienste.meldung) return true;
-    Meldung m;
-    m.text = QStringLiteral("... beenden?") + CRLF + QStringLiteral("Mit Datenverlust?");
-    m.titel = QStringLiteral("Programm...");
-    m.symbol = MeldungsSymbol::Frage;
-    m.knoepfe = MeldungsKnoepfe::JaNeinHilfe;
-    m.vorgabe = Antwort::Ja;
-    m.hilfeDatei = m_brett ? m_brett->PopupHilfeDatei : QString();
-    m.hilfeId = 10;
-    return m_dienste.meldung->zeigen(m) == Antwort::Ja;
+    return m_dienste.meldung->zeigen({.text = QStringLiteral("... beenden?") + CRLF + QStringLiteral("Mit Datenverlust?"),
+                                      .titel = QStringLiteral("Programm..."),
+                                      .symbol = MeldungsSymbol::Frage,
+                                      .knoepfe = MeldungsKnoepfe::JaNeinHilfe,
+                                      .vorgabe = Antwort::Ja,
+                                      .hilfeDatei = m_werte.PopupHilfeDatei,
+                                      .hilfeId = 10}) == Antwort::Ja;
 }
 
 void frmSudoku::closeEvent(QCloseEvent* e) {

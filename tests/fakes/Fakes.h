@@ -64,13 +64,17 @@ struct FakeDialoge : Dialogdienst {
     std::deque<QString> pfade;  // answers of the file dialogs; empty text = cancelled
     QString schrift;            // face name answered by the font dialog, empty = cancelled
     FontChoice schriftWahl;     // what the font dialog writes back when confirmed
-    struct Aufruf { QString art, filter, ordner, vorschlag, titel; };
+    struct Aufruf {
+        QString art;
+        QList<DateiFilter> filter;
+        QString ordner, vorschlag, titel;
+    };
     QVector<Aufruf> aufrufe;
-    QString ShowOpenDialog(const QString& f, const QString& o) override {
+    QString ShowOpenDialog(const QList<DateiFilter>& f, const QString& o) override {
         aufrufe.push_back({"open", f, o, {}, {}});
         return naechster();
     }
-    QString ShowSaveDialog(const QString& f, const QString& o, const QString& v, const QString& t) override {
+    QString ShowSaveDialog(const QList<DateiFilter>& f, const QString& o, const QString& v, const QString& t) override {
         aufrufe.push_back({"save", f, o, v, t});
         return naechster();
     }

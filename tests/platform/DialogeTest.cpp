@@ -21,8 +21,7 @@
 
 namespace {
 
-const QString AufgabenFilter = QStringLiteral("Sudokus (*.SUO)") + QChar(u'\0') + "*.SUO" + QChar(u'\0') +
-                               "Alle Dateien (*.*)" + QChar(u'\0') + "*.*" + QChar(u'\0');
+const QList<DateiFilter> AufgabenFilter = {{"Sudokus (*.SUO)", {"*.SUO"}}, {"Alle Dateien (*.*)", {"*.*"}}};
 
 // What a file dialog looked like when it was run.
 struct DateiDialogBild {
@@ -82,35 +81,19 @@ protected:
     QTemporaryDir ordner;
 };
 
-TEST(DateiFilter, SplitsTheNulSeparatedPairs)
+// What the dialog gets: the description, then the patterns in the group it hides; "*.*" is "*".
+TEST(DateiFilter, NameFilterShowsTheDescriptionAndMatchesThePatterns)
 {
     struct Fall {
-        QString filter;
-        QStringList beschreibungen;
-        QList<QStringList> muster;
+        DateiFilter filter;
+        QString namensFilter;
     };
-    const QChar nul(u'\0');
     const std::vector<Fall> faelle = {
-        {AufgabenFilter, {"Sudokus (*.SUO)", "Alle Dateien (*.*)"}, {{"*.SUO"}, {"*"}}},
-        {"Bilder" + QString(nul) + "*.png; *.JPG" + nul, {"Bilder"}, {{"*.png", "*.JPG"}}},
-        // Ends at an empty description, as at a double NUL; an unfinished pair is left out.
-        {"A" + QString(nul) + "*.a" + nul + nul + "B" + nul + "*.b" + nul, {"A"}, {{"*.a"}}},
-        {"A" + QString(nul) + "*.a" + nul + "B", {"A"}, {{"*.a"}}},
-        {"", {}, {}},
+        {{"Sudokus (*.SUO)", {"*.SUO"}}, "Sudokus (*.SUO) (*.SUO)"},
+        {{"Alle Dateien (*.*)", {"*.*"}}, "Alle Dateien (*.*) (*)"},
+        {{"Bilder", {"*.png", "*.JPG"}}, "Bilder (*.png *.JPG)"},
     };
-    for (size_t i = 0; i < faelle.size(); ++i) {
-        SCOPED_TRACE(i);
-        const QList<DateiFilter> eintraege = FilterZerlegen(faelle[i].filter);
-        QStringList beschreibungen;
-        QList<QStringList> muster;
-        for (const DateiFilter& e : eintraege) {
-            beschreibungen << e.beschreibung;
-            muster << e.muster;
-        }
-        EXPECT_EQ(beschreibungen, faelle[i].beschreibungen);
-        EXPECT_EQ(muster, faelle[i].muster);
-    }
-    EXPECT_EQ(NamensFilter({"Alle Dateien (*.*)", {"*"}}), "Alle Dateien (*.*) (*)");
+    for (const Fall& f : faelle) EXPECT_EQ(NamensFilter(f.filter), f.namensFilter);
 }
 
 TEST_F(DialogeTest, OpenDialogShowsTitleFolderAndFiltersAndReturnsTheTrimmedPath)
@@ -198,7 +181,7 @@ TEST_F(DialogeTest, TheFilterPickedLastIsPreselectedInTheNextOpenOrSaveDialog)
     dialoge.dateiAntwort = waehlt(1, pfad("d.SUO"));
     dialoge.ShowOpenDialog(AufgabenFilter, ordner.path());
     dialoge.dateiAntwort = [](QFileDialog&) { return false; };
-    dialoge.ShowOpenDialog(QStringLiteral("Nur Sudokus") + QChar(u'\0') + "*.SUO" + QChar(u'\0'), ordner.path());
+    dialoge.ShowOpenDialog({{"Nur Sudokus", {"*.SUO"}}}, ordner.path());
     EXPECT_EQ(dialoge.bilder.back().gewaehlterFilter, "Nur Sudokus");
 }
 
