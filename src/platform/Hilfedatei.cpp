@@ -1,6 +1,8 @@
 // Reader, search and rendering of our help file format (see Hilfedatei.h).
 #include "platform/Hilfedatei.h"
 
+#include "basis/Zeilenende.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -89,11 +91,9 @@ Hilfedatei Hilfedatei::ausText(const QString& eingabe, const QString& pfad)
 {
     Hilfedatei datei;
     datei.m_pfad = pfad;
-    QString text = eingabe;
+    QString text = MitLF(eingabe);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
     static const QRegularExpression themaKopf(QStringLiteral(R"(^@thema\s+(\d+)\s+(\S.*)$)"));
     static const QRegularExpression inhaltKopf(QStringLiteral(R"(^@inhalt\s+(\S.*)$)"));

@@ -1,6 +1,7 @@
 // Message boxes with QMessageBox: German buttons, the Help button that shows help and keeps the box open.
 #include "platform/Meldungsbox.h"
 
+#include "basis/Zeilenende.h"
 #include "dienste/Hilfedienst.h"
 
 #include <QMessageBox>
@@ -30,14 +31,6 @@ bool mitHilfe(MeldungsKnoepfe knoepfe)
     return knoepfe == MeldungsKnoepfe::OkHilfe || knoepfe == MeldungsKnoepfe::JaNeinHilfe;
 }
 
-// CR LF (and a stray CR) become line breaks for the label.
-QString zeilen(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 }  // namespace
 
 Meldungsbox::Meldungsbox(QWidget* besitzer, Hilfedienst* hilfe) : m_besitzer(besitzer), m_hilfe(hilfe) {}
@@ -53,7 +46,7 @@ std::unique_ptr<QMessageBox> Meldungsbox::bauen(const Meldung& meldung) const
     box->setWindowTitle(meldung.titel.isEmpty() ? QStringLiteral("Sudoku") : meldung.titel);
     box->setIcon(symbolVon(meldung.symbol));
     box->setTextFormat(Qt::PlainText);
-    box->setText(zeilen(meldung.text));
+    box->setText(MitLF(meldung.text));
 
     // The texts are set here so the buttons speak German even without Qt's translations.
     QPushButton* vorgabe = nullptr;

@@ -1,10 +1,12 @@
 // The tooltip window and its drawing: registered widgets, timers, layout of title and text, balloon shape.
 #include "platform/ToolTipDeluxe.h"
+#include "basis/Zeilenende.h"
 #include "platform/Colorref.h"
+#include "platform/Schriftdialog.h"
 #include "platform/TipSatz.h"
 
-#include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
@@ -34,15 +36,6 @@ constexpr int SymbolAbstand = 6;                   // between icon and title
 constexpr int TitelAbstand = 5;                    // between title row and text
 constexpr int CursorHoehe = 20;                    // a plain tip hangs this far below the mouse
 
-int RundenHalbGerade(double x)
-{
-    const double unten = std::floor(x);
-    const double rest = x - unten;
-    if (rest > 0.5) return static_cast<int>(unten) + 1;
-    if (rest < 0.5) return static_cast<int>(unten);
-    return std::fmod(unten, 2.0) == 0.0 ? static_cast<int>(unten) : static_cast<int>(unten) + 1;
-}
-
 // a * b / c, rounded to the nearest whole number, a half away from zero.
 int MulDiv(int a, int b, int c)
 {
@@ -55,7 +48,7 @@ int MulDiv(int a, int b, int c)
 QString Einzeilig(const QString& titel)
 {
     QString einzeilig = titel;
-    einzeilig.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    einzeilig.replace(CRLF, QLatin1String(" "));
     einzeilig.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return einzeilig;
 }
@@ -507,7 +500,7 @@ void clsToolTipDeluxe::verbergen()
 
 int clsToolTipDeluxe::FontHoehe(double punkte, int dpiY)
 {
-    return -MulDiv(RundenHalbGerade(punkte), dpiY, 72);
+    return -MulDiv(PunkteRunden(punkte), dpiY, 72);
 }
 
 QColor clsToolTipDeluxe::FarbeAusColorref(quint32 lColor)

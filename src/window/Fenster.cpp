@@ -1,11 +1,9 @@
 #include "window/Fenster.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -16,7 +14,6 @@
 #include <QScrollBar>
 #include <QSessionManager>
 #include <QWhatsThis>
-#include <QHelpEvent>
 #include <cmath>
 
 #include "basis/Pfade.h"
