@@ -19,7 +19,7 @@ void Brett::Starten() {
 }
 
 void Brett::beep() {
-    m_dienste.klang->piepen();
+    m_dienste.klang->Piepen();
 }
 
 void Brett::tipRegistrieren(int n, const QString& text) {
@@ -141,7 +141,7 @@ void Brett::cmdTestenKlick() {
                QString::number(ZeileVon(i)) + QStringLiteral("   Spalte ") + QString::number(SpalteVon(i)) + CRLF +
                QStringLiteral("Möglich: ") + (b <= 9 ? QString::number(b) : QStringLiteral("keine"));
     }
-    m_dienste.meldung->zeigen({.text = text});
+    m_dienste.meldung->Zeigen({.text = text});
 }
 
 int Brett::menAnsichtMoeglicheKlick() {
@@ -185,7 +185,7 @@ void Brett::optPruefungKlick(int index) {
 }
 
 void Brett::NichtVerfuegbar() {
-    m_dienste.meldung->zeigen({.text = QStringLiteral("... ist leider noch nicht verfügbar.") + CRLF +
+    m_dienste.meldung->Zeigen({.text = QStringLiteral("... ist leider noch nicht verfügbar.") + CRLF +
                                        QStringLiteral(" Also: Geduld!"),
                                .titel = QStringLiteral("Diese Funktion..."),
                                .symbol = MeldungsSymbol::Ausruf,
@@ -210,11 +210,11 @@ void Brett::LoesungGespeichert() {
 }
 
 void Brett::SoundAbspielen() {
-    if (!m_dienste.klang->abspielen(m_werte.KlangDatei)) SoundFehler();
+    if (!m_dienste.klang->Abspielen(m_werte.KlangDatei)) SoundFehler();
 }
 
 void Brett::SoundFehler() {
-    m_dienste.meldung->zeigen({.text = QStringLiteral("Sound konnte nicht gespielt werden"),
+    m_dienste.meldung->Zeigen({.text = QStringLiteral("Sound konnte nicht gespielt werden"),
                                .titel = QStringLiteral("Achtung!"),
                                .symbol = MeldungsSymbol::Stop});
 }

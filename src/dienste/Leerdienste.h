@@ -10,7 +10,7 @@
 namespace Leerdienste {
 
 struct LeereMeldungen final : Meldungsdienst {
-    Antwort zeigen(const Meldung& m) override
+    Antwort Zeigen(const Meldung& m) override
     {
         const bool jaNein = m.knoepfe == MeldungsKnoepfe::JaNein || m.knoepfe == MeldungsKnoepfe::JaNeinHilfe;
         return jaNein ? Antwort::Nein : Antwort::Ok;
@@ -25,14 +25,14 @@ struct LeereDialoge final : Dialogdienst {
     QString ShowFontDialog(FontChoice&) override { return {}; }
 };
 struct LeereHilfe final : Hilfedienst {
-    void thema(const QString&, int) override {}
-    void popup(const QString&, int) override {}
-    void inhalt(const QString&) override {}
-    void themenliste(const QString&) override {}
+    void Thema(const QString&, int) override {}
+    void Popup(const QString&, int) override {}
+    void Inhalt(const QString&) override {}
+    void Themenliste(const QString&) override {}
 };
 struct LeererKlang final : Klangdienst {
-    bool abspielen(const QString&) override { return false; }
-    void piepen() override {}
+    bool Abspielen(const QString&) override { return false; }
+    void Piepen() override {}
 };
 struct LeereTips final : Tipdienst {
     void AddControl(int, const QString&, bool) override {}

@@ -21,5 +21,5 @@ class Meldungsdienst {
 public:
     virtual ~Meldungsdienst() = default;
     // Shows the box modally and returns the button that closed it. Help never closes it.
-    virtual Antwort zeigen(const Meldung& meldung) = 0;
+    virtual Antwort Zeigen(const Meldung& meldung) = 0;
 };

@@ -35,11 +35,11 @@ QString Dateibefehle::NeuerDateiname() const {
 }
 
 void Dateibefehle::fehlerZeigen(const QString& text) {
-    m_meldung->zeigen({.text = text, .titel = QStringLiteral("Fehler!"), .symbol = MeldungsSymbol::Stop});
+    m_meldung->Zeigen({.text = text, .titel = QStringLiteral("Fehler!"), .symbol = MeldungsSymbol::Stop});
 }
 
 void Dateibefehle::meldungOhneTitel(const QString& text) {
-    m_meldung->zeigen({.text = text});
+    m_meldung->Zeigen({.text = text});
 }
 
 QString Dateibefehle::gespeichertText() const {
@@ -63,7 +63,7 @@ void Dateibefehle::AufgabeLaden(const QString& pfad) {
             if (!gelesen.lesefehler.isEmpty()) {
                 fehlerZeigen(gelesen.lesefehler);
             } else {
-                m_meldung->zeigen({.text = Pfade::PfadKuerzen(pfad, 50) + CRLF +
+                m_meldung->Zeigen({.text = Pfade::PfadKuerzen(pfad, 50) + CRLF +
                                            QStringLiteral("...ist keine gültige Sudoku-Aufgabe"),
                                    .titel = QStringLiteral("Fehler!"),
                                    .symbol = MeldungsSymbol::Ausruf,
@@ -133,7 +133,7 @@ void Dateibefehle::AufgabeSpeichernUnterKlick() {
         if (!AufgabeSchreiben(pfad)) m_brett.SetzeAufgabeDatei(vorher);
         return;
     }
-    const Antwort antwort = m_meldung->zeigen({.text = Pfade::DateinameVon(pfad) + CRLF + QStringLiteral(" überschreiben?"),
+    const Antwort antwort = m_meldung->Zeigen({.text = Pfade::DateinameVon(pfad) + CRLF + QStringLiteral(" überschreiben?"),
                                                .titel = QStringLiteral("Datei"),
                                                .symbol = MeldungsSymbol::Frage,
                                                .knoepfe = MeldungsKnoepfe::JaNeinHilfe,

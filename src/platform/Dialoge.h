@@ -23,7 +23,7 @@ public:
     QString ShowFontDialog(FontChoice& choice) override;
 
     // The filter the user picked last (0 = the first); preselected in the next open or save dialog.
-    int filterIndex() const { return m_letzterFilter; }
+    int FilterIndex() const { return m_letzterFilter; }
 
 protected:
     // Run the dialogs modally; true when confirmed. Tests replace them so nothing ever blocks.

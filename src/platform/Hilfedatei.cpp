@@ -167,7 +167,7 @@ Hilfedatei Hilfedatei::ausText(const QString& eingabe, const QString& pfad)
     return datei;
 }
 
-const HilfeThema* Hilfedatei::thema(int id) const
+const HilfeThema* Hilfedatei::Thema(int id) const
 {
     for (const HilfeThema& t : m_themen)
         if (t.id == id)
@@ -175,9 +175,9 @@ const HilfeThema* Hilfedatei::thema(int id) const
     return nullptr;
 }
 
-const HilfeThema* Hilfedatei::inhalt() const
+const HilfeThema* Hilfedatei::Inhalt() const
 {
-    if (const HilfeThema* t = thema(0))
+    if (const HilfeThema* t = Thema(0))
         return t;
     return m_themen.isEmpty() ? nullptr : &m_themen.first();
 }
@@ -213,7 +213,7 @@ QString Hilfedatei::alsHtml(const HilfeThema& t, bool mitTitel) const
             const auto m = treffer.next();
             aus += html.mid(pos, m.capturedStart() - pos);
             const int ziel = m.captured(1).toInt();
-            const HilfeThema* z = thema(ziel);
+            const HilfeThema* z = Thema(ziel);
             QString name = m.captured(2);
             if (name.isEmpty())
                 name = z ? z->titel.toHtmlEscaped() : m.captured(1);
@@ -268,7 +268,7 @@ QString Hilfedatei::alsText(const HilfeThema& t) const
             aus += roh.mid(pos, m.capturedStart() - pos);
             QString name = m.captured(2);
             if (name.isEmpty()) {
-                const HilfeThema* z = thema(m.captured(1).toInt());
+                const HilfeThema* z = Thema(m.captured(1).toInt());
                 name = z ? z->titel : m.captured(1);
             }
             aus += name;

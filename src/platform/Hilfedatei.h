@@ -37,9 +37,9 @@ public:
     // Lines the reader could not take (bad heading, twice the same id), for checking the files.
     const QStringList& warnungen() const { return m_warnungen; }
 
-    const HilfeThema* thema(int id) const;
+    const HilfeThema* Thema(int id) const;
     // The contents topic, or the first topic when the file has none.
-    const HilfeThema* inhalt() const;
+    const HilfeThema* Inhalt() const;
 
     // Ids of the topics whose title or text holds every word of the search, ignoring case; all topics
     // for an empty search. In file order.

@@ -89,36 +89,36 @@ Hilfeviewer::~Hilfeviewer()
         delete m_popup;
 }
 
-void Hilfeviewer::thema(const QString& datei, int id)
+void Hilfeviewer::Thema(const QString& datei, int id)
 {
     neuOeffnen(datei);
     if (!m_datei.gelesen())
         fehlerAnzeigen(dateiFehler(m_datei));
-    else if (!m_datei.thema(id))
+    else if (!m_datei.Thema(id))
         fehlerAnzeigen(QStringLiteral("Das Hilfethema %1 gibt es in „%2“ nicht.").arg(id).arg(anzeigePfad(datei)), id);
     else
         themaAnzeigen(id, false);
 }
 
-void Hilfeviewer::inhalt(const QString& datei)
+void Hilfeviewer::Inhalt(const QString& datei)
 {
     neuOeffnen(datei);
     if (!m_datei.gelesen())
         fehlerAnzeigen(dateiFehler(m_datei));
     else
-        themaAnzeigen(m_datei.inhalt()->id, false);
+        themaAnzeigen(m_datei.Inhalt()->id, false);
 }
 
-void Hilfeviewer::themenliste(const QString& datei)
+void Hilfeviewer::Themenliste(const QString& datei)
 {
-    inhalt(datei);
+    Inhalt(datei);
     if (m_suche) {
         m_suche->selectAll();
         m_suche->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void Hilfeviewer::popup(const QString& datei, int id)
+void Hilfeviewer::Popup(const QString& datei, int id)
 {
     // The pop-up reads its own copy: the window may be showing another file.
     const Hilfedatei quelle = Hilfedatei::laden(datei);
@@ -130,7 +130,7 @@ void Hilfeviewer::popup(const QString& datei, int id)
     m_zuletzt.datei = datei;
     m_zuletzt.id = id;
     QString html;
-    const HilfeThema* t = quelle.gelesen() ? quelle.thema(id) : nullptr;
+    const HilfeThema* t = quelle.gelesen() ? quelle.Thema(id) : nullptr;
     if (t) {
         m_zuletzt.titel = t->titel;
         m_zuletzt.text = quelle.alsText(*t);
@@ -162,7 +162,7 @@ void Hilfeviewer::popup(const QString& datei, int id)
     const QString pfad = datei;
     connect(text, &QTextBrowser::anchorClicked, this, [this, p, pfad](const QUrl& ziel) {
         p->close();
-        thema(pfad, ziel.fragment().toInt());
+        Thema(pfad, ziel.fragment().toInt());
     });
 
     // As high as the text needs, up to about half the screen; longer topics scroll.
@@ -268,7 +268,7 @@ void Hilfeviewer::fensterBauen()
 
     connect(inhaltKnopf, &QPushButton::clicked, this, [this] {
         if (m_datei.gelesen())
-            themaAnzeigen(m_datei.inhalt()->id, true);
+            themaAnzeigen(m_datei.Inhalt()->id, true);
     });
     connect(zurueck, &QPushButton::clicked, this, [this] {
         if (!m_verlauf.isEmpty())
@@ -277,7 +277,7 @@ void Hilfeviewer::fensterBauen()
     connect(text, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         bool ok = false;
         const int id = url.fragment().toInt(&ok);
-        if (ok && m_datei.thema(id))
+        if (ok && m_datei.Thema(id))
             themaAnzeigen(id, true);
     });
     connect(suche, &QLineEdit::textChanged, this, [this] { listeFuellen(); });
@@ -318,7 +318,7 @@ void Hilfeviewer::fensterZeigen()
 
 void Hilfeviewer::themaAnzeigen(int id, bool merken)
 {
-    const HilfeThema* t = m_datei.thema(id);
+    const HilfeThema* t = m_datei.Thema(id);
     if (!t || !m_text)
         return;
     if (merken && m_aktuell >= 0 && m_aktuell != id)
@@ -358,7 +358,7 @@ void Hilfeviewer::listeFuellen()
     m_liste->clear();
     const QList<int> treffer = m_datei.suchen(m_suche->text());
     for (int id : treffer) {
-        auto* item = new QListWidgetItem(m_datei.thema(id)->titel, m_liste);
+        auto* item = new QListWidgetItem(m_datei.Thema(id)->titel, m_liste);
         item->setData(Qt::UserRole, id);
     }
     listeMarkieren(m_aktuell);

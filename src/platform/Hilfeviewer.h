@@ -19,10 +19,10 @@ public:
     explicit Hilfeviewer(QObject* parent = nullptr);
     ~Hilfeviewer() override;
 
-    void thema(const QString& datei, int id) override;
-    void popup(const QString& datei, int id) override;
-    void inhalt(const QString& datei) override;
-    void themenliste(const QString& datei) override;
+    void Thema(const QString& datei, int id) override;
+    void Popup(const QString& datei, int id) override;
+    void Inhalt(const QString& datei) override;
+    void Themenliste(const QString& datei) override;
 
     // What the viewer showed last; a missing file or topic shows as fehler, with titel and text empty.
     enum class Art { Nichts, Fenster, Popup };

@@ -40,7 +40,7 @@ void Meldungsbox::SetzeBesitzer(QWidget* besitzer)
     m_besitzer = besitzer;
 }
 
-std::unique_ptr<QMessageBox> Meldungsbox::bauen(const Meldung& meldung) const
+std::unique_ptr<QMessageBox> Meldungsbox::Bauen(const Meldung& meldung) const
 {
     auto box = std::make_unique<QMessageBox>(m_besitzer);
     box->setWindowTitle(meldung.titel.isEmpty() ? QStringLiteral("Sudoku") : meldung.titel);
@@ -75,7 +75,7 @@ std::unique_ptr<QMessageBox> Meldungsbox::bauen(const Meldung& meldung) const
         const int id = meldung.hilfeId;
         QObject::connect(hilfeKnopf, &QAbstractButton::clicked, box.get(), [dienst, datei, id] {
             if (dienst)
-                dienst->popup(datei, id);
+                dienst->Popup(datei, id);
         });
     }
     box->setDefaultButton(vorgabe);
@@ -83,7 +83,7 @@ std::unique_ptr<QMessageBox> Meldungsbox::bauen(const Meldung& meldung) const
     return box;
 }
 
-Antwort Meldungsbox::antwortVon(const QMessageBox& box)
+Antwort Meldungsbox::AntwortVon(const QMessageBox& box)
 {
     const QAbstractButton* geklickt = box.clickedButton();
     const QAbstractButton* ja = box.button(QMessageBox::Yes);
@@ -99,9 +99,9 @@ void Meldungsbox::ausfuehren(QMessageBox& box)
     box.exec();
 }
 
-Antwort Meldungsbox::zeigen(const Meldung& meldung)
+Antwort Meldungsbox::Zeigen(const Meldung& meldung)
 {
-    std::unique_ptr<QMessageBox> box = bauen(meldung);
+    std::unique_ptr<QMessageBox> box = Bauen(meldung);
     ausfuehren(*box);
-    return antwortVon(*box);
+    return AntwortVon(*box);
 }

@@ -62,7 +62,7 @@ public:
     ~TipFenster() override;
 
     void registrieren(QWidget* control, const QString& text, bool zentriert);
-    bool zeigen(QWidget* control);
+    bool Zeigen(QWidget* control);
     void verbergen();
     // After a change of text, title, font or width: lays the showing tip out again.
     void erneuern();
@@ -132,7 +132,7 @@ TipFenster::TipFenster(QWidget* eigner_, bool immer_, bool ballon_)
     verzoegerungsUhr.setSingleShot(true);
     anzeigeUhr.setSingleShot(true);
     connect(&verzoegerungsUhr, &QTimer::timeout, this, [this] {
-        if (kandidat) zeigen(kandidat);
+        if (kandidat) Zeigen(kandidat);
     });
     connect(&anzeigeUhr, &QTimer::timeout, this, [this] {
         verbergen();
@@ -175,7 +175,7 @@ void TipFenster::registrieren(QWidget* control, const QString& text, bool zentri
     }
 }
 
-bool TipFenster::zeigen(QWidget* control)
+bool TipFenster::Zeigen(QWidget* control)
 {
     if (!control) return false;
     const auto it = werkzeuge.constFind(control);
@@ -490,7 +490,7 @@ void clsToolTipDeluxe::SetToolTipTitle(const QString& strTitle, int iTitleIcon)
 
 bool clsToolTipDeluxe::zeigeFuer(QWidget* objControl)
 {
-    return m_fenster && m_fenster->zeigen(objControl);
+    return m_fenster && m_fenster->Zeigen(objControl);
 }
 
 void clsToolTipDeluxe::verbergen()

@@ -146,7 +146,7 @@ void frmSudoku::Initialisieren() {
     // The data folder, every missing level of it; reported once when it cannot be made.
     const QString& daten = m_werte.DatenPfad;
     if (!Pfade::PfadExistiert(daten) && !Pfade::OrdnerAnlegen(daten))
-        m_dienste.meldung->zeigen(
+        m_dienste.meldung->Zeigen(
             {.text = QStringLiteral("Der Datenordner „%1“ konnte nicht angelegt werden.").arg(daten) + CRLF +
                      QStringLiteral("Aufgaben und Zustände lassen sich erst speichern, wenn es ihn gibt."),
              .titel = QStringLiteral("Achtung!"),
@@ -409,15 +409,15 @@ void frmSudoku::menuesBauen() {
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("menHilfe"));
     klick(eintrag(hilfe, "menHilfeInhalt", "Gesamt-&Inhaltsverzeichnis"),
-          [this] { m_dienste.hilfe->themenliste(m_werte.HilfeDatei); });
+          [this] { m_dienste.hilfe->Themenliste(m_werte.HilfeDatei); });
     klick(eintrag(hilfe, "menHilfeProgramm", "Das& Programm"),
-          [this] { m_dienste.hilfe->thema(m_werte.HilfeDatei, 200); });
+          [this] { m_dienste.hilfe->Thema(m_werte.HilfeDatei, 200); });
     klick(eintrag(hilfe, "menhHilfeWiki", "Wikipedia-Beschreibung (&D)"),
-          [this] { m_dienste.hilfe->inhalt(m_werte.WikiDatei); });
+          [this] { m_dienste.hilfe->Inhalt(m_werte.WikiDatei); });
     trenner(hilfe, "menHilfeSep");
-    klick(eintrag(hilfe, "menHilfeInfo", "&Info"), [this] { m_dienste.meldung->zeigen(InfoMeldung()); });
+    klick(eintrag(hilfe, "menHilfeInfo", "&Info"), [this] { m_dienste.meldung->Zeigen(InfoMeldung()); });
     klick(eintrag(hilfe, "menHilfeAutor", "&Autor"),
-          [this] { m_dienste.hilfe->thema(m_werte.HilfeDatei, 4746); });
+          [this] { m_dienste.hilfe->Thema(m_werte.HilfeDatei, 4746); });
 
     // What's This with Shift+F1, also where the window manager draws no title-bar button
     QAction* wasIstDas = QWhatsThis::createAction(this);
@@ -469,7 +469,7 @@ bool frmSudoku::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() == QEvent::WhatsThis) {
         const int id = obj->property("WhatsThisHelpID").toInt();
         if (id) {
-            m_dienste.hilfe->popup(m_werte.HilfeDatei, id);
+            m_dienste.hilfe->Popup(m_werte.HilfeDatei, id);
             QWhatsThis::leaveWhatsThisMode();  // one topic per click, then back to normal input
             e->accept();
             return true;
@@ -486,7 +486,7 @@ void frmSudoku::verbinden() {
         connect(z, &Zellenfeld::mausGedrueckt, this, &frmSudoku::zelleMaus);
         connect(z, &Zellenfeld::tastenfeldGewuenscht, b, &Brett::MausInput);
         connect(z, &Zellenfeld::pfeil, this, &frmSudoku::zellePfeil);
-        connect(z, &Zellenfeld::abgewiesen, this, [this] { m_dienste.klang->piepen(); });
+        connect(z, &Zellenfeld::abgewiesen, this, [this] { m_dienste.klang->Piepen(); });
         hilfeIdSetzen(z, 7000);
     }
     connect(m_lstMoegliche, &QListWidget::itemClicked, this,
@@ -502,9 +502,9 @@ void frmSudoku::verbinden() {
     connect(m_txtHilfe, &QPlainTextEdit::textChanged, this, [this, b] {
         if (!m_notizWirdGesetzt && m_notizEditorZelle >= 0) b->NotizBearbeitet(m_notizEditorZelle, m_txtHilfe->notizText());
     });
-    connect(m_txtHilfe, &Notizeditor::abgewiesen, this, [this] { m_dienste.klang->piepen(); });
+    connect(m_txtHilfe, &Notizeditor::abgewiesen, this, [this] { m_dienste.klang->Piepen(); });
     connect(m_txtHilfe, &Notizeditor::zuLang, this, [this] {
-        m_dienste.meldung->zeigen(
+        m_dienste.meldung->Zeigen(
             {.text = Notizeditor::ZuLangText(), .titel = QStringLiteral("Notiz"), .symbol = MeldungsSymbol::Ausruf});
     });
 
@@ -778,7 +778,7 @@ void frmSudoku::zellePfeil(int i, int taste) {
 }
 
 bool frmSudoku::schliessenFragen() {
-    return m_dienste.meldung->zeigen({.text = QStringLiteral("... beenden?") + CRLF + QStringLiteral("Mit Datenverlust?"),
+    return m_dienste.meldung->Zeigen({.text = QStringLiteral("... beenden?") + CRLF + QStringLiteral("Mit Datenverlust?"),
                                       .titel = QStringLiteral("Programm..."),
                                       .symbol = MeldungsSymbol::Frage,
                                       .knoepfe = MeldungsKnoepfe::JaNeinHilfe,

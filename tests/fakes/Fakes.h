@@ -16,7 +16,7 @@
 struct FakeMeldungen : Meldungsdienst {
     QVector<Meldung> gezeigt;
     std::deque<Antwort> antworten;  // scripted answers; Ok / the preselected button when empty
-    Antwort zeigen(const Meldung& m) override {
+    Antwort Zeigen(const Meldung& m) override {
         gezeigt.push_back(m);
         if (antworten.empty()) return m.vorgabe;
         Antwort a = antworten.front();
@@ -29,11 +29,11 @@ struct FakeKlang : Klangdienst {
     bool spielbar = true;
     QStringList gespielt;
     int piepser = 0;
-    bool abspielen(const QString& datei) override {
+    bool Abspielen(const QString& datei) override {
         gespielt << datei;
         return spielbar;
     }
-    void piepen() override { ++piepser; }
+    void Piepen() override { ++piepser; }
 };
 
 struct FakeTip : Tipdienst {
@@ -54,10 +54,10 @@ struct FakeTip : Tipdienst {
 struct FakeHilfe : Hilfedienst {
     struct Aufruf { QString art, datei; int id = 0; };
     QVector<Aufruf> aufrufe;
-    void thema(const QString& d, int id) override { aufrufe.push_back({"thema", d, id}); }
-    void popup(const QString& d, int id) override { aufrufe.push_back({"popup", d, id}); }
-    void inhalt(const QString& d) override { aufrufe.push_back({"inhalt", d, 0}); }
-    void themenliste(const QString& d) override { aufrufe.push_back({"themenliste", d, 0}); }
+    void Thema(const QString& d, int id) override { aufrufe.push_back({"thema", d, id}); }
+    void Popup(const QString& d, int id) override { aufrufe.push_back({"popup", d, id}); }
+    void Inhalt(const QString& d) override { aufrufe.push_back({"inhalt", d, 0}); }
+    void Themenliste(const QString& d) override { aufrufe.push_back({"themenliste", d, 0}); }
 };
 
 struct FakeDialoge : Dialogdienst {

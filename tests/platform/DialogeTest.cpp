@@ -160,18 +160,18 @@ TEST_F(DialogeTest, TheFilterPickedLastIsPreselectedInTheNextOpenOrSaveDialog)
     Probedialoge dialoge(nullptr);
     dialoge.dateiAntwort = waehlt(1, pfad("a.SUO"));
     dialoge.ShowOpenDialog(AufgabenFilter, ordner.path());
-    EXPECT_EQ(dialoge.filterIndex(), 1);
+    EXPECT_EQ(dialoge.FilterIndex(), 1);
 
     // A cancelled dialog keeps the remembered filter, whatever was picked in it.
     dialoge.dateiAntwort = bricktAbMitFilter(0);
     dialoge.ShowSaveDialog(AufgabenFilter, ordner.path(), "b.SUO", "Datei speichern unter");
     EXPECT_EQ(dialoge.bilder.back().gewaehlterFilter, "Alle Dateien (*.*)");
-    EXPECT_EQ(dialoge.filterIndex(), 1);
+    EXPECT_EQ(dialoge.FilterIndex(), 1);
 
     dialoge.dateiAntwort = waehlt(0, pfad("c.SUO"));
     dialoge.ShowOpenDialog(AufgabenFilter, ordner.path());
     EXPECT_EQ(dialoge.bilder.back().gewaehlterFilter, "Alle Dateien (*.*)");
-    EXPECT_EQ(dialoge.filterIndex(), 0);
+    EXPECT_EQ(dialoge.FilterIndex(), 0);
 
     dialoge.dateiAntwort = [](QFileDialog&) { return false; };
     dialoge.ShowOpenDialog(AufgabenFilter, ordner.path());

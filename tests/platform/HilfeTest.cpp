@@ -78,23 +78,23 @@ TEST(Hilfedatei, ReadsTopicsContentsBlocksAndLinks)
     EXPECT_TRUE(d.warnungen().isEmpty()) << d.warnungen().join('\n').toStdString();
     EXPECT_EQ(d.titel(), "Probe");
     ASSERT_EQ(d.themen().size(), 3);
-    EXPECT_EQ(d.inhalt()->id, 0);
-    EXPECT_EQ(d.inhalt()->titel, "Übersicht");
-    ASSERT_NE(d.thema(200), nullptr);
-    EXPECT_EQ(d.thema(200)->titel, "Das Programm");
-    EXPECT_EQ(d.thema(4711), nullptr);
+    EXPECT_EQ(d.Inhalt()->id, 0);
+    EXPECT_EQ(d.Inhalt()->titel, "Übersicht");
+    ASSERT_NE(d.Thema(200), nullptr);
+    EXPECT_EQ(d.Thema(200)->titel, "Das Programm");
+    EXPECT_EQ(d.Thema(4711), nullptr);
 
     // Lines of a paragraph are joined, an indented line continues a list item, links show titles.
-    EXPECT_EQ(d.alsText(*d.inhalt()), "Siehe Das Programm und dort.");
-    EXPECT_EQ(d.alsText(*d.thema(200)),
+    EXPECT_EQ(d.alsText(*d.Inhalt()), "Siehe Das Programm und dort.");
+    EXPECT_EQ(d.alsText(*d.Thema(200)),
               "Erste Zeile zweite Zeile.\nAbschnitt <b>\n- Punkt eins geht weiter\n- Punkt zwei\n@wörtlich & echt");
 
-    const QString html = d.alsHtml(*d.thema(200));
+    const QString html = d.alsHtml(*d.Thema(200));
     EXPECT_TRUE(html.contains("<h2>Das Programm</h2>"));
     EXPECT_TRUE(html.contains("<h3>Abschnitt &lt;b&gt;</h3>"));
     EXPECT_TRUE(html.contains("<li>Punkt eins geht weiter</li>"));
     EXPECT_TRUE(html.contains("<p>@wörtlich &amp; echt</p>"));
-    EXPECT_EQ(d.alsHtml(*d.inhalt(), false),
+    EXPECT_EQ(d.alsHtml(*d.Inhalt(), false),
               "<p>Siehe <a href=\"#200\">Das Programm</a> und <a href=\"#300\">dort</a>.</p>\n");
 }
 
@@ -109,12 +109,12 @@ TEST(Hilfedatei, ReportsFaultyLinesAndKeepsTheRest)
     ASSERT_TRUE(d.gelesen());
     EXPECT_EQ(d.warnungen().size(), 5) << d.warnungen().join('\n').toStdString();
     ASSERT_EQ(d.themen().size(), 2);
-    EXPECT_EQ(d.thema(10)->titel, "Eins");
-    EXPECT_EQ(d.alsText(*d.thema(10)), "Text 99.");  // a dangling link is plain text
-    EXPECT_FALSE(d.alsHtml(*d.thema(10)).contains("<a "));
-    EXPECT_EQ(d.alsText(*d.thema(20)), "bleibt");
+    EXPECT_EQ(d.Thema(10)->titel, "Eins");
+    EXPECT_EQ(d.alsText(*d.Thema(10)), "Text 99.");  // a dangling link is plain text
+    EXPECT_FALSE(d.alsHtml(*d.Thema(10)).contains("<a "));
+    EXPECT_EQ(d.alsText(*d.Thema(20)), "bleibt");
     // Without a contents topic the first topic stands in.
-    EXPECT_EQ(d.inhalt()->id, 10);
+    EXPECT_EQ(d.Inhalt()->id, 10);
 }
 
 TEST(Hilfedatei, LoadStates)
@@ -166,7 +166,7 @@ TEST(Hilfedateien, ShippedFilesHoldEveryTopicTheProgramAsksFor)
         EXPECT_TRUE(d.warnungen().isEmpty()) << d.warnungen().join('\n').toStdString();
         EXPECT_FALSE(d.titel().isEmpty());
         for (int id : fall.ids) {
-            const HilfeThema* t = d.thema(id);
+            const HilfeThema* t = d.Thema(id);
             ASSERT_NE(t, nullptr) << id;
             EXPECT_FALSE(d.alsText(*t).trimmed().isEmpty()) << id;
         }
@@ -221,7 +221,7 @@ protected:
 
 TEST_F(HilfeviewerTest, TopicByIdOpensTheWindowWithTheTopicAndAllTopicsListed)
 {
-    viewer->thema(programm, 4800);
+    viewer->Thema(programm, 4800);
     const auto& z = viewer->zuletzt();
     EXPECT_EQ(z.art, Hilfeviewer::Art::Fenster);
     EXPECT_EQ(z.id, 4800);
@@ -249,17 +249,17 @@ TEST_F(HilfeviewerTest, UnknownIdAndMissingFileAreSaidInTheViewerItself)
         QString fehler;
     };
     const QList<Fall> faelle = {
-        {"thema, unbekannte Nummer", [&](Hilfeviewer& v) { v.thema(programm, 4711); }, Hilfeviewer::Art::Fenster,
+        {"thema, unbekannte Nummer", [&](Hilfeviewer& v) { v.Thema(programm, 4711); }, Hilfeviewer::Art::Fenster,
          "Das Hilfethema 4711 gibt es in „" + nativProgramm + "“ nicht."},
-        {"popup, unbekannte Nummer", [&](Hilfeviewer& v) { v.popup(programm, 4711); }, Hilfeviewer::Art::Popup,
+        {"popup, unbekannte Nummer", [&](Hilfeviewer& v) { v.Popup(programm, 4711); }, Hilfeviewer::Art::Popup,
          "Das Hilfethema 4711 gibt es in „" + nativProgramm + "“ nicht."},
-        {"thema, fehlende Datei", [&](Hilfeviewer& v) { v.thema(fehlt, 200); }, Hilfeviewer::Art::Fenster,
+        {"thema, fehlende Datei", [&](Hilfeviewer& v) { v.Thema(fehlt, 200); }, Hilfeviewer::Art::Fenster,
          "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
-        {"inhalt, fehlende Datei", [&](Hilfeviewer& v) { v.inhalt(fehlt); }, Hilfeviewer::Art::Fenster,
+        {"inhalt, fehlende Datei", [&](Hilfeviewer& v) { v.Inhalt(fehlt); }, Hilfeviewer::Art::Fenster,
          "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
-        {"themenliste, fehlende Datei", [&](Hilfeviewer& v) { v.themenliste(fehlt); }, Hilfeviewer::Art::Fenster,
+        {"themenliste, fehlende Datei", [&](Hilfeviewer& v) { v.Themenliste(fehlt); }, Hilfeviewer::Art::Fenster,
          "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
-        {"popup, fehlende Datei", [&](Hilfeviewer& v) { v.popup(fehlt, 10); }, Hilfeviewer::Art::Popup,
+        {"popup, fehlende Datei", [&](Hilfeviewer& v) { v.Popup(fehlt, 10); }, Hilfeviewer::Art::Popup,
          "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
     };
     for (const Fall& fall : faelle) {
@@ -282,20 +282,20 @@ TEST_F(HilfeviewerTest, UnknownIdAndMissingFileAreSaidInTheViewerItself)
         }
     }
     // The unknown topic still lists the file's topics to choose from.
-    viewer->thema(programm, 4711);
+    viewer->Thema(programm, 4711);
     EXPECT_EQ(viewer->zuletzt().id, 4711);
     EXPECT_EQ(liste()->count(), Hilfedatei::laden(programm).themen().size());
 
     // A file that appears later is found at the next request.
     QFile::copy(ressourcen("Sudoku_wiki.hlp"), fehlt);
-    viewer->inhalt(fehlt);
+    viewer->Inhalt(fehlt);
     EXPECT_TRUE(viewer->zuletzt().fehler.isEmpty());
     EXPECT_EQ(viewer->zuletzt().id, 0);
 }
 
 TEST_F(HilfeviewerTest, PopupShowsTheTopicAndClosesOnAKey)
 {
-    viewer->popup(popups, 10);
+    viewer->Popup(popups, 10);
     const auto& z = viewer->zuletzt();
     EXPECT_EQ(z.art, Hilfeviewer::Art::Popup);
     EXPECT_EQ(z.titel, "Programm beenden?");
@@ -310,7 +310,7 @@ TEST_F(HilfeviewerTest, PopupShowsTheTopicAndClosesOnAKey)
     EXPECT_TRUE(p->findChild<QTextBrowser*>()->toPlainText().startsWith("Programm beenden?"));
 
     // A second pop-up replaces the first.
-    viewer->popup(popups, 20);
+    viewer->Popup(popups, 20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());
     p = viewer->popupFenster();
@@ -322,7 +322,7 @@ TEST_F(HilfeviewerTest, PopupShowsTheTopicAndClosesOnAKey)
 
 TEST_F(HilfeviewerTest, ContentsLinksBackAndSearch)
 {
-    viewer->themenliste(programm);
+    viewer->Themenliste(programm);
     EXPECT_EQ(viewer->zuletzt().id, 0);
     EXPECT_EQ(viewer->zuletzt().titel, "Inhaltsverzeichnis");
 
@@ -352,7 +352,7 @@ TEST_F(HilfeviewerTest, ContentsLinksBackAndSearch)
     // A new request starts unfiltered; another file replaces the topics.
     tippen(suche(), "xyzzy");
     EXPECT_EQ(liste()->count(), 0);
-    viewer->inhalt(popups);
+    viewer->Inhalt(popups);
     EXPECT_TRUE(suche()->text().isEmpty());
     EXPECT_EQ(listenTitel(), (QStringList{"Hilfe zu den Meldungen", "Programm beenden?",
                                           "Keine gültige Sudoku-Aufgabe", "Funktion noch nicht verfügbar"}));
@@ -368,14 +368,14 @@ TEST_F(HilfeviewerTest, WindowStaysUsableWhileAModalBoxIsOpenAndOutlivesIt)
     box->show();
     ASSERT_EQ(QApplication::activeModalWidget(), box.get());
 
-    viewer->thema(programm, 200);
+    viewer->Thema(programm, 200);
     ASSERT_TRUE(viewer->fenster()->isVisible());
     tippen(suche(), "Statistik");
     EXPECT_EQ(suche()->text(), "Statistik");
     const int treffer = liste()->count();
     EXPECT_GT(treffer, 0);
 
-    viewer->popup(popups, 10);
+    viewer->Popup(popups, 10);
     EXPECT_EQ(viewer->popupFenster()->parentWidget(), box.get());
     viewer->popupFenster()->close();
 
@@ -391,9 +391,9 @@ TEST_F(HilfeviewerTest, WindowStaysUsableWhileAModalBoxIsOpenAndOutlivesIt)
     auto zweite = std::make_unique<QMessageBox>();
     zweite->setWindowModality(Qt::ApplicationModal);
     zweite->show();
-    viewer->thema(programm, 5000);
+    viewer->Thema(programm, 5000);
     zweite.reset();
-    viewer->thema(programm, 6000);
+    viewer->Thema(programm, 6000);
     ASSERT_NE(viewer->fenster(), nullptr);
     EXPECT_TRUE(viewer->fenster()->isVisible());
     EXPECT_EQ(viewer->zuletzt().titel, "Vorgegebene Felder");

@@ -115,14 +115,14 @@ TEST_F(KlangTest, RefusesWhatCannotPlayBeforeStarting)
     QStringList fehler;
     QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
 
-    EXPECT_FALSE(klang.abspielen(dir.filePath("Tada.wav")));  // missing
-    EXPECT_FALSE(klang.abspielen(dir.path()));                // a folder
-    EXPECT_FALSE(klang.abspielen(QString()));
-    EXPECT_FALSE(klang.abspielen(kaputt));
+    EXPECT_FALSE(klang.Abspielen(dir.filePath("Tada.wav")));  // missing
+    EXPECT_FALSE(klang.Abspielen(dir.path()));                // a folder
+    EXPECT_FALSE(klang.Abspielen(QString()));
+    EXPECT_FALSE(klang.Abspielen(kaputt));
 
     // No audio output: even a good file is refused at once.
     klang.setAusgabePruefung([] { return false; });
-    EXPECT_FALSE(klang.abspielen(tada()));
+    EXPECT_FALSE(klang.Abspielen(tada()));
     QCoreApplication::processEvents();
     EXPECT_TRUE(fehler.isEmpty());
 }
@@ -142,7 +142,7 @@ TEST_F(KlangTest, DecoderFailureIsReportedLaterAndEveryTimeAfter)
 
     // Usually it starts and fails in the event loop; if the decoder is quicker than play(), the
     // result says it instead. Either way it is told exactly once.
-    const bool gestartet = klang.abspielen(datei);
+    const bool gestartet = klang.Abspielen(datei);
     if (gestartet) {
         EXPECT_TRUE(fehler.isEmpty());
         EXPECT_TRUE(warten([&] { return !fehler.isEmpty(); }));
@@ -151,13 +151,13 @@ TEST_F(KlangTest, DecoderFailureIsReportedLaterAndEveryTimeAfter)
     QCoreApplication::processEvents();
     EXPECT_EQ(fehler.size() + (gestartet ? 0 : 1), 1);
 
-    EXPECT_FALSE(klang.abspielen(datei));
-    EXPECT_FALSE(klang.abspielen(datei));
+    EXPECT_FALSE(klang.Abspielen(datei));
+    EXPECT_FALSE(klang.Abspielen(datei));
 
     // Replaced by a good sound, the file gets a new chance.
     QFile::remove(datei);
     ASSERT_TRUE(QFile::copy(tada(), datei));
-    EXPECT_TRUE(klang.abspielen(datei));
+    EXPECT_TRUE(klang.Abspielen(datei));
     QCoreApplication::processEvents();
     EXPECT_EQ(fehler.size() + (gestartet ? 0 : 1), 1);
 }
@@ -174,12 +174,12 @@ TEST_F(KlangTest, FailureOfASoundReplacedWhileLoadingIsStillReported)
     QStringList fehler;
     QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
 
-    const bool erster = klang.abspielen(datei);
-    klang.abspielen(datei);
+    const bool erster = klang.Abspielen(datei);
+    klang.Abspielen(datei);
     if (erster) {
         EXPECT_TRUE(warten([&] { return !fehler.isEmpty(); }));
     }
-    EXPECT_FALSE(klang.abspielen(datei));
+    EXPECT_FALSE(klang.Abspielen(datei));
 }
 
 // Without a usable module nothing plays, and the program goes on: the user is told as for any
@@ -208,14 +208,14 @@ TEST_F(KlangTest, WithoutTheModuleNothingPlays)
         klang.setAusgabePruefung([] { return true; });
         QStringList fehler;
         QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
-        EXPECT_FALSE(klang.abspielen(tada()));
-        EXPECT_FALSE(klang.abspielen(tada()));
+        EXPECT_FALSE(klang.Abspielen(tada()));
+        EXPECT_FALSE(klang.Abspielen(tada()));
         QCoreApplication::processEvents();
         EXPECT_TRUE(fehler.isEmpty());
 
         // The file is not held against the sound: with the module it plays.
         klang.setModulPfad(modul);
-        EXPECT_TRUE(klang.abspielen(tada()));
+        EXPECT_TRUE(klang.Abspielen(tada()));
     }
 }
 
@@ -234,9 +234,9 @@ TEST_F(KlangTest, ModuleIsLoadedByTheFirstSound)
     klang.setModulPfad(kopie);
     klang.setAusgabePruefung([] { return true; });
     EXPECT_FALSE(eingeblendet(echt));
-    EXPECT_FALSE(klang.abspielen(dir.filePath("Tada.wav")));  // missing: nothing to load for
+    EXPECT_FALSE(klang.Abspielen(dir.filePath("Tada.wav")));  // missing: nothing to load for
     EXPECT_FALSE(eingeblendet(echt));
-    EXPECT_TRUE(klang.abspielen(tada()));
+    EXPECT_TRUE(klang.Abspielen(tada()));
     EXPECT_TRUE(eingeblendet(echt));
 }
 
