@@ -82,7 +82,7 @@ protected:
 };
 
 // What the dialog gets: the description, then the patterns in the group it hides; "*.*" is "*".
-TEST(DateiFilter, NameFilterShowsTheDescriptionAndMatchesThePatterns)
+TEST(DateiFilter, NamensFilterZeigtDieBeschreibungUndPasstAufDieMuster)
 {
     struct Fall {
         DateiFilter filter;
@@ -96,7 +96,7 @@ TEST(DateiFilter, NameFilterShowsTheDescriptionAndMatchesThePatterns)
     for (const Fall& f : faelle) EXPECT_EQ(NamensFilter(f.filter), f.namensFilter);
 }
 
-TEST_F(DialogeTest, OpenDialogShowsTitleFolderAndFiltersAndReturnsTheTrimmedPath)
+TEST_F(DialogeTest, OeffnenZeigtTitelOrdnerUndFilterUndGibtDenGekuerztenPfad)
 {
     QWidget fenster;
     Probedialoge dialoge(&fenster);
@@ -115,14 +115,14 @@ TEST_F(DialogeTest, OpenDialogShowsTitleFolderAndFiltersAndReturnsTheTrimmedPath
     EXPECT_EQ(bild.eltern, &fenster);
 }
 
-TEST_F(DialogeTest, CancelReturnsAnEmptyText)
+TEST_F(DialogeTest, AbbrechenGibtLeerenText)
 {
     Probedialoge dialoge(nullptr);
     EXPECT_EQ(dialoge.ShowOpenDialog(AufgabenFilter, ordner.path()), "");
     EXPECT_EQ(dialoge.ShowSaveDialog(AufgabenFilter, ordner.path(), "x.SUO", "Datei speichern unter"), "");
 }
 
-TEST_F(DialogeTest, SaveDialogPresetsTheSuggestedNameAndDoesNotAskItself)
+TEST_F(DialogeTest, SpeichernSchlaegtDenNamenVorUndFragtNichtSelbst)
 {
     QTemporaryDir anderer;
     struct Fall {
@@ -155,7 +155,7 @@ TEST_F(DialogeTest, SaveDialogPresetsTheSuggestedNameAndDoesNotAskItself)
     }
 }
 
-TEST_F(DialogeTest, TheFilterPickedLastIsPreselectedInTheNextOpenOrSaveDialog)
+TEST_F(DialogeTest, ZuletztGewaehlterFilterIstImNaechstenDialogVorgewaehlt)
 {
     Probedialoge dialoge(nullptr);
     dialoge.dateiAntwort = waehlt(1, pfad("a.SUO"));
@@ -186,7 +186,7 @@ TEST_F(DialogeTest, TheFilterPickedLastIsPreselectedInTheNextOpenOrSaveDialog)
 }
 
 // The real dialog, shown without being run modally: which files each filter lets through.
-TEST_F(DialogeTest, FiltersMatchAnyCaseAndAllFilesMeansEveryFile)
+TEST_F(DialogeTest, FilterPassenOhneGrossKleinUndAlleDateienHeisstJedeDatei)
 {
     for (const char* name : {"a.SUO", "b.suo", "c.txt", "ohnepunkt"}) {
         QFile f(pfad(name));
@@ -229,7 +229,7 @@ TEST_F(DialogeTest, FiltersMatchAnyCaseAndAllFilesMeansEveryFile)
     EXPECT_EQ(alle, (QStringList{"a.SUO", "b.suo", "c.txt", "ohnepunkt"}));
 }
 
-TEST(PunkteRunden, HalfGoesToTheEvenNeighbour)
+TEST(PunkteRunden, HalbesGehtZumGeradenNachbarn)
 {
     const std::vector<std::pair<double, int>> faelle = {
         {12.5, 12}, {13.5, 14}, {10.5, 10}, {11.5, 12}, {47.5, 48}, {12.4, 12}, {12.6, 13}, {10, 10}, {48, 48}};
@@ -237,7 +237,7 @@ TEST(PunkteRunden, HalfGoesToTheEvenNeighbour)
         EXPECT_EQ(PunkteRunden(punkte), erwartet) << punkte;
 }
 
-TEST(Colorref, BlueGreenRedOrderRoundTrips)
+TEST(Colorref, BlauGruenRotHinUndZurueck)
 {
     EXPECT_EQ(FarbeVonColorref(0x000000FF), QColor(255, 0, 0));
     EXPECT_EQ(FarbeVonColorref(0x00EEEEEE), QColor(0xEE, 0xEE, 0xEE));

@@ -71,7 +71,7 @@ const char* const beispiel =
 
 }  // namespace
 
-TEST(Hilfedatei, ReadsTopicsContentsBlocksAndLinks)
+TEST(Hilfedatei, LiestThemenInhaltBloeckeUndVerweise)
 {
     const Hilfedatei d = Hilfedatei::ausText(QString::fromUtf8(beispiel));
     ASSERT_TRUE(d.gelesen());
@@ -98,7 +98,7 @@ TEST(Hilfedatei, ReadsTopicsContentsBlocksAndLinks)
               "<p>Siehe <a href=\"#200\">Das Programm</a> und <a href=\"#300\">dort</a>.</p>\n");
 }
 
-TEST(Hilfedatei, ReportsFaultyLinesAndKeepsTheRest)
+TEST(Hilfedatei, MeldetFehlerhafteZeilenUndBehaeltDenRest)
 {
     const Hilfedatei d = Hilfedatei::ausText(QStringLiteral("verirrter Text\n"
                                                             "@thema 10 Eins\nText [[99]].\n"
@@ -117,7 +117,7 @@ TEST(Hilfedatei, ReportsFaultyLinesAndKeepsTheRest)
     EXPECT_EQ(d.Inhalt()->id, 10);
 }
 
-TEST(Hilfedatei, LoadStates)
+TEST(Hilfedatei, Ladezustaende)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -136,7 +136,7 @@ TEST(Hilfedatei, LoadStates)
     EXPECT_EQ(d.themen().size(), 3);
 }
 
-TEST(Hilfedatei, SearchNeedsEveryWordInTitleOrTextIgnoringCase)
+TEST(Hilfedatei, SucheBrauchtJedesWortInTitelOderTextOhneGrossKlein)
 {
     const Hilfedatei d = Hilfedatei::ausText(QString::fromUtf8(beispiel));
     EXPECT_EQ(d.suchen(""), (QList<int>{0, 200, 300}));
@@ -148,7 +148,7 @@ TEST(Hilfedatei, SearchNeedsEveryWordInTitleOrTextIgnoringCase)
 }
 
 // The files that lie beside the program: every id the program asks for, clean format, resolvable links.
-TEST(Hilfedateien, ShippedFilesHoldEveryTopicTheProgramAsksFor)
+TEST(Hilfedateien, MitgelieferteDateienHabenJedesThemaDesProgramms)
 {
     struct Fall {
         const char* name;
@@ -175,7 +175,7 @@ TEST(Hilfedateien, ShippedFilesHoldEveryTopicTheProgramAsksFor)
     }
 }
 
-TEST(Hilfedateien, ProgramHelpDescribesEveryMenuEntry)
+TEST(Hilfedateien, ProgrammhilfeBeschreibtJedenMenueeintrag)
 {
     const Hilfedatei d = Hilfedatei::laden(ressourcen("sudoku.hlp"));
     ASSERT_TRUE(d.gelesen());
@@ -219,7 +219,7 @@ protected:
     std::unique_ptr<Hilfeviewer> viewer = std::make_unique<Hilfeviewer>();
 };
 
-TEST_F(HilfeviewerTest, TopicByIdOpensTheWindowWithTheTopicAndAllTopicsListed)
+TEST_F(HilfeviewerTest, ThemaNachIdOeffnetDasFensterMitThemaUndAllenThemen)
 {
     viewer->Thema(programm, 4800);
     const auto& z = viewer->zuletzt();
@@ -236,7 +236,7 @@ TEST_F(HilfeviewerTest, TopicByIdOpensTheWindowWithTheTopicAndAllTopicsListed)
     EXPECT_EQ(liste()->currentItem()->text(), "Statistik");
 }
 
-TEST_F(HilfeviewerTest, UnknownIdAndMissingFileAreSaidInTheViewerItself)
+TEST_F(HilfeviewerTest, UnbekannteIdUndFehlendeDateiStehenImViewerSelbst)
 {
     QTemporaryDir dir;
     const QString fehlt = dir.filePath("Sudoku_wiki.hlp");
@@ -293,7 +293,7 @@ TEST_F(HilfeviewerTest, UnknownIdAndMissingFileAreSaidInTheViewerItself)
     EXPECT_EQ(viewer->zuletzt().id, 0);
 }
 
-TEST_F(HilfeviewerTest, PopupShowsTheTopicAndClosesOnAKey)
+TEST_F(HilfeviewerTest, PopupZeigtDasThemaUndSchliesstAufEineTaste)
 {
     viewer->Popup(popups, 10);
     const auto& z = viewer->zuletzt();
@@ -320,7 +320,7 @@ TEST_F(HilfeviewerTest, PopupShowsTheTopicAndClosesOnAKey)
     EXPECT_TRUE(p.isNull());
 }
 
-TEST_F(HilfeviewerTest, ContentsLinksBackAndSearch)
+TEST_F(HilfeviewerTest, InhaltVerweiseZurueckUndSuche)
 {
     viewer->Themenliste(programm);
     EXPECT_EQ(viewer->zuletzt().id, 0);
@@ -360,7 +360,7 @@ TEST_F(HilfeviewerTest, ContentsLinksBackAndSearch)
 
 // Help is asked for while a modal box is open (its Help button keeps it open): the viewer must take input
 // then, and must outlive the box.
-TEST_F(HilfeviewerTest, WindowStaysUsableWhileAModalBoxIsOpenAndOutlivesIt)
+TEST_F(HilfeviewerTest, FensterBleibtBedienbarNebenModalerBoxUndUeberlebtSie)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, "Programm...", "... beenden?",
                                              QMessageBox::Yes | QMessageBox::No);

@@ -75,7 +75,7 @@ bool eingeblendet(const QString& datei)
 
 }  // namespace
 
-TEST_F(KlangTest, WhatIsAWavFileIsKnownBeforePlaying)
+TEST_F(KlangTest, WasEineWavDateiIstStehtVorDemAbspielenFest)
 {
     ASSERT_TRUE(dir.isValid());
     struct Fall {
@@ -104,7 +104,7 @@ TEST_F(KlangTest, WhatIsAWavFileIsKnownBeforePlaying)
     EXPECT_TRUE(Klang::IstWavDatei(tada()));
 }
 
-TEST_F(KlangTest, RefusesWhatCannotPlayBeforeStarting)
+TEST_F(KlangTest, LehntUnspielbaresVorDemStartAb)
 {
     ASSERT_TRUE(dir.isValid());
     const QString kaputt = dir.filePath("kaputt.wav");
@@ -129,7 +129,7 @@ TEST_F(KlangTest, RefusesWhatCannotPlayBeforeStarting)
 
 // A file the decoder refuses while loading: reported through the event loop, then refused at once
 // until it changes (the platform would not report it a second time).
-TEST_F(KlangTest, DecoderFailureIsReportedLaterAndEveryTimeAfter)
+TEST_F(KlangTest, DecoderFehlerWirdSpaeterUndJedesWeitereMalGemeldet)
 {
     ASSERT_TRUE(dir.isValid());
     const QString datei = dir.filePath("Tada.wav");
@@ -163,7 +163,7 @@ TEST_F(KlangTest, DecoderFailureIsReportedLaterAndEveryTimeAfter)
 }
 
 // Two starts in a row, as when a full task is written into the grid: the failure is not lost.
-TEST_F(KlangTest, FailureOfASoundReplacedWhileLoadingIsStillReported)
+TEST_F(KlangTest, FehlerEinesBeimLadenErsetztenKlangsWirdNochGemeldet)
 {
     ASSERT_TRUE(dir.isValid());
     const QString datei = dir.filePath("Tada.wav");
@@ -184,7 +184,7 @@ TEST_F(KlangTest, FailureOfASoundReplacedWhileLoadingIsStillReported)
 
 // Without a usable module nothing plays, and the program goes on: the user is told as for any
 // sound that cannot be played.
-TEST_F(KlangTest, WithoutTheModuleNothingPlays)
+TEST_F(KlangTest, OhneModulSpieltNichts)
 {
     ASSERT_TRUE(dir.isValid());
     const QString keinModul = dir.filePath("kein_modul.so");
@@ -220,7 +220,7 @@ TEST_F(KlangTest, WithoutTheModuleNothingPlays)
 }
 
 // Start-up loads no sound code: the module comes in with the first sound that passes the checks.
-TEST_F(KlangTest, ModuleIsLoadedByTheFirstSound)
+TEST_F(KlangTest, ModulWirdBeimErstenKlangGeladen)
 {
     ASSERT_TRUE(dir.isValid());
     if (!QFile::exists(QStringLiteral("/proc/self/maps")))
@@ -241,7 +241,7 @@ TEST_F(KlangTest, ModuleIsLoadedByTheFirstSound)
 }
 
 // The chime itself: a short WAV the platform's own decoder accepts.
-TEST_F(KlangTest, ShippedChimeIsAShortMonoWavThatLoads)
+TEST_F(KlangTest, MitgelieferterKlangIstKurzesMonoWavDasLaedt)
 {
     QFile f(tada());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -76,7 +76,7 @@ protected:
     HilfeAufzeichnung hilfe;
 };
 
-TEST_F(MeldungsboxTest, BuildsTitleTextIconAndGermanButtons)
+TEST_F(MeldungsboxTest, BautTitelTextSymbolUndDeutscheKnoepfe)
 {
     Meldungsbox meldungen(nullptr, &hilfe);
     auto box = meldungen.Bauen(frage());
@@ -90,7 +90,7 @@ TEST_F(MeldungsboxTest, BuildsTitleTextIconAndGermanButtons)
     EXPECT_TRUE(hilfe.aufrufe.empty());
 }
 
-TEST_F(MeldungsboxTest, EmptyTitleIsSudokuAndTextStaysPlain)
+TEST_F(MeldungsboxTest, LeererTitelIstSudokuUndTextBleibtSchlicht)
 {
     Meldungsbox meldungen(nullptr, nullptr);
     Meldung m;
@@ -107,7 +107,7 @@ TEST_F(MeldungsboxTest, EmptyTitleIsSudokuAndTextStaysPlain)
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Ok));
 }
 
-TEST_F(MeldungsboxTest, IconsButtonsAndDefaultForEveryKind)
+TEST_F(MeldungsboxTest, SymboleKnoepfeUndVorgabeFuerJedeArt)
 {
     struct Fall {
         MeldungsSymbol symbol;
@@ -144,7 +144,7 @@ TEST_F(MeldungsboxTest, IconsButtonsAndDefaultForEveryKind)
     }
 }
 
-TEST_F(MeldungsboxTest, HelpShowsTheTopicAndKeepsTheBoxOpen)
+TEST_F(MeldungsboxTest, HilfeZeigtDasThemaUndLaesstDieBoxOffen)
 {
     Meldungsbox meldungen(nullptr, &hilfe);
     auto box = meldungen.Bauen(frage());
@@ -168,7 +168,7 @@ TEST_F(MeldungsboxTest, HelpShowsTheTopicAndKeepsTheBoxOpen)
     EXPECT_EQ(Meldungsbox::AntwortVon(*box), Antwort::Nein);
 }
 
-TEST_F(MeldungsboxTest, HelpWithoutHelpServiceDoesNothingAndStaysOpen)
+TEST_F(MeldungsboxTest, HilfeOhneHilfedienstTutNichtsUndBleibtOffen)
 {
     Meldungsbox meldungen(nullptr, nullptr);
     Meldung m;
@@ -182,7 +182,7 @@ TEST_F(MeldungsboxTest, HelpWithoutHelpServiceDoesNothingAndStaysOpen)
     box->done(0);
 }
 
-TEST_F(MeldungsboxTest, ZeigenAnswersWithTheButtonThatClosedTheBox)
+TEST_F(MeldungsboxTest, ZeigenAntwortetMitDemSchliessendenKnopf)
 {
     struct Fall {
         MeldungsKnoepfe knoepfe;
@@ -230,7 +230,7 @@ TEST_F(MeldungsboxTest, ZeigenAnswersWithTheButtonThatClosedTheBox)
     }
 }
 
-TEST_F(MeldungsboxTest, OwnerIsTheParentOfTheBox)
+TEST_F(MeldungsboxTest, BesitzerIstDasElternfensterDerBox)
 {
     QWidget fenster;
     Meldungsbox meldungen(&fenster, &hilfe);
@@ -238,7 +238,7 @@ TEST_F(MeldungsboxTest, OwnerIsTheParentOfTheBox)
     EXPECT_EQ(box->parentWidget(), &fenster);
 }
 
-TEST(Uebersetzung, LoadsQtsGermanTextsOnce)
+TEST(Uebersetzung, LaedtQtsDeutscheTexteEinmal)
 {
     QtAnwendungSicherstellen();
     const QString datei = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm";
