@@ -60,7 +60,7 @@ QList<Block> bloeckeVon(const QString& quelltext)
 
 }  // namespace
 
-Hilfedatei Hilfedatei::laden(const QString& pfad)
+Hilfedatei Hilfedatei::Laden(const QString& pfad)
 {
     Hilfedatei datei;
     datei.m_pfad = pfad;
@@ -81,13 +81,13 @@ Hilfedatei Hilfedatei::laden(const QString& pfad)
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(daten);
-    datei = ausText(text, pfad);
+    datei = AusText(text, pfad);
     if (utf8.hasError())
         datei.m_warnungen.prepend(QStringLiteral("Die Datei ist kein gültiges UTF-8."));
     return datei;
 }
 
-Hilfedatei Hilfedatei::ausText(const QString& eingabe, const QString& pfad)
+Hilfedatei Hilfedatei::AusText(const QString& eingabe, const QString& pfad)
 {
     Hilfedatei datei;
     datei.m_pfad = pfad;
@@ -182,12 +182,12 @@ const HilfeThema* Hilfedatei::Inhalt() const
     return m_themen.isEmpty() ? nullptr : &m_themen.first();
 }
 
-QList<int> Hilfedatei::suchen(const QString& begriff) const
+QList<int> Hilfedatei::Suchen(const QString& begriff) const
 {
     const QStringList woerter = begriff.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     QList<int> ergebnis;
     for (const HilfeThema& t : m_themen) {
-        const QString heuhaufen = t.titel + QLatin1Char('\n') + alsText(t);
+        const QString heuhaufen = t.titel + QLatin1Char('\n') + AlsText(t);
         bool alle = true;
         for (const QString& wort : woerter) {
             if (!heuhaufen.contains(wort, Qt::CaseInsensitive)) {
@@ -201,7 +201,7 @@ QList<int> Hilfedatei::suchen(const QString& begriff) const
     return ergebnis;
 }
 
-QString Hilfedatei::alsHtml(const HilfeThema& t, bool mitTitel) const
+QString Hilfedatei::AlsHtml(const HilfeThema& t, bool mitTitel) const
 {
     // Escape first, then turn the (escape-proof) link syntax into anchors.
     auto zeile = [this](const QString& roh) {
@@ -257,7 +257,7 @@ QString Hilfedatei::alsHtml(const HilfeThema& t, bool mitTitel) const
     return html;
 }
 
-QString Hilfedatei::alsText(const HilfeThema& t) const
+QString Hilfedatei::AlsText(const HilfeThema& t) const
 {
     auto zeile = [this](const QString& roh) {
         QString aus;

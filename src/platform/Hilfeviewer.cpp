@@ -92,7 +92,7 @@ Hilfeviewer::~Hilfeviewer()
 void Hilfeviewer::Thema(const QString& datei, int id)
 {
     neuOeffnen(datei);
-    if (!m_datei.gelesen())
+    if (!m_datei.Gelesen())
         fehlerAnzeigen(dateiFehler(m_datei));
     else if (!m_datei.Thema(id))
         fehlerAnzeigen(QStringLiteral("Das Hilfethema %1 gibt es in „%2“ nicht.").arg(id).arg(anzeigePfad(datei)), id);
@@ -103,7 +103,7 @@ void Hilfeviewer::Thema(const QString& datei, int id)
 void Hilfeviewer::Inhalt(const QString& datei)
 {
     neuOeffnen(datei);
-    if (!m_datei.gelesen())
+    if (!m_datei.Gelesen())
         fehlerAnzeigen(dateiFehler(m_datei));
     else
         themaAnzeigen(m_datei.Inhalt()->id, false);
@@ -121,7 +121,7 @@ void Hilfeviewer::Themenliste(const QString& datei)
 void Hilfeviewer::Popup(const QString& datei, int id)
 {
     // The pop-up reads its own copy: the window may be showing another file.
-    const Hilfedatei quelle = Hilfedatei::laden(datei);
+    const Hilfedatei quelle = Hilfedatei::Laden(datei);
     if (m_popup)
         m_popup->close();
 
@@ -130,13 +130,13 @@ void Hilfeviewer::Popup(const QString& datei, int id)
     m_zuletzt.datei = datei;
     m_zuletzt.id = id;
     QString html;
-    const HilfeThema* t = quelle.gelesen() ? quelle.Thema(id) : nullptr;
+    const HilfeThema* t = quelle.Gelesen() ? quelle.Thema(id) : nullptr;
     if (t) {
         m_zuletzt.titel = t->titel;
-        m_zuletzt.text = quelle.alsText(*t);
-        html = QStringLiteral("<p><b>%1</b></p>").arg(t->titel.toHtmlEscaped()) + quelle.alsHtml(*t, false);
+        m_zuletzt.text = quelle.AlsText(*t);
+        html = QStringLiteral("<p><b>%1</b></p>").arg(t->titel.toHtmlEscaped()) + quelle.AlsHtml(*t, false);
     } else {
-        m_zuletzt.fehler = quelle.gelesen()
+        m_zuletzt.fehler = quelle.Gelesen()
                                ? QStringLiteral("Das Hilfethema %1 gibt es in „%2“ nicht.")
                                      .arg(id)
                                      .arg(anzeigePfad(datei))
@@ -195,7 +195,7 @@ void Hilfeviewer::Popup(const QString& datei, int id)
 void Hilfeviewer::neuOeffnen(const QString& pfad)
 {
     // Read anew at every request: the file may have appeared or changed meanwhile.
-    m_datei = Hilfedatei::laden(pfad);
+    m_datei = Hilfedatei::Laden(pfad);
     m_aktuell = -1;
     m_verlauf.clear();
     fensterZeigen();
@@ -204,7 +204,7 @@ void Hilfeviewer::neuOeffnen(const QString& pfad)
 
 QString Hilfeviewer::dateiFehler(const Hilfedatei& datei)
 {
-    const QString name = anzeigePfad(datei.pfad());
+    const QString name = anzeigePfad(datei.Pfad());
     switch (datei.zustand()) {
     case Hilfedatei::Zustand::NichtGefunden:
         if (name.isEmpty())
@@ -267,7 +267,7 @@ void Hilfeviewer::fensterBauen()
     haupt->addWidget(teiler);
 
     connect(inhaltKnopf, &QPushButton::clicked, this, [this] {
-        if (m_datei.gelesen())
+        if (m_datei.Gelesen())
             themaAnzeigen(m_datei.Inhalt()->id, true);
     });
     connect(zurueck, &QPushButton::clicked, this, [this] {
@@ -304,7 +304,7 @@ void Hilfeviewer::fensterZeigen()
     if (!m_fenster)
         fensterBauen();
     anModalBinden();
-    const QString titel = m_datei.titel();
+    const QString titel = m_datei.Titel();
     m_fenster->setWindowTitle(titel.isEmpty() ? QStringLiteral("Hilfe") : QStringLiteral("Hilfe – ") + titel);
     // A new request starts with the whole list of the file.
     if (m_suche) {
@@ -324,17 +324,17 @@ void Hilfeviewer::themaAnzeigen(int id, bool merken)
     if (merken && m_aktuell >= 0 && m_aktuell != id)
         m_verlauf.append(m_aktuell);
     m_aktuell = id;
-    m_text->setHtml(m_datei.alsHtml(*t));
+    m_text->setHtml(m_datei.AlsHtml(*t));
     if (m_zurueck)
         m_zurueck->setEnabled(!m_verlauf.isEmpty());
     listeMarkieren(id);
 
     m_zuletzt = Anzeige();
     m_zuletzt.art = Art::Fenster;
-    m_zuletzt.datei = m_datei.pfad();
+    m_zuletzt.datei = m_datei.Pfad();
     m_zuletzt.id = id;
     m_zuletzt.titel = t->titel;
-    m_zuletzt.text = m_datei.alsText(*t);
+    m_zuletzt.text = m_datei.AlsText(*t);
 }
 
 void Hilfeviewer::fehlerAnzeigen(const QString& meldung, int id)
@@ -345,7 +345,7 @@ void Hilfeviewer::fehlerAnzeigen(const QString& meldung, int id)
         m_zurueck->setEnabled(false);
     m_zuletzt = Anzeige();
     m_zuletzt.art = Art::Fenster;
-    m_zuletzt.datei = m_datei.pfad();
+    m_zuletzt.datei = m_datei.Pfad();
     m_zuletzt.id = id;
     m_zuletzt.fehler = meldung;
 }
@@ -356,7 +356,7 @@ void Hilfeviewer::listeFuellen()
         return;
     const QSignalBlocker sperre(m_liste);
     m_liste->clear();
-    const QList<int> treffer = m_datei.suchen(m_suche->text());
+    const QList<int> treffer = m_datei.Suchen(m_suche->text());
     for (int id : treffer) {
         auto* item = new QListWidgetItem(m_datei.Thema(id)->titel, m_liste);
         item->setData(Qt::UserRole, id);

@@ -34,11 +34,11 @@ public:
         QString text;    // plain text of the topic
         QString fehler;  // the viewer's own German message
     };
-    const Anzeige& zuletzt() const { return m_zuletzt; }
+    const Anzeige& Zuletzt() const { return m_zuletzt; }
 
     // Null until first shown; the pop-up also after it closed.
-    QWidget* fenster() const { return m_fenster; }
-    QWidget* popupFenster() const { return m_popup; }
+    QWidget* Fenster() const { return m_fenster; }
+    QWidget* PopupFenster() const { return m_popup; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -13,7 +13,7 @@ Klang::Klang(QObject* parent) : QObject(parent) {}
 
 Klang::~Klang() = default;
 
-void Klang::setModulPfad(const QString& datei)
+void Klang::SetzeModulPfad(const QString& datei)
 {
     m_modulPfad = datei;
     m_modulFehlt = false;

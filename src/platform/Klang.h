@@ -25,11 +25,11 @@ public:
     void Piepen() override;
 
     // Whether an audio output exists; by default the sound module asks the system. Replaceable for tests.
-    void setAusgabePruefung(std::function<bool()> pruefung) { m_ausgabeVorhanden = std::move(pruefung); }
+    void SetzeAusgabePruefung(std::function<bool()> pruefung) { m_ausgabeVorhanden = std::move(pruefung); }
 
     // The sound module's file; by default the one in the program's folder. Takes effect at the next
     // load, so only until a module was loaded.
-    void setModulPfad(const QString& datei);
+    void SetzeModulPfad(const QString& datei);
 
     // RIFF/WAVE with a format chunk and a non-empty data chunk, all inside the file.
     static bool IstWavDatei(const QString& datei);

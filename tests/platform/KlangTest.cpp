@@ -110,8 +110,8 @@ TEST_F(KlangTest, LehntUnspielbaresVorDemStartAb)
     const QString kaputt = dir.filePath("kaputt.wav");
     ablegen(kaputt, "RIFF\x10\0\0\0WAVEkein Klang");
     Klang klang;
-    klang.setModulPfad(modul);
-    klang.setAusgabePruefung([] { return true; });
+    klang.SetzeModulPfad(modul);
+    klang.SetzeAusgabePruefung([] { return true; });
     QStringList fehler;
     QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
 
@@ -121,7 +121,7 @@ TEST_F(KlangTest, LehntUnspielbaresVorDemStartAb)
     EXPECT_FALSE(klang.Abspielen(kaputt));
 
     // No audio output: even a good file is refused at once.
-    klang.setAusgabePruefung([] { return false; });
+    klang.SetzeAusgabePruefung([] { return false; });
     EXPECT_FALSE(klang.Abspielen(tada()));
     QCoreApplication::processEvents();
     EXPECT_TRUE(fehler.isEmpty());
@@ -135,8 +135,8 @@ TEST_F(KlangTest, DecoderFehlerWirdSpaeterUndJedesWeitereMalGemeldet)
     const QString datei = dir.filePath("Tada.wav");
     ablegen(datei, wav(2));
     Klang klang;
-    klang.setModulPfad(modul);
-    klang.setAusgabePruefung([] { return true; });
+    klang.SetzeModulPfad(modul);
+    klang.SetzeAusgabePruefung([] { return true; });
     QStringList fehler;
     QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
 
@@ -169,8 +169,8 @@ TEST_F(KlangTest, FehlerEinesBeimLadenErsetztenKlangsWirdNochGemeldet)
     const QString datei = dir.filePath("Tada.wav");
     ablegen(datei, wav(2));
     Klang klang;
-    klang.setModulPfad(modul);
-    klang.setAusgabePruefung([] { return true; });
+    klang.SetzeModulPfad(modul);
+    klang.SetzeAusgabePruefung([] { return true; });
     QStringList fehler;
     QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
 
@@ -204,8 +204,8 @@ TEST_F(KlangTest, OhneModulSpieltNichts)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Klang klang;
-        klang.setModulPfad(fall.pfad);
-        klang.setAusgabePruefung([] { return true; });
+        klang.SetzeModulPfad(fall.pfad);
+        klang.SetzeAusgabePruefung([] { return true; });
         QStringList fehler;
         QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
         EXPECT_FALSE(klang.Abspielen(tada()));
@@ -214,7 +214,7 @@ TEST_F(KlangTest, OhneModulSpieltNichts)
         EXPECT_TRUE(fehler.isEmpty());
 
         // The file is not held against the sound: with the module it plays.
-        klang.setModulPfad(modul);
+        klang.SetzeModulPfad(modul);
         EXPECT_TRUE(klang.Abspielen(tada()));
     }
 }
@@ -231,8 +231,8 @@ TEST_F(KlangTest, ModulWirdBeimErstenKlangGeladen)
     const QString echt = QFileInfo(kopie).canonicalFilePath();
 
     Klang klang;
-    klang.setModulPfad(kopie);
-    klang.setAusgabePruefung([] { return true; });
+    klang.SetzeModulPfad(kopie);
+    klang.SetzeAusgabePruefung([] { return true; });
     EXPECT_FALSE(eingeblendet(echt));
     EXPECT_FALSE(klang.Abspielen(dir.filePath("Tada.wav")));  // missing: nothing to load for
     EXPECT_FALSE(eingeblendet(echt));

@@ -60,8 +60,8 @@ TEST_F(Hauptfenster, NachDemStartStehtDasBeispielBereit)
     // The notes were registered cell by cell, which leaves the last cell current.
     EXPECT_EQ(brett().AktuellesFeld(), 80);
     EXPECT_EQ(QApplication::focusWidget(), zelle(80));
-    EXPECT_EQ(f->ToolTip().textVon(zelle(1)), Brett::AufgabenNotiz(1, 4));
-    EXPECT_EQ(f->ToolTip().textVon(zelle(0)), Brett::StandardNotiz(0));
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(1)), Brett::AufgabenNotiz(1, 4));
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), Brett::StandardNotiz(0));
 
     EXPECT_EQ(f->lstStatistik()->item(f->lstStatistik()->count() - 1)->text(), "Anzahl frei: 54");
     ASSERT_EQ(f->lstMoegliche()->count(), 81);
