@@ -2,7 +2,7 @@
 #include "platform/Meldungsbox.h"
 
 #include "basis/Zeilenende.h"
-#include "dienste/Hilfedienst.h"
+#include "dienste/Leerdienste.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,7 +33,10 @@ bool mitHilfe(MeldungsKnoepfe knoepfe)
 
 }  // namespace
 
-Meldungsbox::Meldungsbox(QWidget* besitzer, Hilfedienst* hilfe) : m_besitzer(besitzer), m_hilfe(hilfe) {}
+Meldungsbox::Meldungsbox(QWidget* besitzer, Hilfedienst* hilfe)
+    : m_besitzer(besitzer), m_hilfe(Leerdienste::oderLeer(hilfe, Leerdienste::hilfe))
+{
+}
 
 void Meldungsbox::SetzeBesitzer(QWidget* besitzer)
 {
@@ -73,10 +76,8 @@ std::unique_ptr<QMessageBox> Meldungsbox::Bauen(const Meldung& meldung) const
         Hilfedienst* dienst = m_hilfe;
         const QString datei = meldung.hilfeDatei;
         const int id = meldung.hilfeId;
-        QObject::connect(hilfeKnopf, &QAbstractButton::clicked, box.get(), [dienst, datei, id] {
-            if (dienst)
-                dienst->Popup(datei, id);
-        });
+        QObject::connect(hilfeKnopf, &QAbstractButton::clicked, box.get(),
+                         [dienst, datei, id] { dienst->Popup(datei, id); });
     }
     box->setDefaultButton(vorgabe);
     box->setEscapeButton(abbruch);

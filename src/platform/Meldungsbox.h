@@ -10,7 +10,7 @@ class QWidget;
 
 class Meldungsbox : public Meldungsdienst {
 public:
-    // besitzer: the window the boxes are modal over (may be null); hilfe: for the Help button (may be null).
+    // besitzer: the window the boxes are modal over (may be null); hilfe: for the Help button (null: none).
     Meldungsbox(QWidget* besitzer, Hilfedienst* hilfe);
     // The window built after this service.
     void SetzeBesitzer(QWidget* besitzer);
