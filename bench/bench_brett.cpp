@@ -6,6 +6,7 @@
 
 #include "board/Brett.h"
 #include "fakes/Fakes.h"
+#include "files/Startpfade.h"
 
 namespace {
 
@@ -25,19 +26,11 @@ struct Umgebung {
     FakeMeldungen meldungen;
     FakeKlang klang;
     FakeTip tip;
-    Brett brett{Brett::Dienste{&meldungen, &klang, &tip}};
+    Brett brett{StartwerteBerechnen(QStringLiteral("/tmp/quintavel-bench"), QStringLiteral("/tmp/quintavel-bench")),
+                Brett::Dienste{&meldungen, &klang, &tip}};
 
-    Umgebung() {
-        brett.DatenPfad = QStringLiteral("/tmp/quintavel-bench");
-        brett.ProgrammOrdner = QStringLiteral("/tmp/quintavel-bench");
-    }
-    // As the window starts: notes in their standard state, example task, notes as tips, recording on.
-    void beispielStarten() {
-        brett.NotizenGrundstellung();
-        brett.BeispielLaden();
-        for (int n = 0; n < 81; ++n) brett.NotizenStartwert(n);
-        brett.AufnahmeStarten();
-    }
+    // As the window starts the board.
+    void beispielStarten() { brett.Starten(); }
     // An empty board, started the same way but without a task.
     void leerStarten() {
         brett.NotizenGrundstellung();

@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "fakes/Fakes.h"
+#include "files/Startpfade.h"
 #include "window/Fenster.h"
 #include "window/TabDelegate.h"
 #include "window/Zellenfeld.h"
@@ -32,7 +33,8 @@ struct Aufbau {
     FakeHilfe hilfe;
     FakeKlang klang;
     QTemporaryDir ordner;
-    frmSudoku fenster;
+    frmSudoku fenster{FensterDienste{&meldungen, &dialoge, &hilfe, &klang},
+                      StartwerteBerechnen(ordner.path(), ordner.path())};
     QString aufgabeA, aufgabeB;  // two tasks that differ in every cell
 };
 Aufbau* g = nullptr;
@@ -291,8 +293,7 @@ int main(int argc, char** argv) {
 
     auto aufbau = std::make_unique<Aufbau>();
     g = aufbau.get();
-    g->fenster.Form_Load(FensterDienste{&g->meldungen, &g->dialoge, &g->hilfe, &g->klang}, g->ordner.path(),
-                         g->ordner.path());
+    g->fenster.Form_Load();
     ereignisschleife();  // start-up shows the window
     if (!g->fenster.isVisible()) {
         std::fprintf(stderr, "the window was not shown\n");

@@ -75,8 +75,8 @@ double MillisekundenVon(const std::function<void()>& schritt, int mal) {
 }
 
 void TipZeigen() {
-    g->tip.verbergen();
-    if (!g->tip.zeigeFuer(g->zelle)) std::abort();
+    g->tip.Verbergen();
+    if (!g->tip.ZeigeFuer(g->zelle)) std::abort();
     g->tip.tipFenster()->repaint();
 }
 
@@ -106,16 +106,16 @@ void Tip(benchmark::State& state, int art) {
     g->tip.AddControl(g->zelle, EineZeile, false);
     const double bodenMiB = SpitzeMiB(TipZeigen);
     const double bodenMs = MillisekundenVon(TipZeigen, 50);
-    g->tip.verbergen();
+    g->tip.Verbergen();
     const double ohneTip = HeapMiB();
     TipZeigen();
     const double bodenGehalten = HeapMiB() - ohneTip;
 
     const QString text = Notiz(art);
     g->tip.AddControl(g->zelle, text, false);
-    g->tip.verbergen();
+    g->tip.Verbergen();
     const double notizMiB = SpitzeMiB(TipZeigen);
-    g->tip.verbergen();
+    g->tip.Verbergen();
     const double ohneNotiz = HeapMiB();
     TipZeigen();
     const double notizGehalten = HeapMiB() - ohneNotiz;
@@ -126,8 +126,8 @@ void Tip(benchmark::State& state, int art) {
     state.counters["boden_MiB"] = bodenMiB;
     state.counters["gehalten_MiB"] = notizGehalten;
     state.counters["boden_gehalten_MiB"] = bodenGehalten;
-    state.counters["zeilen"] = g->tip.angezeigteZeilen().size();
-    g->tip.verbergen();
+    state.counters["zeilen"] = g->tip.AngezeigteZeilen().size();
+    g->tip.Verbergen();
 }
 BENCHMARK_CAPTURE(Tip, a_EineZeile, 9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Tip, b_NurZeilenumbrueche, 0)->Unit(benchmark::kMillisecond);

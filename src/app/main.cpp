@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "files/Startpfade.h"
 #include "platform/Dialoge.h"
 #include "platform/Hilfeviewer.h"
 #include "platform/Klang.h"
@@ -31,20 +32,19 @@ int main(int argc, char* argv[]) {
         QStringLiteral("%1.%2.%3").arg(Versionsinfo::Major).arg(Versionsinfo::Minor).arg(Versionsinfo::Revision));
     DeutscheUebersetzungLaden(app);
 
-    frmSudoku fenster;
+    // The services' boxes and dialogs are modal over the window, which is built before they
+    // are first used.
     Hilfeviewer hilfe;
-    Meldungsbox meldung(&fenster, &hilfe);
-    Dialoge dialoge(&fenster);
     Klang klang;
+    Meldungsbox meldung(nullptr, &hilfe);
+    Dialoge dialoge(nullptr);
+    frmSudoku fenster(FensterDienste{&meldung, &dialoge, &hilfe, &klang},
+                      StartwerteBerechnen(QApplication::applicationDirPath()));
+    meldung.SetzeBesitzer(&fenster);
+    dialoge.SetzeBesitzer(&fenster);
     // A sound that turns out unplayable only after it started is reported like one that never could.
-    QObject::connect(&klang, &Klang::spielFehler, &fenster, [&meldung] {
-        Meldung m;
-        m.text = QStringLiteral("Sound konnte nicht gespielt werden");
-        m.titel = QStringLiteral("Achtung!");
-        m.symbol = MeldungsSymbol::Stop;
-        meldung.zeigen(m);
-    });
-    fenster.Form_Load(FensterDienste{&meldung, &dialoge, &hilfe, &klang}, QApplication::applicationDirPath());
+    QObject::connect(&klang, &Klang::spielFehler, &fenster.brett(), &Brett::SoundFehler);
+    fenster.Form_Load();
     StartdateiLaden(fenster, befehl.datei);
     return app.exec();
 }

@@ -17,7 +17,7 @@ const char* Brett::BeispielAufgabe() {
 }
 
 void Brett::TitelAnzeigen() {
-    SetzeTitel(ProduktName + QStringLiteral(": ") + Pfade::DateinameVon(m_aufgabeDatei));
+    SetzeTitel(m_werte.ProduktName + QStringLiteral(": ") + Pfade::DateinameVon(m_aufgabeDatei));
 }
 
 void Brett::AufgabeEintragen() {
@@ -99,9 +99,9 @@ void Brett::FarbenZuordnen() {
 
 void Brett::BeispielLaden() {
     m_gitter.AufgabeAusText(QString::fromLatin1(BeispielAufgabe()));
-    m_aufgabeDatei = Pfade::PfadVerbinden(DatenPfad, QStringLiteral("Sudoku_Beispiel") + QStringLiteral(".SUO"));
+    m_aufgabeDatei = m_werte.BeispielDatei;
     AufgabeEintragen();
-    SetzeTitel(ProduktName + QLatin1Char(' ') + m_aufgabeDatei);
+    SetzeTitel(m_werte.ProduktName + QLatin1Char(' ') + m_aufgabeDatei);
     for (int d = 1; d <= 9; ++d) KleineZahlenAusblenden(d);
 }
 

@@ -1,27 +1,34 @@
 // The one road with its pipeline, candidates, the conflict check, statistics and undo.
 #include "board/Brett.h"
 
-#include "dienste/Klangdienst.h"
-#include "dienste/Meldungsdienst.h"
-#include "dienste/Tipdienst.h"
+#include "basis/Zeilenende.h"
+#include "dienste/Leerdienste.h"
 
-namespace {
-const QString CRLF = QStringLiteral("\r\n");
-}  // namespace
+Brett::Brett(Startwerte werte, Dienste dienste, QObject* parent)
+    : QObject(parent),
+      m_werte(std::move(werte)),
+      m_dienste{Leerdienste::oderLeer(dienste.meldung, Leerdienste::meldung),
+                Leerdienste::oderLeer(dienste.klang, Leerdienste::klang),
+                Leerdienste::oderLeer(dienste.tip, Leerdienste::tip)} {}
 
-Brett::Brett(Dienste dienste, QObject* parent) : QObject(parent), m_dienste(dienste) {}
+void Brett::Starten() {
+    NotizenGrundstellung();
+    BeispielLaden();
+    for (int n = 0; n < 81; ++n) NotizenStartwert(n);
+    AufnahmeStarten();
+}
 
 void Brett::beep() {
-    if (m_dienste.klang) m_dienste.klang->piepen();
+    m_dienste.klang->Piepen();
 }
 
 void Brett::tipRegistrieren(int n, const QString& text) {
-    if (m_dienste.tip) m_dienste.tip->AddControl(n, text, false);
+    m_dienste.tip->AddControl(n, text, false);
     if (m_notizen.SetzeTip(n, text)) emit tipGeaendert(n);
 }
 
 void Brett::tipTitel(const QString& titel, int symbol) {
-    if (m_dienste.tip) m_dienste.tip->SetToolTipTitle(titel, symbol);
+    m_dienste.tip->SetToolTipTitle(titel, symbol);
 }
 
 Zelle Brett::zelle(int i) const {
@@ -127,18 +134,15 @@ void Brett::lstMoeglicheDoppelKlick(int zeile) {
 void Brett::cmdTestenKlick() {
     int i = m_aktuellesFeld + 1;
     while (i <= 80 && Gefuellt(i)) ++i;
-    Meldung m;
-    if (i > 80) {
-        m.text = QStringLiteral("Das war das letzte");
-    } else {
+    QString text = QStringLiteral("Das war das letzte");
+    if (i <= 80) {
         int b = 1;
         while (b <= 9 && !m_gitter.Kandidaten(i).Moeglich[b]) ++b;
-        m.text = QStringLiteral("Feld ") + QString::number(i) + CRLF + QStringLiteral("Zeile ") +
-                 QString::number(ZeileVon(i)) + QStringLiteral("   Spalte ") + QString::number(SpalteVon(i)) +
-                 CRLF + QStringLiteral("Möglich: ") +
-                 (b <= 9 ? QString::number(b) : QStringLiteral("keine"));
+        text = QStringLiteral("Feld ") + QString::number(i) + CRLF + QStringLiteral("Zeile ") +
+               QString::number(ZeileVon(i)) + QStringLiteral("   Spalte ") + QString::number(SpalteVon(i)) + CRLF +
+               QStringLiteral("Möglich: ") + (b <= 9 ? QString::number(b) : QStringLiteral("keine"));
     }
-    if (m_dienste.meldung) m_dienste.meldung->zeigen(m);
+    m_dienste.meldung->Zeigen({.text = text});
 }
 
 int Brett::menAnsichtMoeglicheKlick() {
@@ -182,14 +186,13 @@ void Brett::optPruefungKlick(int index) {
 }
 
 void Brett::NichtVerfuegbar() {
-    Meldung m;
-    m.text = QStringLiteral("... ist leider noch nicht verfügbar.") + CRLF + QStringLiteral(" Also: Geduld!");
-    m.titel = QStringLiteral("Diese Funktion...");
-    m.symbol = MeldungsSymbol::Ausruf;
-    m.knoepfe = MeldungsKnoepfe::OkHilfe;
-    m.hilfeDatei = PopupHilfeDatei;
-    m.hilfeId = 30;
-    if (m_dienste.meldung) m_dienste.meldung->zeigen(m);
+    m_dienste.meldung->Zeigen({.text = QStringLiteral("... ist leider noch nicht verfügbar.") + CRLF +
+                                       QStringLiteral(" Also: Geduld!"),
+                               .titel = QStringLiteral("Diese Funktion..."),
+                               .symbol = MeldungsSymbol::Ausruf,
+                               .knoepfe = MeldungsKnoepfe::OkHilfe,
+                               .hilfeDatei = m_werte.PopupHilfeDatei,
+                               .hilfeId = 30});
 }
 
 // --- statistics --------------------------------------------------------------------------------
@@ -208,13 +211,13 @@ void Brett::LoesungGespeichert() {
 }
 
 void Brett::SoundAbspielen() {
-    const QString datei = ProgrammOrdner + QStringLiteral("/Tada.wav");
-    if (m_dienste.klang && m_dienste.klang->abspielen(datei)) return;
-    Meldung m;
-    m.text = QStringLiteral("Sound konnte nicht gespielt werden");
-    m.titel = QStringLiteral("Achtung!");
-    m.symbol = MeldungsSymbol::Stop;
-    if (m_dienste.meldung) m_dienste.meldung->zeigen(m);
+    if (!m_dienste.klang->Abspielen(m_werte.KlangDatei)) SoundFehler();
+}
+
+void Brett::SoundFehler() {
+    m_dienste.meldung->Zeigen({.text = QStringLiteral("Sound konnte nicht gespielt werden"),
+                               .titel = QStringLiteral("Achtung!"),
+                               .symbol = MeldungsSymbol::Stop});
 }
 
 // --- undo --------------------------------------------------------------------------------------

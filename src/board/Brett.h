@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "basis/Startwerte.h"
 #include "board/Adressen.h"
 #include "board/Anzeige.h"
 #include "board/Gitter.h"
@@ -39,14 +40,14 @@ public:
         Tipdienst* tip = nullptr;
     };
 
-    explicit Brett(Dienste dienste, QObject* parent = nullptr);
+    // A service not given is one that does nothing.
+    Brett(Startwerte werte, Dienste dienste, QObject* parent = nullptr);
 
-    // Paths and names set once by start-up.
-    QString ProduktName = QStringLiteral("Quintavel");
-    QString DatenPfad;
-    QString ProgrammOrdner;  // the folder of the program, home of "Tada.wav"
-    QString HilfeDatei;
-    QString PopupHilfeDatei;
+    // Start-up of the board: notes in their standard state, the example task, every note
+    // registered as its cell's tip, recording on.
+    void Starten();
+
+    const Startwerte& startwerte() const { return m_werte; }
 
     // --- the parts, read only ------------------------------------------------------------------
     const Gitter& gitter() const { return m_gitter; }
@@ -116,6 +117,8 @@ public:
     void optPruefungKlick(int index);
     void NichtVerfuegbar();
     void SoundAbspielen();
+    // The box for a sound that could not be played.
+    void SoundFehler();
     // A solution file was written: saving it again waits for the next completed board.
     void LoesungGespeichert();
 
@@ -212,6 +215,7 @@ private:
     void tipTitel(const QString& titel, int symbol);
     void beep();
 
+    Startwerte m_werte;
     Dienste m_dienste;
     Gitter m_gitter;
     Zugverlauf m_zuege;

@@ -1,9 +1,9 @@
 #include "board/Notizen.h"
 
+#include "basis/Zeilenende.h"
 #include "board/Gitter.h"
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
 
 QString kopf(int n) {
     return QStringLiteral("Zeile ") + QString::number(ZeileVon(n)) + QStringLiteral(" Spalte ") +

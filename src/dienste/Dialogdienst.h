@@ -1,7 +1,17 @@
 // The common dialogs: open, save and font.
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+
+// One entry of a file filter: what the user sees, and the patterns the files are matched with.
+// "*.*" matches every file, as the user expects.
+struct DateiFilter {
+    QString beschreibung;  // e.g. "Alle Dateien (*.*)"
+    QStringList muster;    // e.g. {"*.*"}
+    bool operator==(const DateiFilter&) const = default;
+};
 
 // What the font dialog reads and writes.
 struct FontChoice {
@@ -15,10 +25,10 @@ struct FontChoice {
 class Dialogdienst {
 public:
     virtual ~Dialogdienst() = default;
-    // filter: pairs of description and pattern, each piece followed by a NUL character.
-    // Both return the chosen path trimmed, or an empty text when cancelled.
-    virtual QString ShowOpenDialog(const QString& filter, const QString& initialFolder) = 0;
-    virtual QString ShowSaveDialog(const QString& filter, const QString& initialFolder,
+    // Both offer the filter's entries in their order and return the chosen path trimmed, or an
+    // empty text when cancelled.
+    virtual QString ShowOpenDialog(const QList<DateiFilter>& filter, const QString& initialFolder) = 0;
+    virtual QString ShowSaveDialog(const QList<DateiFilter>& filter, const QString& initialFolder,
                                    const QString& suggestedName, const QString& title) = 0;
     // Returns the chosen face name, or an empty text when cancelled; writes the other fields back.
     virtual QString ShowFontDialog(FontChoice& choice) = 0;

@@ -7,7 +7,7 @@ public:
     virtual ~Klangdienst() = default;
     // Starts the sound file without waiting. False when it cannot be played
     // (missing or unreadable file, no audio output).
-    virtual bool abspielen(const QString& datei) = 0;
+    virtual bool Abspielen(const QString& datei) = 0;
     // The system beep for rejected input.
-    virtual void piepen() = 0;
+    virtual void Piepen() = 0;
 };

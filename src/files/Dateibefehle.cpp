@@ -2,15 +2,13 @@
 
 #include <QFileInfo>
 
-#include "board/Brett.h"
-#include "dienste/Dialogdienst.h"
-#include "dienste/Meldungsdienst.h"
-#include "files/FormatDateien.h"
 #include "basis/Pfade.h"
+#include "basis/Zeilenende.h"
+#include "board/Brett.h"
+#include "dienste/Leerdienste.h"
+#include "files/FormatDateien.h"
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
-
 // The state file to thaw: only an ordinary file counts.
 bool istDatei(const QString& pfad) {
     const QFileInfo info(pfad);
@@ -18,35 +16,30 @@ bool istDatei(const QString& pfad) {
 }
 }  // namespace
 
-Dateibefehle::Dateibefehle(Brett& brett, Meldungsdienst* meldung, Dialogdienst* dialoge)
-    : m_brett(brett), m_meldung(meldung), m_dialoge(dialoge) {}
+Dateibefehle::Dateibefehle(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Dialogdienst* dialoge)
+    : m_brett(brett),
+      m_werte(std::move(werte)),
+      m_meldung(Leerdienste::oderLeer(meldung, Leerdienste::meldung)),
+      m_dialoge(Leerdienste::oderLeer(dialoge, Leerdienste::dialoge)) {}
 
-QString Dateibefehle::Filter() {
-    const QChar nul(0);
-    return QStringLiteral("Sudokus (*") + QStringLiteral(".SUO") + QStringLiteral(")") + nul + QStringLiteral("*") +
-           QStringLiteral(".SUO") + nul + QStringLiteral("Alle Dateien (*.*)") + nul + QStringLiteral("*.*") + nul;
+QList<DateiFilter> Dateibefehle::Filter() {
+    const QString endung = QLatin1Char('*') + Formate::AufgabeEndung;
+    return {{QStringLiteral("Sudokus (%1)").arg(endung), {endung}},
+            {QStringLiteral("Alle Dateien (*.*)"), {QStringLiteral("*.*")}}};
 }
 
 QString Dateibefehle::NeuerDateiname() const {
     int gesperrt = 0;
     for (int i = 0; i < 81; ++i) gesperrt += m_brett.zelle(i).Locked;
-    return Formate::NeuerDateiname(m_brett.DatenPfad, gesperrt, uhr());
+    return Formate::NeuerDateiname(m_werte.DatenPfad, gesperrt, uhr());
 }
 
 void Dateibefehle::fehlerZeigen(const QString& text) {
-    if (!m_meldung) return;
-    Meldung m;
-    m.text = text;
-    m.titel = QStringLiteral("Fehler!");
-    m.symbol = MeldungsSymbol::Stop;
-    m_meldung->zeigen(m);
+    m_meldung->Zeigen({.text = text, .titel = QStringLiteral("Fehler!"), .symbol = MeldungsSymbol::Stop});
 }
 
 void Dateibefehle::meldungOhneTitel(const QString& text) {
-    if (!m_meldung) return;
-    Meldung m;
-    m.text = text;
-    m_meldung->zeigen(m);
+    m_meldung->Zeigen({.text = text});
 }
 
 QString Dateibefehle::gespeichertText() const {
@@ -58,26 +51,25 @@ QString Dateibefehle::gespeichertText() const {
 // --- Aufgabe > Laden ---------------------------------------------------------------------------
 
 void Dateibefehle::AufgabeLadenKlick() {
-    AufgabeLaden(m_dialoge ? m_dialoge->ShowOpenDialog(Filter(), m_brett.DatenPfad) : QString());
+    AufgabeLaden(m_dialoge->ShowOpenDialog(Filter(), m_werte.DatenPfad));
 }
 
 void Dateibefehle::AufgabeLaden(const QString& pfad) {
     const QString vorher = m_brett.AufgabeDatei();
     if (!pfad.isEmpty()) {
-        const Formate::AufgabeGelesen gelesen = Formate::AufgabeDateiLesen(pfad, m_brett.ProduktName);
+        const Formate::AufgabeGelesen gelesen = Formate::AufgabeDateiLesen(pfad, m_werte.ProduktName);
         if (!gelesen.ok) {
             // Nothing of the file is taken over, and the status keeps what it said.
             if (!gelesen.lesefehler.isEmpty()) {
                 fehlerZeigen(gelesen.lesefehler);
-            } else if (m_meldung) {
-                Meldung m;
-                m.text = Pfade::PfadKuerzen(pfad, 50) + CRLF + QStringLiteral("...ist keine gültige Sudoku-Aufgabe");
-                m.titel = QStringLiteral("Fehler!");
-                m.symbol = MeldungsSymbol::Ausruf;
-                m.knoepfe = MeldungsKnoepfe::OkHilfe;
-                m.hilfeDatei = PopupHilfeDatei;
-                m.hilfeId = 20;
-                m_meldung->zeigen(m);
+            } else {
+                m_meldung->Zeigen({.text = Pfade::PfadKuerzen(pfad, 50) + CRLF +
+                                           QStringLiteral("...ist keine gültige Sudoku-Aufgabe"),
+                                   .titel = QStringLiteral("Fehler!"),
+                                   .symbol = MeldungsSymbol::Ausruf,
+                                   .knoepfe = MeldungsKnoepfe::OkHilfe,
+                                   .hilfeDatei = m_werte.PopupHilfeDatei,
+                                   .hilfeId = 20});
             }
             m_brett.SetzeAufgabeDatei(vorher);
             m_brett.TitelAnzeigen();
@@ -98,12 +90,12 @@ void Dateibefehle::AufgabeLaden(const QString& pfad) {
 
 bool Dateibefehle::aufgabeDateiSchreiben(const QString& pfad) {
     const Textdatei::Geschrieben erg =
-        Formate::AufgabeDateiSchreiben(pfad, m_brett.ProduktName, m_brett.Stand().Vorgabe);
+        Formate::AufgabeDateiSchreiben(pfad, m_werte.ProduktName, m_brett.Stand().Vorgabe);
     if (!erg.ok) {
         fehlerZeigen(erg.fehler);
         return false;
     }
-    m_brett.SetzeTitel(m_brett.ProduktName + QLatin1Char(' ') + Pfade::DateinameVon(m_brett.AufgabeDatei()));
+    m_brett.SetzeTitel(m_werte.ProduktName + QLatin1Char(' ') + Pfade::DateinameVon(m_brett.AufgabeDatei()));
     m_brett.SetzeMeldung(gespeichertText());
     return true;
 }
@@ -115,7 +107,7 @@ bool Dateibefehle::AufgabeSchreiben(const QString& pfad) {
 }
 
 void Dateibefehle::AufgabeSpeichernKlick() {
-    const QString kandidat = Pfade::PfadVerbinden(m_brett.DatenPfad, m_brett.AufgabeDatei());
+    const QString kandidat = Pfade::PfadVerbinden(m_werte.DatenPfad, m_brett.AufgabeDatei());
     bool geschrieben = false;
     if (Pfade::DateiVorhanden(kandidat)) {
         meldungOhneTitel(QStringLiteral("Datei vorhanden"));
@@ -132,9 +124,8 @@ void Dateibefehle::AufgabeSpeichernKlick() {
 void Dateibefehle::AufgabeSpeichernUnterKlick() {
     const QString vorher = m_brett.AufgabeDatei();
     const QString vorschlag = vorher.isEmpty() ? NeuerDateiname() : vorher;
-    QString pfad = m_dialoge ? m_dialoge->ShowSaveDialog(Filter(), m_brett.DatenPfad, vorschlag,
-                                                          QStringLiteral("Datei speichern unter"))
-                             : QString();
+    QString pfad =
+        m_dialoge->ShowSaveDialog(Filter(), m_werte.DatenPfad, vorschlag, QStringLiteral("Datei speichern unter"));
     if (pfad.isEmpty()) return;  // cancelled: the current task file stays
     pfad = Formate::MitAufgabeEndung(pfad);
     m_brett.SetzeAufgabeDatei(pfad);
@@ -142,18 +133,13 @@ void Dateibefehle::AufgabeSpeichernUnterKlick() {
         if (!AufgabeSchreiben(pfad)) m_brett.SetzeAufgabeDatei(vorher);
         return;
     }
-    Antwort antwort = Antwort::Nein;
-    if (m_meldung) {
-        Meldung m;
-        m.text = Pfade::DateinameVon(pfad) + CRLF + QStringLiteral(" überschreiben?");
-        m.titel = QStringLiteral("Datei");
-        m.symbol = MeldungsSymbol::Frage;
-        m.knoepfe = MeldungsKnoepfe::JaNeinHilfe;
-        m.vorgabe = Antwort::Ja;
-        m.hilfeDatei = HilfeDatei;
-        m.hilfeId = 200;
-        antwort = m_meldung->zeigen(m);
-    }
+    const Antwort antwort = m_meldung->Zeigen({.text = Pfade::DateinameVon(pfad) + CRLF + QStringLiteral(" überschreiben?"),
+                                               .titel = QStringLiteral("Datei"),
+                                               .symbol = MeldungsSymbol::Frage,
+                                               .knoepfe = MeldungsKnoepfe::JaNeinHilfe,
+                                               .vorgabe = Antwort::Ja,
+                                               .hilfeDatei = m_werte.HilfeDatei,
+                                               .hilfeId = 200});
     if (antwort == Antwort::Ja) {
         if (!aufgabeDateiSchreiben(pfad)) m_brett.SetzeAufgabeDatei(vorher);
     } else {
@@ -166,7 +152,7 @@ void Dateibefehle::AufgabeSpeichernUnterKlick() {
 void Dateibefehle::LoesungSpeichernKlick() {
     const QString name = Formate::LoesungsDateiname(m_brett.AufgabeDatei(), NeuerDateiname());
     const Textdatei::Geschrieben erg =
-        Formate::LoesungDateiSchreiben(name, m_brett.ProduktName, m_brett.ZiffernText(), m_brett.GesperrtText());
+        Formate::LoesungDateiSchreiben(name, m_werte.ProduktName, m_brett.ZiffernText(), m_brett.GesperrtText());
     if (!erg.ok) {
         fehlerZeigen(erg.fehler);
         return;
@@ -180,18 +166,18 @@ void Dateibefehle::ZustandEinfrierenKlick() {
     Formate::Notizen notizen;
     for (int i = 0; i < 81; ++i) notizen[i] = m_brett.notiz(i).Text;
     const Textdatei::Geschrieben erg =
-        Formate::ZustandDateiSchreiben(ZustandDatei, m_brett.ProduktName, m_brett.AufgabeDatei(),
+        Formate::ZustandDateiSchreiben(m_werte.ZustandDatei, m_werte.ProduktName, m_brett.AufgabeDatei(),
                                        m_brett.ZiffernText(), m_brett.GesperrtText(), notizen);
     if (!erg.ok) fehlerZeigen(erg.fehler);
 }
 
 void Dateibefehle::ZustandAuftauenKlick() {
-    if (!istDatei(ZustandDatei)) {
+    if (!istDatei(m_werte.ZustandDatei)) {
         meldungOhneTitel(QStringLiteral("Fehler: keine Zustandsdatei"));
         m_brett.TitelAnzeigen();
         return;
     }
-    const Formate::ZustandGelesen z = Formate::ZustandDateiLesen(ZustandDatei, m_brett.ProduktName);
+    const Formate::ZustandGelesen z = Formate::ZustandDateiLesen(m_werte.ZustandDatei, m_werte.ProduktName);
     if (!z.ok) {
         if (!z.lesefehler.isEmpty())
             fehlerZeigen(z.lesefehler);

@@ -7,21 +7,21 @@
 #include <QString>
 #include <functional>
 
+#include "basis/Startwerte.h"
+#include "dienste/Dialogdienst.h"
+
 class Brett;
 class Meldungsdienst;
-class Dialogdienst;
 
 class Dateibefehle {
 public:
-    Dateibefehle(Brett& brett, Meldungsdienst* meldung, Dialogdienst* dialoge);
+    // A service not given is one that does nothing.
+    Dateibefehle(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Dialogdienst* dialoge);
 
-    QString ZustandDatei;     // the one state file in the data folder
-    QString HilfeDatei;       // help of the overwrite question
-    QString PopupHilfeDatei;  // help of the rejection of a task file
     std::function<QDateTime()> uhr = [] { return QDateTime::currentDateTime(); };
 
     // Both file dialogs offer task files first, then all files.
-    static QString Filter();
+    static QList<DateiFilter> Filter();
 
     void AufgabeLadenKlick();
     // Aufgabe > Laden once the dialog has answered: loads the chosen file, or with an empty path
@@ -44,6 +44,7 @@ private:
     QString gespeichertText() const;
 
     Brett& m_brett;
+    Startwerte m_werte;
     Meldungsdienst* m_meldung;
     Dialogdienst* m_dialoge;
 };

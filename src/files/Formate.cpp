@@ -2,6 +2,7 @@
 #include "files/Formate.h"
 
 #include "basis/Pfade.h"
+#include "basis/Zeilenende.h"
 
 namespace Formate {
 
@@ -51,8 +52,6 @@ int MarkerFeld(const QString& zeile)
     const int feld = (zehner.unicode() - '0') * 10 + (einer.unicode() - '0');
     return feld < AnzahlFelder ? feld : -1;
 }
-
-const QString Zeilenende = QStringLiteral("\r\n");
 
 // The note's lines: split at CR LF, and at a stray CR or LF as well; an empty note or one ending
 // in a line break has an empty last line.
@@ -172,13 +171,13 @@ ZustandGelesen ZustandAuswerten(const QStringList& zeilen, const QString& produk
         if (zeile.startsWith(QLatin1String("Zeile")))
             notiz.clear();
         notiz += zeile;
-        notiz += Zeilenende;
+        notiz += CRLF;
         ergebnis.gelesen[feld] = true;
     }
     // Every read note ends with the line end put after its last line; that one is not the note's.
     for (int i = 0; i < AnzahlFelder; ++i)
         if (ergebnis.gelesen[i])
-            ergebnis.notizen[i].chop(Zeilenende.size());
+            ergebnis.notizen[i].chop(CRLF.size());
     ergebnis.grund = ZustandGrenzenVerletzt(ergebnis.aufgabeDatei, ergebnis.notizen);
     if (!ergebnis.grund.isEmpty()) {
         ZustandGelesen verweigert;

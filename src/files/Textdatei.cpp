@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "basis/Zeilenende.h"
+
 namespace Textdatei {
 
 namespace {
@@ -185,7 +187,7 @@ Kodiert ZeilenAlsBytes(const QStringList& zeilen)
     text.reserve(laenge);
     for (const QString& zeile : zeilen) {
         text += zeile;
-        text += QLatin1String("\r\n");
+        text += CRLF;
     }
     // Windows-1252 whenever it can hold the text, so such files stay as they always were. A text
     // that would begin with the bytes of the UTF-8 mark takes the UTF-8 form too: a file that

@@ -34,9 +34,9 @@ public:
     }
 
     // Without an output device Qt reports nothing and seems to play forever: Klang asks before playing.
-    bool ausgabeVorhanden() override { return !QMediaDevices::defaultAudioOutput().isNull(); }
+    bool AusgabeVorhanden() override { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
-    bool abspielen(const QString& pfad, std::function<void()> gescheitert) override
+    bool Abspielen(const QString& pfad, std::function<void()> gescheitert) override
     {
         // The sound before still reports a failure of its own.
         if (m_effekt)

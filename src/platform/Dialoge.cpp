@@ -33,37 +33,21 @@ void deutscheBeschriftung(QFileDialog& dialog, const QString& annehmen)
 
 }  // namespace
 
-QList<DateiFilter> FilterZerlegen(const QString& filter)
-{
-    const QStringList teile = filter.split(QChar(u'\0'));
-    QList<DateiFilter> eintraege;
-    // A description without its pattern (an unfinished last pair) is left out.
-    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
-        if (teile.at(i).isEmpty())
-            break;
-        DateiFilter eintrag;
-        eintrag.beschreibung = teile.at(i);
-        for (const QString& stueck : teile.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const QString muster = stueck.trimmed();
-            if (muster.isEmpty())
-                continue;
-            eintrag.muster << (muster == QLatin1String("*.*") ? QStringLiteral("*") : muster);
-        }
-        if (eintrag.muster.isEmpty())
-            eintrag.muster << QStringLiteral("*");
-        eintraege << eintrag;
-    }
-    return eintraege;
-}
-
 QString NamensFilter(const DateiFilter& eintrag)
 {
     // With HideNameFilterDetails the dialog shows all but the last "(...)" group and matches with it.
-    return eintrag.beschreibung + QStringLiteral(" (") + eintrag.muster.join(QLatin1Char(' ')) +
-           QLatin1Char(')');
+    QStringList muster;
+    for (const QString& m : eintrag.muster)
+        muster << (m == QLatin1String("*.*") ? QStringLiteral("*") : m);
+    return eintrag.beschreibung + QStringLiteral(" (") + muster.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
-Dialoge::Dialoge(QWidget* owner) : owner(owner) {}
+Dialoge::Dialoge(QWidget* besitzer) : m_besitzer(besitzer) {}
+
+void Dialoge::SetzeBesitzer(QWidget* besitzer)
+{
+    m_besitzer = besitzer;
+}
 
 bool Dialoge::dateiDialogAusfuehren(QFileDialog& dialog)
 {
@@ -75,21 +59,20 @@ bool Dialoge::schriftDialogAusfuehren(Schriftdialog& dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString Dialoge::dateiDialog(QFileDialog& dialog, const QString& filter)
+QString Dialoge::dateiDialog(QFileDialog& dialog, const QList<DateiFilter>& filter)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
 
-    const QList<DateiFilter> eintraege = FilterZerlegen(filter);
     QStringList namensFilter;
     QStringList beschreibungen;
-    for (const DateiFilter& eintrag : eintraege) {
+    for (const DateiFilter& eintrag : filter) {
         namensFilter << NamensFilter(eintrag);
         beschreibungen << eintrag.beschreibung;
     }
     if (!namensFilter.isEmpty()) {
         dialog.setNameFilters(namensFilter);
-        dialog.selectNameFilter(namensFilter.value(letzterFilter, namensFilter.first()));
+        dialog.selectNameFilter(namensFilter.value(m_letzterFilter, namensFilter.first()));
     }
 
     if (!dateiDialogAusfuehren(dialog))
@@ -101,14 +84,14 @@ QString Dialoge::dateiDialog(QFileDialog& dialog, const QString& filter)
     if (index < 0)
         index = beschreibungen.indexOf(gewaehlt);
     if (index >= 0)
-        letzterFilter = int(index);
+        m_letzterFilter = int(index);
 
     return ohneRandLeerzeichen(dialog.selectedFiles().value(0));
 }
 
-QString Dialoge::ShowOpenDialog(const QString& filter, const QString& initialFolder)
+QString Dialoge::ShowOpenDialog(const QList<DateiFilter>& filter, const QString& initialFolder)
 {
-    QFileDialog dialog(owner, QStringLiteral("Datei öffnen"), initialFolder);
+    QFileDialog dialog(m_besitzer, QStringLiteral("Datei öffnen"), initialFolder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A name typed for a file that does not exist is not taken: the loader could only fail on it.
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -116,10 +99,10 @@ QString Dialoge::ShowOpenDialog(const QString& filter, const QString& initialFol
     return dateiDialog(dialog, filter);
 }
 
-QString Dialoge::ShowSaveDialog(const QString& filter, const QString& initialFolder,
+QString Dialoge::ShowSaveDialog(const QList<DateiFilter>& filter, const QString& initialFolder,
                                 const QString& suggestedName, const QString& title)
 {
-    QFileDialog dialog(owner, title, initialFolder);
+    QFileDialog dialog(m_besitzer, title, initialFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The caller asks about an existing file itself.
@@ -141,7 +124,7 @@ QString Dialoge::ShowSaveDialog(const QString& filter, const QString& initialFol
 
 QString Dialoge::ShowFontDialog(FontChoice& choice)
 {
-    Schriftdialog dialog(owner);
+    Schriftdialog dialog(m_besitzer);
     dialog.setSchriftart(choice.strFaceName);
     dialog.setGroesse(choice.lPointSize);
     // Bold and italic always start off, whatever the current font is.

@@ -2,36 +2,28 @@
 #pragma once
 #include "dienste/Dialogdienst.h"
 
-#include <QStringList>
-
 class QFileDialog;
 class QWidget;
 class Schriftdialog;
 
-// One entry of a file filter: what the user sees, and the patterns Qt matches with.
-struct DateiFilter {
-    QString beschreibung;   // e.g. "Alle Dateien (*.*)"
-    QStringList muster;     // e.g. {"*"}
-};
-
-// The filter text (description and pattern, each piece followed by NUL; several patterns in a
-// piece separated by ";") as a list of entries. "*.*" matches every file, as the user expects.
-QList<DateiFilter> FilterZerlegen(const QString& filter);
 // The name filter handed to QFileDialog: the description shown as it is, the patterns in a
-// trailing group that the dialog hides.
+// trailing group that the dialog hides; "*.*" as "*".
 QString NamensFilter(const DateiFilter& eintrag);
 
 class Dialoge : public Dialogdienst {
 public:
-    explicit Dialoge(QWidget* owner);
+    // besitzer: the window the dialogs are modal over (may be null).
+    explicit Dialoge(QWidget* besitzer);
+    // The window built after this service.
+    void SetzeBesitzer(QWidget* besitzer);
 
-    QString ShowOpenDialog(const QString& filter, const QString& initialFolder) override;
-    QString ShowSaveDialog(const QString& filter, const QString& initialFolder,
+    QString ShowOpenDialog(const QList<DateiFilter>& filter, const QString& initialFolder) override;
+    QString ShowSaveDialog(const QList<DateiFilter>& filter, const QString& initialFolder,
                            const QString& suggestedName, const QString& title) override;
     QString ShowFontDialog(FontChoice& choice) override;
 
     // The filter the user picked last (0 = the first); preselected in the next open or save dialog.
-    int filterIndex() const { return letzterFilter; }
+    int FilterIndex() const { return m_letzterFilter; }
 
 protected:
     // Run the dialogs modally; true when confirmed. Tests replace them so nothing ever blocks.
@@ -39,8 +31,8 @@ protected:
     virtual bool schriftDialogAusfuehren(Schriftdialog& dialog);
 
 private:
-    QString dateiDialog(QFileDialog& dialog, const QString& filter);
+    QString dateiDialog(QFileDialog& dialog, const QList<DateiFilter>& filter);
 
-    QWidget* owner;
-    int letzterFilter = 0;
+    QWidget* m_besitzer;
+    int m_letzterFilter = 0;
 };

@@ -1,6 +1,8 @@
 // Reader, search and rendering of our help file format (see Hilfedatei.h).
 #include "platform/Hilfedatei.h"
 
+#include "basis/Zeilenende.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -58,7 +60,7 @@ QList<Block> bloeckeVon(const QString& quelltext)
 
 }  // namespace
 
-Hilfedatei Hilfedatei::laden(const QString& pfad)
+Hilfedatei Hilfedatei::Laden(const QString& pfad)
 {
     Hilfedatei datei;
     datei.m_pfad = pfad;
@@ -79,21 +81,19 @@ Hilfedatei Hilfedatei::laden(const QString& pfad)
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(daten);
-    datei = ausText(text, pfad);
+    datei = AusText(text, pfad);
     if (utf8.hasError())
         datei.m_warnungen.prepend(QStringLiteral("Die Datei ist kein gültiges UTF-8."));
     return datei;
 }
 
-Hilfedatei Hilfedatei::ausText(const QString& eingabe, const QString& pfad)
+Hilfedatei Hilfedatei::AusText(const QString& eingabe, const QString& pfad)
 {
     Hilfedatei datei;
     datei.m_pfad = pfad;
-    QString text = eingabe;
+    QString text = MitLF(eingabe);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
     static const QRegularExpression themaKopf(QStringLiteral(R"(^@thema\s+(\d+)\s+(\S.*)$)"));
     static const QRegularExpression inhaltKopf(QStringLiteral(R"(^@inhalt\s+(\S.*)$)"));
@@ -167,7 +167,7 @@ Hilfedatei Hilfedatei::ausText(const QString& eingabe, const QString& pfad)
     return datei;
 }
 
-const HilfeThema* Hilfedatei::thema(int id) const
+const HilfeThema* Hilfedatei::Thema(int id) const
 {
     for (const HilfeThema& t : m_themen)
         if (t.id == id)
@@ -175,19 +175,19 @@ const HilfeThema* Hilfedatei::thema(int id) const
     return nullptr;
 }
 
-const HilfeThema* Hilfedatei::inhalt() const
+const HilfeThema* Hilfedatei::Inhalt() const
 {
-    if (const HilfeThema* t = thema(0))
+    if (const HilfeThema* t = Thema(0))
         return t;
     return m_themen.isEmpty() ? nullptr : &m_themen.first();
 }
 
-QList<int> Hilfedatei::suchen(const QString& begriff) const
+QList<int> Hilfedatei::Suchen(const QString& begriff) const
 {
     const QStringList woerter = begriff.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     QList<int> ergebnis;
     for (const HilfeThema& t : m_themen) {
-        const QString heuhaufen = t.titel + QLatin1Char('\n') + alsText(t);
+        const QString heuhaufen = t.titel + QLatin1Char('\n') + AlsText(t);
         bool alle = true;
         for (const QString& wort : woerter) {
             if (!heuhaufen.contains(wort, Qt::CaseInsensitive)) {
@@ -201,7 +201,7 @@ QList<int> Hilfedatei::suchen(const QString& begriff) const
     return ergebnis;
 }
 
-QString Hilfedatei::alsHtml(const HilfeThema& t, bool mitTitel) const
+QString Hilfedatei::AlsHtml(const HilfeThema& t, bool mitTitel) const
 {
     // Escape first, then turn the (escape-proof) link syntax into anchors.
     auto zeile = [this](const QString& roh) {
@@ -213,7 +213,7 @@ QString Hilfedatei::alsHtml(const HilfeThema& t, bool mitTitel) const
             const auto m = treffer.next();
             aus += html.mid(pos, m.capturedStart() - pos);
             const int ziel = m.captured(1).toInt();
-            const HilfeThema* z = thema(ziel);
+            const HilfeThema* z = Thema(ziel);
             QString name = m.captured(2);
             if (name.isEmpty())
                 name = z ? z->titel.toHtmlEscaped() : m.captured(1);
@@ -257,7 +257,7 @@ QString Hilfedatei::alsHtml(const HilfeThema& t, bool mitTitel) const
     return html;
 }
 
-QString Hilfedatei::alsText(const HilfeThema& t) const
+QString Hilfedatei::AlsText(const HilfeThema& t) const
 {
     auto zeile = [this](const QString& roh) {
         QString aus;
@@ -268,7 +268,7 @@ QString Hilfedatei::alsText(const HilfeThema& t) const
             aus += roh.mid(pos, m.capturedStart() - pos);
             QString name = m.captured(2);
             if (name.isEmpty()) {
-                const HilfeThema* z = thema(m.captured(1).toInt());
+                const HilfeThema* z = Thema(m.captured(1).toInt());
                 name = z ? z->titel : m.captured(1);
             }
             aus += name;

@@ -26,28 +26,28 @@ public:
     enum class Zustand { Gelesen, NichtGefunden, NichtLesbar, KeineHilfedatei };
 
     // Reads the whole file at once; nothing is kept open.
-    static Hilfedatei laden(const QString& pfad);
-    static Hilfedatei ausText(const QString& text, const QString& pfad = QString());
+    static Hilfedatei Laden(const QString& pfad);
+    static Hilfedatei AusText(const QString& text, const QString& pfad = QString());
 
     Zustand zustand() const { return m_zustand; }
-    bool gelesen() const { return m_zustand == Zustand::Gelesen; }
-    QString pfad() const { return m_pfad; }
-    QString titel() const { return m_titel; }
-    const QList<HilfeThema>& themen() const { return m_themen; }
+    bool Gelesen() const { return m_zustand == Zustand::Gelesen; }
+    QString Pfad() const { return m_pfad; }
+    QString Titel() const { return m_titel; }
+    const QList<HilfeThema>& Themen() const { return m_themen; }
     // Lines the reader could not take (bad heading, twice the same id), for checking the files.
-    const QStringList& warnungen() const { return m_warnungen; }
+    const QStringList& Warnungen() const { return m_warnungen; }
 
-    const HilfeThema* thema(int id) const;
+    const HilfeThema* Thema(int id) const;
     // The contents topic, or the first topic when the file has none.
-    const HilfeThema* inhalt() const;
+    const HilfeThema* Inhalt() const;
 
     // Ids of the topics whose title or text holds every word of the search, ignoring case; all topics
     // for an empty search. In file order.
-    QList<int> suchen(const QString& begriff) const;
+    QList<int> Suchen(const QString& begriff) const;
 
     // The topic as HTML for the viewer (links as "#id" anchors) and as plain text for search and tests.
-    QString alsHtml(const HilfeThema& thema, bool mitTitel = true) const;
-    QString alsText(const HilfeThema& thema) const;
+    QString AlsHtml(const HilfeThema& thema, bool mitTitel = true) const;
+    QString AlsText(const HilfeThema& thema) const;
 
 private:
     Zustand m_zustand = Zustand::KeineHilfedatei;

@@ -89,39 +89,39 @@ Hilfeviewer::~Hilfeviewer()
         delete m_popup;
 }
 
-void Hilfeviewer::thema(const QString& datei, int id)
+void Hilfeviewer::Thema(const QString& datei, int id)
 {
     neuOeffnen(datei);
-    if (!m_datei.gelesen())
+    if (!m_datei.Gelesen())
         fehlerAnzeigen(dateiFehler(m_datei));
-    else if (!m_datei.thema(id))
+    else if (!m_datei.Thema(id))
         fehlerAnzeigen(QStringLiteral("Das Hilfethema %1 gibt es in „%2“ nicht.").arg(id).arg(anzeigePfad(datei)), id);
     else
         themaAnzeigen(id, false);
 }
 
-void Hilfeviewer::inhalt(const QString& datei)
+void Hilfeviewer::Inhalt(const QString& datei)
 {
     neuOeffnen(datei);
-    if (!m_datei.gelesen())
+    if (!m_datei.Gelesen())
         fehlerAnzeigen(dateiFehler(m_datei));
     else
-        themaAnzeigen(m_datei.inhalt()->id, false);
+        themaAnzeigen(m_datei.Inhalt()->id, false);
 }
 
-void Hilfeviewer::themenliste(const QString& datei)
+void Hilfeviewer::Themenliste(const QString& datei)
 {
-    inhalt(datei);
+    Inhalt(datei);
     if (m_suche) {
         m_suche->selectAll();
         m_suche->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void Hilfeviewer::popup(const QString& datei, int id)
+void Hilfeviewer::Popup(const QString& datei, int id)
 {
     // The pop-up reads its own copy: the window may be showing another file.
-    const Hilfedatei quelle = Hilfedatei::laden(datei);
+    const Hilfedatei quelle = Hilfedatei::Laden(datei);
     if (m_popup)
         m_popup->close();
 
@@ -130,13 +130,13 @@ void Hilfeviewer::popup(const QString& datei, int id)
     m_zuletzt.datei = datei;
     m_zuletzt.id = id;
     QString html;
-    const HilfeThema* t = quelle.gelesen() ? quelle.thema(id) : nullptr;
+    const HilfeThema* t = quelle.Gelesen() ? quelle.Thema(id) : nullptr;
     if (t) {
         m_zuletzt.titel = t->titel;
-        m_zuletzt.text = quelle.alsText(*t);
-        html = QStringLiteral("<p><b>%1</b></p>").arg(t->titel.toHtmlEscaped()) + quelle.alsHtml(*t, false);
+        m_zuletzt.text = quelle.AlsText(*t);
+        html = QStringLiteral("<p><b>%1</b></p>").arg(t->titel.toHtmlEscaped()) + quelle.AlsHtml(*t, false);
     } else {
-        m_zuletzt.fehler = quelle.gelesen()
+        m_zuletzt.fehler = quelle.Gelesen()
                                ? QStringLiteral("Das Hilfethema %1 gibt es in „%2“ nicht.")
                                      .arg(id)
                                      .arg(anzeigePfad(datei))
@@ -162,7 +162,7 @@ void Hilfeviewer::popup(const QString& datei, int id)
     const QString pfad = datei;
     connect(text, &QTextBrowser::anchorClicked, this, [this, p, pfad](const QUrl& ziel) {
         p->close();
-        thema(pfad, ziel.fragment().toInt());
+        Thema(pfad, ziel.fragment().toInt());
     });
 
     // As high as the text needs, up to about half the screen; longer topics scroll.
@@ -195,7 +195,7 @@ void Hilfeviewer::popup(const QString& datei, int id)
 void Hilfeviewer::neuOeffnen(const QString& pfad)
 {
     // Read anew at every request: the file may have appeared or changed meanwhile.
-    m_datei = Hilfedatei::laden(pfad);
+    m_datei = Hilfedatei::Laden(pfad);
     m_aktuell = -1;
     m_verlauf.clear();
     fensterZeigen();
@@ -204,7 +204,7 @@ void Hilfeviewer::neuOeffnen(const QString& pfad)
 
 QString Hilfeviewer::dateiFehler(const Hilfedatei& datei)
 {
-    const QString name = anzeigePfad(datei.pfad());
+    const QString name = anzeigePfad(datei.Pfad());
     switch (datei.zustand()) {
     case Hilfedatei::Zustand::NichtGefunden:
         if (name.isEmpty())
@@ -267,8 +267,8 @@ void Hilfeviewer::fensterBauen()
     haupt->addWidget(teiler);
 
     connect(inhaltKnopf, &QPushButton::clicked, this, [this] {
-        if (m_datei.gelesen())
-            themaAnzeigen(m_datei.inhalt()->id, true);
+        if (m_datei.Gelesen())
+            themaAnzeigen(m_datei.Inhalt()->id, true);
     });
     connect(zurueck, &QPushButton::clicked, this, [this] {
         if (!m_verlauf.isEmpty())
@@ -277,7 +277,7 @@ void Hilfeviewer::fensterBauen()
     connect(text, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         bool ok = false;
         const int id = url.fragment().toInt(&ok);
-        if (ok && m_datei.thema(id))
+        if (ok && m_datei.Thema(id))
             themaAnzeigen(id, true);
     });
     connect(suche, &QLineEdit::textChanged, this, [this] { listeFuellen(); });
@@ -304,7 +304,7 @@ void Hilfeviewer::fensterZeigen()
     if (!m_fenster)
         fensterBauen();
     anModalBinden();
-    const QString titel = m_datei.titel();
+    const QString titel = m_datei.Titel();
     m_fenster->setWindowTitle(titel.isEmpty() ? QStringLiteral("Hilfe") : QStringLiteral("Hilfe – ") + titel);
     // A new request starts with the whole list of the file.
     if (m_suche) {
@@ -318,23 +318,23 @@ void Hilfeviewer::fensterZeigen()
 
 void Hilfeviewer::themaAnzeigen(int id, bool merken)
 {
-    const HilfeThema* t = m_datei.thema(id);
+    const HilfeThema* t = m_datei.Thema(id);
     if (!t || !m_text)
         return;
     if (merken && m_aktuell >= 0 && m_aktuell != id)
         m_verlauf.append(m_aktuell);
     m_aktuell = id;
-    m_text->setHtml(m_datei.alsHtml(*t));
+    m_text->setHtml(m_datei.AlsHtml(*t));
     if (m_zurueck)
         m_zurueck->setEnabled(!m_verlauf.isEmpty());
     listeMarkieren(id);
 
     m_zuletzt = Anzeige();
     m_zuletzt.art = Art::Fenster;
-    m_zuletzt.datei = m_datei.pfad();
+    m_zuletzt.datei = m_datei.Pfad();
     m_zuletzt.id = id;
     m_zuletzt.titel = t->titel;
-    m_zuletzt.text = m_datei.alsText(*t);
+    m_zuletzt.text = m_datei.AlsText(*t);
 }
 
 void Hilfeviewer::fehlerAnzeigen(const QString& meldung, int id)
@@ -345,7 +345,7 @@ void Hilfeviewer::fehlerAnzeigen(const QString& meldung, int id)
         m_zurueck->setEnabled(false);
     m_zuletzt = Anzeige();
     m_zuletzt.art = Art::Fenster;
-    m_zuletzt.datei = m_datei.pfad();
+    m_zuletzt.datei = m_datei.Pfad();
     m_zuletzt.id = id;
     m_zuletzt.fehler = meldung;
 }
@@ -356,9 +356,9 @@ void Hilfeviewer::listeFuellen()
         return;
     const QSignalBlocker sperre(m_liste);
     m_liste->clear();
-    const QList<int> treffer = m_datei.suchen(m_suche->text());
+    const QList<int> treffer = m_datei.Suchen(m_suche->text());
     for (int id : treffer) {
-        auto* item = new QListWidgetItem(m_datei.thema(id)->titel, m_liste);
+        auto* item = new QListWidgetItem(m_datei.Thema(id)->titel, m_liste);
         item->setData(Qt::UserRole, id);
     }
     listeMarkieren(m_aktuell);

@@ -19,10 +19,10 @@ public:
     explicit Hilfeviewer(QObject* parent = nullptr);
     ~Hilfeviewer() override;
 
-    void thema(const QString& datei, int id) override;
-    void popup(const QString& datei, int id) override;
-    void inhalt(const QString& datei) override;
-    void themenliste(const QString& datei) override;
+    void Thema(const QString& datei, int id) override;
+    void Popup(const QString& datei, int id) override;
+    void Inhalt(const QString& datei) override;
+    void Themenliste(const QString& datei) override;
 
     // What the viewer showed last; a missing file or topic shows as fehler, with titel and text empty.
     enum class Art { Nichts, Fenster, Popup };
@@ -34,11 +34,11 @@ public:
         QString text;    // plain text of the topic
         QString fehler;  // the viewer's own German message
     };
-    const Anzeige& zuletzt() const { return m_zuletzt; }
+    const Anzeige& Zuletzt() const { return m_zuletzt; }
 
     // Null until first shown; the pop-up also after it closed.
-    QWidget* fenster() const { return m_fenster; }
-    QWidget* popupFenster() const { return m_popup; }
+    QWidget* Fenster() const { return m_fenster; }
+    QWidget* PopupFenster() const { return m_popup; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -2,24 +2,18 @@
 #include "platform/Info.h"
 
 #include "Versionsinfo.h"
+#include "basis/Zeilenende.h"
 
 QString InfoText()
 {
-    const QString zeilenende = QStringLiteral("\r\n");
-    return QString::fromUtf8(Versionsinfo::ProduktName) + zeilenende
-         + QString::fromUtf8(Versionsinfo::Beschreibung) + zeilenende
+    return QString::fromUtf8(Versionsinfo::ProduktName) + CRLF
+         + QString::fromUtf8(Versionsinfo::Beschreibung) + CRLF
          + QStringLiteral("Version %1.%2.%3").arg(Versionsinfo::Major).arg(Versionsinfo::Minor).arg(Versionsinfo::Revision)
-         + zeilenende + QStringLiteral("Stand: ") + QString::fromUtf8(Versionsinfo::Stand) + zeilenende
-         + QString::fromUtf8(Versionsinfo::Autor) + zeilenende;
+         + CRLF + QStringLiteral("Stand: ") + QString::fromUtf8(Versionsinfo::Stand) + CRLF
+         + QString::fromUtf8(Versionsinfo::Autor) + CRLF;
 }
 
 Meldung InfoMeldung()
 {
-    Meldung m;
-    m.text = InfoText();
-    m.titel = QStringLiteral("Information");
-    m.symbol = MeldungsSymbol::Information;
-    m.knoepfe = MeldungsKnoepfe::Ok;
-    m.vorgabe = Antwort::Ok;
-    return m;
+    return {.text = InfoText(), .titel = QStringLiteral("Information"), .symbol = MeldungsSymbol::Information};
 }

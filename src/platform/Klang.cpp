@@ -13,7 +13,7 @@ Klang::Klang(QObject* parent) : QObject(parent) {}
 
 Klang::~Klang() = default;
 
-void Klang::setModulPfad(const QString& datei)
+void Klang::SetzeModulPfad(const QString& datei)
 {
     m_modulPfad = datei;
     m_modulFehlt = false;
@@ -76,7 +76,7 @@ bool Klang::IstWavDatei(const QString& datei)
     return false;
 }
 
-bool Klang::abspielen(const QString& datei)
+bool Klang::Abspielen(const QString& datei)
 {
     const QFileInfo info(datei);
     if (!info.isFile() || !info.isReadable())
@@ -91,10 +91,10 @@ bool Klang::abspielen(const QString& datei)
     if (!s)
         return false;
     // Without an output device a sound seems to play forever and never fails: ask before playing.
-    if (!(m_ausgabeVorhanden ? m_ausgabeVorhanden() : s->ausgabeVorhanden()))
+    if (!(m_ausgabeVorhanden ? m_ausgabeVorhanden() : s->AusgabeVorhanden()))
         return false;
 
-    const bool gestartet = s->abspielen(pfad, [this, datei, pfad, stand] {
+    const bool gestartet = s->Abspielen(pfad, [this, datei, pfad, stand] {
         m_kaputt.insert(pfad, stand);
         emit spielFehler(datei);
     });
@@ -103,4 +103,4 @@ bool Klang::abspielen(const QString& datei)
     return gestartet;
 }
 
-void Klang::piepen() { QApplication::beep(); }
+void Klang::Piepen() { QApplication::beep(); }

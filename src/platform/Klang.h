@@ -21,15 +21,15 @@ public:
     // The module is loaded by the first sound that passes the file checks. Sound data the decoder
     // refuses is found only while loading: reported later through spielFehler, or by a false result
     // when the decoder was done before play() returned. Each failure is told once, one way or the other.
-    bool abspielen(const QString& datei) override;
-    void piepen() override;
+    bool Abspielen(const QString& datei) override;
+    void Piepen() override;
 
     // Whether an audio output exists; by default the sound module asks the system. Replaceable for tests.
-    void setAusgabePruefung(std::function<bool()> pruefung) { m_ausgabeVorhanden = std::move(pruefung); }
+    void SetzeAusgabePruefung(std::function<bool()> pruefung) { m_ausgabeVorhanden = std::move(pruefung); }
 
     // The sound module's file; by default the one in the program's folder. Takes effect at the next
     // load, so only until a module was loaded.
-    void setModulPfad(const QString& datei);
+    void SetzeModulPfad(const QString& datei);
 
     // RIFF/WAVE with a format chunk and a non-empty data chunk, all inside the file.
     static bool IstWavDatei(const QString& datei);

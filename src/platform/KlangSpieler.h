@@ -10,12 +10,12 @@ public:
     virtual ~KlangSpieler() = default;
 
     // Whether the system has an audio output at all.
-    virtual bool ausgabeVorhanden() = 0;
+    virtual bool AusgabeVorhanden() = 0;
 
     // Starts the WAV file without waiting; a sound still playing gives way. False when the decoder
     // refused the file already inside this call. When it refuses the file later, in the event loop,
     // gescheitert is called instead; each failure is told exactly once, one way or the other.
-    virtual bool abspielen(const QString& pfad, std::function<void()> gescheitert) = 0;
+    virtual bool Abspielen(const QString& pfad, std::function<void()> gescheitert) = 0;
 };
 
 // The module's one exported function; it returns a new player owned by the caller. The number

@@ -1,7 +1,8 @@
 // Message boxes with QMessageBox: German buttons, the Help button that shows help and keeps the box open.
 #include "platform/Meldungsbox.h"
 
-#include "dienste/Hilfedienst.h"
+#include "basis/Zeilenende.h"
+#include "dienste/Leerdienste.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,25 +31,25 @@ bool mitHilfe(MeldungsKnoepfe knoepfe)
     return knoepfe == MeldungsKnoepfe::OkHilfe || knoepfe == MeldungsKnoepfe::JaNeinHilfe;
 }
 
-// CR LF (and a stray CR) become line breaks for the label.
-QString zeilen(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 }  // namespace
 
-Meldungsbox::Meldungsbox(QWidget* owner, Hilfedienst* hilfe) : owner(owner), hilfe(hilfe) {}
-
-std::unique_ptr<QMessageBox> Meldungsbox::bauen(const Meldung& meldung) const
+Meldungsbox::Meldungsbox(QWidget* besitzer, Hilfedienst* hilfe)
+    : m_besitzer(besitzer), m_hilfe(Leerdienste::oderLeer(hilfe, Leerdienste::hilfe))
 {
-    auto box = std::make_unique<QMessageBox>(owner);
+}
+
+void Meldungsbox::SetzeBesitzer(QWidget* besitzer)
+{
+    m_besitzer = besitzer;
+}
+
+std::unique_ptr<QMessageBox> Meldungsbox::Bauen(const Meldung& meldung) const
+{
+    auto box = std::make_unique<QMessageBox>(m_besitzer);
     box->setWindowTitle(meldung.titel.isEmpty() ? QStringLiteral("Sudoku") : meldung.titel);
     box->setIcon(symbolVon(meldung.symbol));
     box->setTextFormat(Qt::PlainText);
-    box->setText(zeilen(meldung.text));
+    box->setText(MitLF(meldung.text));
 
     // The texts are set here so the buttons speak German even without Qt's translations.
     QPushButton* vorgabe = nullptr;
@@ -72,20 +73,18 @@ std::unique_ptr<QMessageBox> Meldungsbox::bauen(const Meldung& meldung) const
         hilfeKnopf->setText(QStringLiteral("&Hilfe"));
         // By default the Help button closes the box; help is shown beside the open box instead.
         QObject::disconnect(hilfeKnopf, &QAbstractButton::clicked, nullptr, nullptr);
-        Hilfedienst* dienst = hilfe;
+        Hilfedienst* dienst = m_hilfe;
         const QString datei = meldung.hilfeDatei;
         const int id = meldung.hilfeId;
-        QObject::connect(hilfeKnopf, &QAbstractButton::clicked, box.get(), [dienst, datei, id] {
-            if (dienst)
-                dienst->popup(datei, id);
-        });
+        QObject::connect(hilfeKnopf, &QAbstractButton::clicked, box.get(),
+                         [dienst, datei, id] { dienst->Popup(datei, id); });
     }
     box->setDefaultButton(vorgabe);
     box->setEscapeButton(abbruch);
     return box;
 }
 
-Antwort Meldungsbox::antwortVon(const QMessageBox& box)
+Antwort Meldungsbox::AntwortVon(const QMessageBox& box)
 {
     const QAbstractButton* geklickt = box.clickedButton();
     const QAbstractButton* ja = box.button(QMessageBox::Yes);
@@ -101,9 +100,9 @@ void Meldungsbox::ausfuehren(QMessageBox& box)
     box.exec();
 }
 
-Antwort Meldungsbox::zeigen(const Meldung& meldung)
+Antwort Meldungsbox::Zeigen(const Meldung& meldung)
 {
-    std::unique_ptr<QMessageBox> box = bauen(meldung);
+    std::unique_ptr<QMessageBox> box = Bauen(meldung);
     ausfuehren(*box);
-    return antwortVon(*box);
+    return AntwortVon(*box);
 }

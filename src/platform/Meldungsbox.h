@@ -10,22 +10,24 @@ class QWidget;
 
 class Meldungsbox : public Meldungsdienst {
 public:
-    // owner: the window the boxes are modal over (may be null); hilfe: for the Help button (may be null).
-    Meldungsbox(QWidget* owner, Hilfedienst* hilfe);
+    // besitzer: the window the boxes are modal over (may be null); hilfe: for the Help button (null: none).
+    Meldungsbox(QWidget* besitzer, Hilfedienst* hilfe);
+    // The window built after this service.
+    void SetzeBesitzer(QWidget* besitzer);
 
-    Antwort zeigen(const Meldung& meldung) override;
+    Antwort Zeigen(const Meldung& meldung) override;
 
     // The configured box, not yet shown.
-    std::unique_ptr<QMessageBox> bauen(const Meldung& meldung) const;
+    std::unique_ptr<QMessageBox> Bauen(const Meldung& meldung) const;
     // The answer of a box after it closed; a box closed without a button (Escape, window close)
     // counts as OK, or as No when the box asks Yes or No.
-    static Antwort antwortVon(const QMessageBox& box);
+    static Antwort AntwortVon(const QMessageBox& box);
 
 protected:
     // Runs the box modally. Tests replace it so nothing ever blocks.
     virtual void ausfuehren(QMessageBox& box);
 
 private:
-    QWidget* owner;
-    Hilfedienst* hilfe;
+    QWidget* m_besitzer;
+    Hilfedienst* m_hilfe;
 };

@@ -28,32 +28,32 @@ Schriftdialog::Schriftdialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Schriftart"));
 
-    cboSchriftart = new QFontComboBox(this);
-    cboSchriftart->setObjectName(QStringLiteral("cboSchriftart"));
+    m_cboSchriftart = new QFontComboBox(this);
+    m_cboSchriftart->setObjectName(QStringLiteral("cboSchriftart"));
     // Only faces that exist can be chosen.
-    cboSchriftart->setEditable(false);
+    m_cboSchriftart->setEditable(false);
 
-    spnGroesse = new QDoubleSpinBox(this);
-    spnGroesse->setObjectName(QStringLiteral("spnGroesse"));
-    spnGroesse->setRange(KleinsteGroesse, GroessteGroesse);
-    spnGroesse->setDecimals(1);
-    spnGroesse->setSingleStep(0.5);
-    spnGroesse->setSuffix(QStringLiteral(" pt"));
+    m_spnGroesse = new QDoubleSpinBox(this);
+    m_spnGroesse->setObjectName(QStringLiteral("spnGroesse"));
+    m_spnGroesse->setRange(KleinsteGroesse, GroessteGroesse);
+    m_spnGroesse->setDecimals(1);
+    m_spnGroesse->setSingleStep(0.5);
+    m_spnGroesse->setSuffix(QStringLiteral(" pt"));
 
-    chkFett = new QCheckBox(QStringLiteral("&Fett"), this);
-    chkFett->setObjectName(QStringLiteral("chkFett"));
-    chkKursiv = new QCheckBox(QStringLiteral("&Kursiv"), this);
-    chkKursiv->setObjectName(QStringLiteral("chkKursiv"));
+    m_chkFett = new QCheckBox(QStringLiteral("&Fett"), this);
+    m_chkFett->setObjectName(QStringLiteral("chkFett"));
+    m_chkKursiv = new QCheckBox(QStringLiteral("&Kursiv"), this);
+    m_chkKursiv->setObjectName(QStringLiteral("chkKursiv"));
 
-    cmdFarbe = new QPushButton(QStringLiteral("F&arbe..."), this);
-    cmdFarbe->setObjectName(QStringLiteral("cmdFarbe"));
+    m_cmdFarbe = new QPushButton(QStringLiteral("F&arbe..."), this);
+    m_cmdFarbe->setObjectName(QStringLiteral("cmdFarbe"));
 
-    lblVorschau = new QLabel(QStringLiteral("AaBbYyZz 123"), this);
-    lblVorschau->setObjectName(QStringLiteral("lblVorschau"));
-    lblVorschau->setAlignment(Qt::AlignCenter);
-    lblVorschau->setMinimumSize(280, 90);
-    lblVorschau->setFrameShape(QFrame::StyledPanel);
-    lblVorschau->setAutoFillBackground(true);
+    m_lblVorschau = new QLabel(QStringLiteral("AaBbYyZz 123"), this);
+    m_lblVorschau->setObjectName(QStringLiteral("lblVorschau"));
+    m_lblVorschau->setAlignment(Qt::AlignCenter);
+    m_lblVorschau->setMinimumSize(280, 90);
+    m_lblVorschau->setFrameShape(QFrame::StyledPanel);
+    m_lblVorschau->setAutoFillBackground(true);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -62,62 +62,62 @@ Schriftdialog::Schriftdialog(QWidget* parent) : QDialog(parent)
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* schnitt = new QHBoxLayout;
-    schnitt->addWidget(chkFett);
-    schnitt->addWidget(chkKursiv);
+    schnitt->addWidget(m_chkFett);
+    schnitt->addWidget(m_chkKursiv);
     schnitt->addStretch();
 
     auto* formular = new QFormLayout;
-    formular->addRow(QStringLiteral("Schrift&art:"), cboSchriftart);
-    formular->addRow(QStringLiteral("&Größe:"), spnGroesse);
+    formular->addRow(QStringLiteral("Schrift&art:"), m_cboSchriftart);
+    formular->addRow(QStringLiteral("&Größe:"), m_spnGroesse);
     formular->addRow(QStringLiteral("Schriftschnitt:"), schnitt);
-    formular->addRow(QStringLiteral("Textfarbe:"), cmdFarbe);
+    formular->addRow(QStringLiteral("Textfarbe:"), m_cmdFarbe);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(formular);
     spalte->addWidget(new QLabel(QStringLiteral("Vorschau:"), this));
-    spalte->addWidget(lblVorschau, 1);
+    spalte->addWidget(m_lblVorschau, 1);
     spalte->addWidget(knoepfe);
 
-    connect(cboSchriftart, &QFontComboBox::currentFontChanged, this, &Schriftdialog::vorschauErneuern);
-    connect(spnGroesse, &QDoubleSpinBox::valueChanged, this, &Schriftdialog::vorschauErneuern);
-    connect(chkFett, &QCheckBox::toggled, this, &Schriftdialog::vorschauErneuern);
-    connect(chkKursiv, &QCheckBox::toggled, this, &Schriftdialog::vorschauErneuern);
-    connect(cmdFarbe, &QPushButton::clicked, this, [this] {
-        if (std::optional<QColor> neu = farbeAuswaehlen(aktuelleFarbe))
+    connect(m_cboSchriftart, &QFontComboBox::currentFontChanged, this, &Schriftdialog::vorschauErneuern);
+    connect(m_spnGroesse, &QDoubleSpinBox::valueChanged, this, &Schriftdialog::vorschauErneuern);
+    connect(m_chkFett, &QCheckBox::toggled, this, &Schriftdialog::vorschauErneuern);
+    connect(m_chkKursiv, &QCheckBox::toggled, this, &Schriftdialog::vorschauErneuern);
+    connect(m_cmdFarbe, &QPushButton::clicked, this, [this] {
+        if (std::optional<QColor> neu = farbeAuswaehlen(m_aktuelleFarbe))
             setFarbe(*neu);
     });
 
-    setFarbe(aktuelleFarbe);
+    setFarbe(m_aktuelleFarbe);
 }
 
-QString Schriftdialog::schriftart() const { return cboSchriftart->currentFont().family(); }
+QString Schriftdialog::schriftart() const { return m_cboSchriftart->currentFont().family(); }
 
 void Schriftdialog::setSchriftart(const QString& name)
 {
     if (!name.isEmpty())
-        cboSchriftart->setCurrentFont(QFont(name));
+        m_cboSchriftart->setCurrentFont(QFont(name));
 }
 
-double Schriftdialog::groesse() const { return spnGroesse->value(); }
-void Schriftdialog::setGroesse(double punkte) { spnGroesse->setValue(punkte); }
-bool Schriftdialog::fett() const { return chkFett->isChecked(); }
-void Schriftdialog::setFett(bool an) { chkFett->setChecked(an); }
-bool Schriftdialog::kursiv() const { return chkKursiv->isChecked(); }
-void Schriftdialog::setKursiv(bool an) { chkKursiv->setChecked(an); }
-QColor Schriftdialog::farbe() const { return aktuelleFarbe; }
+double Schriftdialog::groesse() const { return m_spnGroesse->value(); }
+void Schriftdialog::setGroesse(double punkte) { m_spnGroesse->setValue(punkte); }
+bool Schriftdialog::fett() const { return m_chkFett->isChecked(); }
+void Schriftdialog::setFett(bool an) { m_chkFett->setChecked(an); }
+bool Schriftdialog::kursiv() const { return m_chkKursiv->isChecked(); }
+void Schriftdialog::setKursiv(bool an) { m_chkKursiv->setChecked(an); }
+QColor Schriftdialog::farbe() const { return m_aktuelleFarbe; }
 
 void Schriftdialog::setFarbe(const QColor& farbe)
 {
-    aktuelleFarbe = farbe;
+    m_aktuelleFarbe = farbe;
     QPixmap muster(16, 16);
     muster.fill(farbe);
-    cmdFarbe->setIcon(QIcon(muster));
+    m_cmdFarbe->setIcon(QIcon(muster));
     vorschauErneuern();
 }
 
 QFont Schriftdialog::vorschauSchrift() const
 {
-    QFont schrift = cboSchriftart->currentFont();
+    QFont schrift = m_cboSchriftart->currentFont();
     schrift.setPointSizeF(groesse());
     schrift.setBold(fett());
     schrift.setItalic(kursiv());
@@ -126,11 +126,11 @@ QFont Schriftdialog::vorschauSchrift() const
 
 void Schriftdialog::vorschauErneuern()
 {
-    lblVorschau->setFont(vorschauSchrift());
-    QPalette palette = lblVorschau->palette();
-    palette.setColor(QPalette::WindowText, aktuelleFarbe);
+    m_lblVorschau->setFont(vorschauSchrift());
+    QPalette palette = m_lblVorschau->palette();
+    palette.setColor(QPalette::WindowText, m_aktuelleFarbe);
     palette.setColor(QPalette::Window, Qt::white);
-    lblVorschau->setPalette(palette);
+    m_lblVorschau->setPalette(palette);
 }
 
 std::optional<QColor> Schriftdialog::farbeAuswaehlen(const QColor& aktuell)

@@ -33,7 +33,7 @@ public:
     void setFarbe(const QColor& farbe);
 
     QFont vorschauSchrift() const;
-    QPushButton* farbKnopf() const { return cmdFarbe; }
+    QPushButton* farbKnopf() const { return m_cmdFarbe; }
 
 protected:
     // Asks for a colour; nothing when the user cancels. Tests replace it.
@@ -42,11 +42,11 @@ protected:
 private:
     void vorschauErneuern();
 
-    QFontComboBox* cboSchriftart;
-    QDoubleSpinBox* spnGroesse;
-    QCheckBox* chkFett;
-    QCheckBox* chkKursiv;
-    QPushButton* cmdFarbe;
-    QLabel* lblVorschau;
-    QColor aktuelleFarbe = Qt::black;
+    QFontComboBox* m_cboSchriftart;
+    QDoubleSpinBox* m_spnGroesse;
+    QCheckBox* m_chkFett;
+    QCheckBox* m_chkKursiv;
+    QPushButton* m_cmdFarbe;
+    QLabel* m_lblVorschau;
+    QColor m_aktuelleFarbe = Qt::black;
 };

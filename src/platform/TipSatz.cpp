@@ -54,7 +54,7 @@ TipSatz::~TipSatz() = default;
 TipSatz::TipSatz(TipSatz&&) noexcept = default;
 TipSatz& TipSatz::operator=(TipSatz&&) noexcept = default;
 
-void TipSatz::leeren()
+void TipSatz::Leeren()
 {
     m_bloecke.clear();
     m_breite = 0;
@@ -63,7 +63,7 @@ void TipSatz::leeren()
 
 // Takes the last shown line of the last block out of it and shows it on its own instead, cut to
 // the width and ended by "…".
-void TipSatz::auslassen(const QFont& schrift, int zeilenBreite)
+void TipSatz::Auslassen(const QFont& schrift, int zeilenBreite)
 {
     Block& block = m_bloecke.back();
     const QTextLine zeile = block.layout->lineAt(block.sichtbar - 1);
@@ -86,9 +86,9 @@ void TipSatz::auslassen(const QFont& schrift, int zeilenBreite)
     m_bloecke.push_back(std::move(ende));
 }
 
-void TipSatz::setzen(const QString& text, const QFont& schrift, bool umbrechen, int zeilenBreite, int hoechstHoehe)
+void TipSatz::Setzen(const QString& text, const QFont& schrift, bool umbrechen, int zeilenBreite, int hoechstHoehe)
 {
-    leeren();
+    Leeren();
     const QFontMetricsF masse(schrift);
     const qsizetype hoechstZeilen = static_cast<qsizetype>(hoechstHoehe / std::max<qreal>(1, masse.height())) + 1;
     const qsizetype hoechstZeichen = (umbrechen ? hoechstZeilen : 1) * (zeilenBreite + 1);
@@ -122,10 +122,10 @@ void TipSatz::setzen(const QString& text, const QFont& schrift, bool umbrechen, 
             abgeschnitten = true;  // the part taken fitted, but the line goes on
         m_bloecke.push_back(std::move(block));
         ausgelassen = zuBreit;
-        if (zuBreit) auslassen(schrift, zeilenBreite);  // a line wider than the window ends at its edge
+        if (zuBreit) Auslassen(schrift, zeilenBreite);  // a line wider than the window ends at its edge
     }
     if (!absaetze.fertig()) abgeschnitten = true;
-    if (abgeschnitten && !m_bloecke.empty() && !ausgelassen) auslassen(schrift, zeilenBreite);
+    if (abgeschnitten && !m_bloecke.empty() && !ausgelassen) Auslassen(schrift, zeilenBreite);
     qreal breite = 0;
     for (const Block& block : m_bloecke)
         for (int i = 0; i < block.sichtbar; ++i)
@@ -134,7 +134,7 @@ void TipSatz::setzen(const QString& text, const QFont& schrift, bool umbrechen, 
     m_hoehe = static_cast<int>(std::ceil(y));
 }
 
-QStringList TipSatz::zeilen() const
+QStringList TipSatz::Zeilen() const
 {
     QStringList ergebnis;
     for (const Block& block : m_bloecke)
@@ -145,7 +145,7 @@ QStringList TipSatz::zeilen() const
     return ergebnis;
 }
 
-void TipSatz::malen(QPainter* maler, const QPointF& ort) const
+void TipSatz::Malen(QPainter* maler, const QPointF& ort) const
 {
     for (const Block& block : m_bloecke)
         for (int i = 0; i < block.sichtbar; ++i) block.layout->lineAt(i).draw(maler, ort);

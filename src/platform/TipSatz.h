@@ -21,13 +21,13 @@ public:
     TipSatz(TipSatz&&) noexcept;
     TipSatz& operator=(TipSatz&&) noexcept;
 
-    void setzen(const QString& text, const QFont& schrift, bool umbrechen, int zeilenBreite, int hoechstHoehe);
-    void leeren();
+    void Setzen(const QString& text, const QFont& schrift, bool umbrechen, int zeilenBreite, int hoechstHoehe);
+    void Leeren();
 
-    int breite() const { return m_breite; }  // of the widest shown line, at most zeilenBreite
-    int hoehe() const { return m_hoehe; }
-    QStringList zeilen() const;  // the shown lines
-    void malen(QPainter* maler, const QPointF& ort) const;
+    int Breite() const { return m_breite; }  // of the widest shown line, at most zeilenBreite
+    int Hoehe() const { return m_hoehe; }
+    QStringList Zeilen() const;  // the shown lines
+    void Malen(QPainter* maler, const QPointF& ort) const;
 
 private:
     // Per text line its layout and how many of its lines are shown.
@@ -35,7 +35,7 @@ private:
         std::unique_ptr<QTextLayout> layout;
         int sichtbar = 0;
     };
-    void auslassen(const QFont& schrift, int zeilenBreite);
+    void Auslassen(const QFont& schrift, int zeilenBreite);
 
     std::vector<Block> m_bloecke;
     int m_breite = 0;

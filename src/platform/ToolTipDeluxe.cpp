@@ -1,10 +1,12 @@
 // The tooltip window and its drawing: registered widgets, timers, layout of title and text, balloon shape.
 #include "platform/ToolTipDeluxe.h"
+#include "basis/Zeilenende.h"
 #include "platform/Colorref.h"
+#include "platform/Schriftdialog.h"
 #include "platform/TipSatz.h"
 
-#include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
@@ -34,15 +36,6 @@ constexpr int SymbolAbstand = 6;                   // between icon and title
 constexpr int TitelAbstand = 5;                    // between title row and text
 constexpr int CursorHoehe = 20;                    // a plain tip hangs this far below the mouse
 
-int RundenHalbGerade(double x)
-{
-    const double unten = std::floor(x);
-    const double rest = x - unten;
-    if (rest > 0.5) return static_cast<int>(unten) + 1;
-    if (rest < 0.5) return static_cast<int>(unten);
-    return std::fmod(unten, 2.0) == 0.0 ? static_cast<int>(unten) : static_cast<int>(unten) + 1;
-}
-
 // a * b / c, rounded to the nearest whole number, a half away from zero.
 int MulDiv(int a, int b, int c)
 {
@@ -55,7 +48,7 @@ int MulDiv(int a, int b, int c)
 QString Einzeilig(const QString& titel)
 {
     QString einzeilig = titel;
-    einzeilig.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    einzeilig.replace(CRLF, QLatin1String(" "));
     einzeilig.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return einzeilig;
 }
@@ -69,8 +62,8 @@ public:
     ~TipFenster() override;
 
     void registrieren(QWidget* control, const QString& text, bool zentriert);
-    bool zeigen(QWidget* control);
-    void verbergen();
+    bool Zeigen(QWidget* control);
+    void Verbergen();
     // After a change of text, title, font or width: lays the showing tip out again.
     void erneuern();
 
@@ -139,10 +132,10 @@ TipFenster::TipFenster(QWidget* eigner_, bool immer_, bool ballon_)
     verzoegerungsUhr.setSingleShot(true);
     anzeigeUhr.setSingleShot(true);
     connect(&verzoegerungsUhr, &QTimer::timeout, this, [this] {
-        if (kandidat) zeigen(kandidat);
+        if (kandidat) Zeigen(kandidat);
     });
     connect(&anzeigeUhr, &QTimer::timeout, this, [this] {
-        verbergen();
+        Verbergen();
         gesperrt = true;
     });
 }
@@ -166,7 +159,7 @@ void TipFenster::registrieren(QWidget* control, const QString& text, bool zentri
                 kandidat = nullptr;
                 verzoegerungsUhr.stop();
             }
-            if (isVisible() && (!gezeigt || gezeigt.data() == weg)) verbergen();
+            if (isVisible() && (!gezeigt || gezeigt.data() == weg)) Verbergen();
         });
     } else {
         it->text = text;
@@ -174,7 +167,7 @@ void TipFenster::registrieren(QWidget* control, const QString& text, bool zentri
     }
     if (gezeigt == control) {
         if (text.isEmpty()) {
-            verbergen();
+            Verbergen();
         } else {
             ankerSetzen(control, zentriert);
             erneuern();
@@ -182,7 +175,7 @@ void TipFenster::registrieren(QWidget* control, const QString& text, bool zentri
     }
 }
 
-bool TipFenster::zeigen(QWidget* control)
+bool TipFenster::Zeigen(QWidget* control)
 {
     if (!control) return false;
     const auto it = werkzeuge.constFind(control);
@@ -201,11 +194,11 @@ bool TipFenster::zeigen(QWidget* control)
     return true;
 }
 
-void TipFenster::verbergen()
+void TipFenster::Verbergen()
 {
     anzeigeUhr.stop();
     gezeigt = nullptr;
-    satz.leeren();
+    satz.Leeren();
     textBreite = 0;
     hide();
 }
@@ -266,9 +259,9 @@ void TipFenster::aufbauen()
     const int raum = std::max(frei.bottom() + 1 - ankerUnten.y(), ankerOben.y() - frei.top() - (ballon ? 0 : 2));
     const int hoechstHoehe = std::max(1, raum - 2 * randY - (ballon ? StielHoehe : 0) - titelHoehe -
                                              (titelHoehe > 0 ? TitelAbstand : 0));
-    satz.setzen(it->text, schrift, maxBreite > 0, zeilenBreite, hoechstHoehe);
-    textBreite = satz.breite();
-    const int textHoehe = satz.hoehe();
+    satz.Setzen(it->text, schrift, maxBreite > 0, zeilenBreite, hoechstHoehe);
+    textBreite = satz.Breite();
+    const int textHoehe = satz.Hoehe();
 
     const int inhaltBreite = std::max(textBreite, titelBreite);
     const int inhaltHoehe = titelHoehe + (titelHoehe > 0 ? TitelAbstand : 0) + textHoehe;
@@ -357,7 +350,7 @@ void TipFenster::paintEvent(QPaintEvent*)
         const int grundlinie = titelZeile.top() + (titelZeile.height() - fm.height()) / 2 + fm.ascent();
         p.drawText(QPoint(x, grundlinie), titelGezeigt);
     }
-    satz.malen(&p, textPos);
+    satz.Malen(&p, textPos);
 }
 
 bool TipFenster::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -385,7 +378,7 @@ bool TipFenster::eventFilter(QObject* objekt, QEvent* ereignis)
             verzoegerungsUhr.stop();
         }
         gesperrt = false;
-        if (gezeigt == control) verbergen();
+        if (gezeigt == control) Verbergen();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -394,14 +387,14 @@ bool TipFenster::eventFilter(QObject* objekt, QEvent* ereignis)
             verzoegerungsUhr.stop();
             gesperrt = true;
         }
-        if (gezeigt == control) verbergen();
+        if (gezeigt == control) Verbergen();
         break;
     case QEvent::Hide:
         if (kandidat == control) {
             kandidat = nullptr;
             verzoegerungsUhr.stop();
         }
-        if (gezeigt == control) verbergen();
+        if (gezeigt == control) Verbergen();
         break;
     default:
         break;
@@ -495,19 +488,19 @@ void clsToolTipDeluxe::SetToolTipTitle(const QString& strTitle, int iTitleIcon)
     m_fenster->erneuern();
 }
 
-bool clsToolTipDeluxe::zeigeFuer(QWidget* objControl)
+bool clsToolTipDeluxe::ZeigeFuer(QWidget* objControl)
 {
-    return m_fenster && m_fenster->zeigen(objControl);
+    return m_fenster && m_fenster->Zeigen(objControl);
 }
 
-void clsToolTipDeluxe::verbergen()
+void clsToolTipDeluxe::Verbergen()
 {
-    if (m_fenster) m_fenster->verbergen();
+    if (m_fenster) m_fenster->Verbergen();
 }
 
 int clsToolTipDeluxe::FontHoehe(double punkte, int dpiY)
 {
-    return -MulDiv(RundenHalbGerade(punkte), dpiY, 72);
+    return -MulDiv(PunkteRunden(punkte), dpiY, 72);
 }
 
 QColor clsToolTipDeluxe::FarbeAusColorref(quint32 lColor)
@@ -515,56 +508,56 @@ QColor clsToolTipDeluxe::FarbeAusColorref(quint32 lColor)
     return FarbeVonColorref(lColor);
 }
 
-bool clsToolTipDeluxe::istErstellt() const { return !m_fenster.isNull(); }
+bool clsToolTipDeluxe::IstErstellt() const { return !m_fenster.isNull(); }
 
-int clsToolTipDeluxe::sichtbarZeit() const
+int clsToolTipDeluxe::SichtbarZeit() const
 {
     return m_fenster ? m_fenster->sichtbarZeit : StandardSichtbarZeit;
 }
 
-int clsToolTipDeluxe::verzoegerung() const
+int clsToolTipDeluxe::Verzoegerung() const
 {
     return m_fenster ? m_fenster->verzoegerung : StandardVerzoegerung;
 }
 
-QColor clsToolTipDeluxe::textFarbe() const
+QColor clsToolTipDeluxe::TextFarbe() const
 {
     return m_fenster ? m_fenster->textFarbe : QToolTip::palette().color(QPalette::ToolTipText);
 }
 
-QColor clsToolTipDeluxe::hintergrundFarbe() const
+QColor clsToolTipDeluxe::HintergrundFarbe() const
 {
     return m_fenster ? m_fenster->hintergrund : QToolTip::palette().color(QPalette::ToolTipBase);
 }
 
-QFont clsToolTipDeluxe::schrift() const { return m_fenster ? m_fenster->schrift : QToolTip::font(); }
+QFont clsToolTipDeluxe::Schrift() const { return m_fenster ? m_fenster->schrift : QToolTip::font(); }
 
-int clsToolTipDeluxe::schriftHoehe() const { return m_fenster ? m_fenster->schriftHoehe : 0; }
+int clsToolTipDeluxe::SchriftHoehe() const { return m_fenster ? m_fenster->schriftHoehe : 0; }
 
-bool clsToolTipDeluxe::istBallon() const { return m_fenster && m_fenster->ballon; }
+bool clsToolTipDeluxe::IstBallon() const { return m_fenster && m_fenster->ballon; }
 
-QString clsToolTipDeluxe::textVon(const QWidget* objControl) const
+QString clsToolTipDeluxe::TextVon(const QWidget* objControl) const
 {
     return m_fenster ? m_fenster->werkzeuge.value(objControl).text : QString();
 }
 
-QString clsToolTipDeluxe::titel() const { return m_fenster ? m_fenster->titel : QString(); }
+QString clsToolTipDeluxe::Titel() const { return m_fenster ? m_fenster->titel : QString(); }
 
-int clsToolTipDeluxe::titelSymbol() const { return m_fenster ? m_fenster->symbol : 0; }
+int clsToolTipDeluxe::TitelSymbol() const { return m_fenster ? m_fenster->symbol : 0; }
 
-QWidget* clsToolTipDeluxe::zeigtFuer() const
+QWidget* clsToolTipDeluxe::ZeigtFuer() const
 {
     return m_fenster && m_fenster->isVisible() ? m_fenster->gezeigt.data() : nullptr;
 }
 
-QStringList clsToolTipDeluxe::angezeigteZeilen() const
+QStringList clsToolTipDeluxe::AngezeigteZeilen() const
 {
     QStringList ergebnis;
-    if (!zeigtFuer()) return ergebnis;
-    ergebnis = m_fenster->satz.zeilen();
+    if (!ZeigtFuer()) return ergebnis;
+    ergebnis = m_fenster->satz.Zeilen();
     return ergebnis;
 }
 
-int clsToolTipDeluxe::textBreite() const { return zeigtFuer() ? m_fenster->textBreite : 0; }
+int clsToolTipDeluxe::TextBreite() const { return ZeigtFuer() ? m_fenster->textBreite : 0; }
 
 QWidget* clsToolTipDeluxe::tipFenster() const { return m_fenster.data(); }

@@ -48,9 +48,9 @@ public:
     void SetToolTipTitle(const QString& strTitle, int iTitleIcon);
 
     // The path the mouse takes after resting DelayTime ms on a widget. False when no tip shows.
-    bool zeigeFuer(QWidget* objControl);
+    bool ZeigeFuer(QWidget* objControl);
     // Hides the tip, as when the mouse leaves the widget.
-    void verbergen();
+    void Verbergen();
 
     // Character height in pixels (negative) for a size in points on a display with dpiY pixels per
     // logical inch: the points rounded half to even, scaled and rounded like MulDiv.
@@ -58,21 +58,21 @@ public:
     static QColor FarbeAusColorref(quint32 lColor);
 
     // Read access, mainly for tests. Without a window: the start values and nothing registered.
-    bool istErstellt() const;
-    int maxBreite() const { return m_maxBreite; }
-    int sichtbarZeit() const;
-    int verzoegerung() const;
-    QColor textFarbe() const;
-    QColor hintergrundFarbe() const;
-    QFont schrift() const;
-    int schriftHoehe() const;  // as computed by Font; 0 until a font was set
-    bool istBallon() const;
-    QString textVon(const QWidget* objControl) const;  // empty when not registered
-    QString titel() const;
-    int titelSymbol() const;
-    QWidget* zeigtFuer() const;           // the widget whose tip is showing, or nullptr
-    QStringList angezeigteZeilen() const;  // the showing tip's text lines after wrapping
-    int textBreite() const;                // width of the showing tip's text block in pixels
+    bool IstErstellt() const;
+    int MaxBreite() const { return m_maxBreite; }
+    int SichtbarZeit() const;
+    int Verzoegerung() const;
+    QColor TextFarbe() const;
+    QColor HintergrundFarbe() const;
+    QFont Schrift() const;
+    int SchriftHoehe() const;  // as computed by Font; 0 until a font was set
+    bool IstBallon() const;
+    QString TextVon(const QWidget* objControl) const;  // empty when not registered
+    QString Titel() const;
+    int TitelSymbol() const;
+    QWidget* ZeigtFuer() const;           // the widget whose tip is showing, or nullptr
+    QStringList AngezeigteZeilen() const;  // the showing tip's text lines after wrapping
+    int TextBreite() const;                // width of the showing tip's text block in pixels
     QWidget* tipFenster() const;
 
 private:

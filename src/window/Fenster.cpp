@@ -19,11 +19,10 @@
 #include <QHelpEvent>
 #include <cmath>
 
-#include "dienste/Hilfedienst.h"
-#include "dienste/Klangdienst.h"
-#include "dienste/Meldungsdienst.h"
-#include "files/Dateibefehle.h"
 #include "basis/Pfade.h"
+#include "basis/Zeilenende.h"
+#include "dienste/Leerdienste.h"
+#include "files/Dateibefehle.h"
 #include "platform/ToolTipDeluxe.h"
 #include "window/Notizeditor.h"
 #include "window/Aussehen.h"
@@ -35,10 +34,6 @@
 #include "window/Zeilenliste.h"
 #include "window/Zellenfeld.h"
 #include "Versionsinfo.h"
-
-namespace {
-const QString CRLF = QStringLiteral("\r\n");
-}  // namespace
 
 using namespace Aussehen;
 
@@ -56,8 +51,18 @@ private:
     frmSudoku& m_f;
 };
 
-frmSudoku::frmSudoku(QWidget* parent) : QMainWindow(parent) {
+frmSudoku::frmSudoku(FensterDienste dienste, const Startwerte& werte, QWidget* parent)
+    : QMainWindow(parent),
+      m_dienste{Leerdienste::oderLeer(dienste.meldung, Leerdienste::meldung),
+                Leerdienste::oderLeer(dienste.dialoge, Leerdienste::dialoge),
+                Leerdienste::oderLeer(dienste.hilfe, Leerdienste::hilfe),
+                Leerdienste::oderLeer(dienste.klang, Leerdienste::klang)},
+      m_werte(werte) {
     setObjectName(QStringLiteral("frmSudoku"));
+    m_tips = std::make_unique<Tips>(*this);
+    m_brett = std::make_unique<Brett>(werte, Brett::Dienste{m_dienste.meldung, m_dienste.klang, m_tips.get()}, this);
+    m_datei = std::make_unique<Dateibefehle>(*m_brett, werte, m_dienste.meldung, m_dienste.dialoge);
+    m_tip = std::make_unique<clsToolTipDeluxe>();
 }
 
 frmSudoku::~frmSudoku() = default;
@@ -68,37 +73,26 @@ QAction* frmSudoku::aktion(const QString& name) const {
 
 // --- start-up ----------------------------------------------------------------------------------
 
-void frmSudoku::Form_Load(FensterDienste dienste, const QString& programmOrdner, const QString& datenPfad) {
-    m_dienste = dienste;
-    m_programmOrdner = programmOrdner;
-    m_tips = std::make_unique<Tips>(*this);
-    m_brett = std::make_unique<Brett>(Brett::Dienste{dienste.meldung, dienste.klang, m_tips.get()}, this);
-
-    m_tip = std::make_unique<clsToolTipDeluxe>();
+void frmSudoku::Form_Load() {
     m_tip->Create(this, true, true);
     m_tip->MaxWidth(400);
     m_tip->VisibleTime(10000);
     m_tip->DelayTime(500);
 
-    m_brett->ProduktName = QString::fromUtf8(Versionsinfo::ProduktName);
-    m_brett->ProgrammOrdner = programmOrdner;
-    m_datei = std::make_unique<Dateibefehle>(*m_brett, dienste.meldung, dienste.dialoge);
-    m_datenPfadVorgabe = datenPfad;
-
     Initialisieren();
 
     show();
     fensterGroesseSetzen();  // the frame is known now
-    m_brett->BeispielLaden();
     const QFont tipSchrift = schrift(QStringLiteral("Arial"), 10);
     m_tip->Font(&tipSchrift);
-    for (int n = 0; n < 81; ++n) {
-        m_tip->ToolTipBackColor(Fensterfarben::TipGrund);
-        m_tip->ToolTipTextColor(Fensterfarben::TipSchrift);
-        m_brett->NotizenStartwert(n);
-    }
+    m_tip->ToolTipBackColor(Fensterfarben::TipGrund);
+    m_tip->ToolTipTextColor(Fensterfarben::TipSchrift);
+    m_brett->Starten();
     move(0, 0);
-    m_brett->AufnahmeStarten();
+}
+
+void frmSudoku::AufgabeLaden(const QString& datei) {
+    m_datei->AufgabeLaden(datei);
 }
 
 void frmSudoku::Initialisieren() {
@@ -110,7 +104,7 @@ void frmSudoku::Initialisieren() {
     MenueFarbeSetzen(MenueArt::Leiste, Fensterfarben::Hintergrund, 0, false);
     MenueFarbeSetzen(MenueArt::Systemmenue, Fensterfarben::Hintergrund, 0, false);
 
-    b.SetzeTitel(b.ProduktName + b.AufgabeDatei());
+    b.SetzeTitel(m_werte.ProduktName + b.AufgabeDatei());
     const qreal dpiX = screen() ? screen()->logicalDotsPerInchX() : 96.0;
     const qreal dpiY = screen() ? screen()->logicalDotsPerInchY() : 96.0;
     m_tppX = std::max(1, int(std::lround(1440.0 / dpiX)));
@@ -124,20 +118,13 @@ void frmSudoku::Initialisieren() {
     FensterAnordnen();
 
     // The data folder, every missing level of it; reported once when it cannot be made.
-    b.DatenPfad = m_datenPfadVorgabe.isEmpty() ? Pfade::SpezialOrdner() + QStringLiteral("/Sudoku") : m_datenPfadVorgabe;
-    if (!Pfade::PfadExistiert(b.DatenPfad) && !Pfade::OrdnerAnlegen(b.DatenPfad) && m_dienste.meldung) {
-        Meldung m;
-        m.text = QStringLiteral("Der Datenordner „%1“ konnte nicht angelegt werden.").arg(b.DatenPfad) + CRLF +
-                 QStringLiteral("Aufgaben und Zustände lassen sich erst speichern, wenn es ihn gibt.");
-        m.titel = QStringLiteral("Achtung!");
-        m.symbol = MeldungsSymbol::Ausruf;
-        m_dienste.meldung->zeigen(m);
-    }
-    m_datei->ZustandDatei = Pfade::MitBackslash(b.DatenPfad) + QStringLiteral("SudokuZustand") + QStringLiteral(".SUA");
-    b.HilfeDatei = Pfade::MitBackslash(m_programmOrdner) + QStringLiteral("sudoku.hlp");
-    b.PopupHilfeDatei = Pfade::PfadVerbinden(m_programmOrdner, QStringLiteral("sudoku_popups.hlp"));
-    m_datei->HilfeDatei = b.HilfeDatei;
-    m_datei->PopupHilfeDatei = b.PopupHilfeDatei;
+    const QString& daten = m_werte.DatenPfad;
+    if (!Pfade::PfadExistiert(daten) && !Pfade::OrdnerAnlegen(daten))
+        m_dienste.meldung->Zeigen(
+            {.text = QStringLiteral("Der Datenordner „%1“ konnte nicht angelegt werden.").arg(daten) + CRLF +
+                     QStringLiteral("Aufgaben und Zustände lassen sich erst speichern, wenn es ihn gibt."),
+             .titel = QStringLiteral("Achtung!"),
+             .symbol = MeldungsSymbol::Ausruf});
     // Selecting "Keine Prüfung" runs its action.
     if (m_optPruefung[0]->isChecked()) b.optPruefungKlick(0);
     else m_optPruefung[0]->setChecked(true);
@@ -261,8 +248,8 @@ void frmSudoku::hilfeIdSetzen(QWidget* w, int id) {
 bool frmSudoku::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() == QEvent::WhatsThis) {
         const int id = obj->property("WhatsThisHelpID").toInt();
-        if (id && m_dienste.hilfe) {
-            m_dienste.hilfe->popup(m_brett->HilfeDatei, id);
+        if (id) {
+            m_dienste.hilfe->Popup(m_werte.HilfeDatei, id);
             QWhatsThis::leaveWhatsThisMode();  // one topic per click, then back to normal input
             e->accept();
             return true;
@@ -281,7 +268,7 @@ void frmSudoku::verbinden() {
         connect(z, &Zellenfeld::mausGedrueckt, this, &frmSudoku::zelleMaus);
         connect(z, &Zellenfeld::tastenfeldGewuenscht, b, &Brett::MausInput);
         connect(z, &Zellenfeld::pfeil, this, &frmSudoku::zellePfeil);
-        connect(z, &Zellenfeld::abgewiesen, this, [this] { if (m_dienste.klang) m_dienste.klang->piepen(); });
+        connect(z, &Zellenfeld::abgewiesen, this, [this] { m_dienste.klang->Piepen(); });
         hilfeIdSetzen(z, 7000);
     }
     connect(m_lstMoegliche, &QListWidget::itemClicked, this,
@@ -307,14 +294,10 @@ void frmSudoku::verbinden() {
     connect(m_txtHilfe, &QPlainTextEdit::textChanged, this, [this, b] {
         if (!m_notizWirdGesetzt && m_notizEditorZelle >= 0) b->NotizBearbeitet(m_notizEditorZelle, m_txtHilfe->notizText());
     });
-    connect(m_txtHilfe, &Notizeditor::abgewiesen, this, [this] { if (m_dienste.klang) m_dienste.klang->piepen(); });
+    connect(m_txtHilfe, &Notizeditor::abgewiesen, this, [this] { m_dienste.klang->Piepen(); });
     connect(m_txtHilfe, &Notizeditor::zuLang, this, [this] {
-        if (!m_dienste.meldung) return;
-        Meldung m;
-        m.text = Notizeditor::ZuLangText();
-        m.titel = QStringLiteral("Notiz");
-        m.symbol = MeldungsSymbol::Ausruf;
-        m_dienste.meldung->zeigen(m);
+        m_dienste.meldung->Zeigen(
+            {.text = Notizeditor::ZuLangText(), .titel = QStringLiteral("Notiz"), .symbol = MeldungsSymbol::Ausruf});
     });
 
     connect(b, &Brett::zelleGeaendert, this, &frmSudoku::zelleZeigen);
@@ -420,16 +403,13 @@ void frmSudoku::zellePfeil(int i, int taste) {
 }
 
 bool frmSudoku::schliessenFragen() {
-    if (!m_dienste.meldung) return true;
-    Meldung m;
-    m.text = QStringLiteral("... beenden?") + CRLF + QStringLiteral("Mit Datenverlust?");
-    m.titel = QStringLiteral("Programm...");
-    m.symbol = MeldungsSymbol::Frage;
-    m.knoepfe = MeldungsKnoepfe::JaNeinHilfe;
-    m.vorgabe = Antwort::Ja;
-    m.hilfeDatei = m_brett ? m_brett->PopupHilfeDatei : QString();
-    m.hilfeId = 10;
-    return m_dienste.meldung->zeigen(m) == Antwort::Ja;
+    return m_dienste.meldung->Zeigen({.text = QStringLiteral("... beenden?") + CRLF + QStringLiteral("Mit Datenverlust?"),
+                                      .titel = QStringLiteral("Programm..."),
+                                      .symbol = MeldungsSymbol::Frage,
+                                      .knoepfe = MeldungsKnoepfe::JaNeinHilfe,
+                                      .vorgabe = Antwort::Ja,
+                                      .hilfeDatei = m_werte.PopupHilfeDatei,
+                                      .hilfeId = 10}) == Antwort::Ja;
 }
 
 void frmSudoku::closeEvent(QCloseEvent* e) {

@@ -46,20 +46,19 @@ struct FensterDienste {
 class frmSudoku : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmSudoku(QWidget* parent = nullptr);
+    // The board and the file commands are built here; a service not given is one that does nothing.
+    frmSudoku(FensterDienste dienste, const Startwerte& werte, QWidget* parent = nullptr);
     ~frmSudoku() override;
 
-    // Start-up: services, paths, controls, layout, the example task, notes as tips, undo on.
-    // programmOrdner: the folder of the program (help files, sound); datenPfad: empty means the
-    // documents folder followed by "Sudoku".
-    void Form_Load(FensterDienste dienste, const QString& programmOrdner, const QString& datenPfad = QString());
+    // Start-up: the data folder, controls, layout, the example task, notes as tips, undo on.
+    void Form_Load();
 
     Brett& brett() { return *m_brett; }
-    Dateibefehle& dateibefehle() { return *m_datei; }
     clsToolTipDeluxe& ToolTip() { return *m_tip; }
     int TwipsProPixelX() const { return m_tppX; }
     int TwipsProPixelY() const { return m_tppY; }
-    const Anordnung& anordnung() const { return m_anordnung; }
+    // Aufgabe > Laden with the file chosen: the task file named on the command line.
+    void AufgabeLaden(const QString& datei);
 
     // Controls, for the user's events and for tests.
     Zellenfeld* txtSudoku(int i) const { return m_gitter->txtSudoku(i); }
@@ -84,8 +83,6 @@ public:
     void ZeichensatzEinstellen();
     // Set before an event opens the popup menu, so tests can leave it closed.
     bool popupOeffnen = true;
-
-    static QString WhatsThisEigenschaft() { return QStringLiteral("WhatsThisHelpID"); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -124,8 +121,7 @@ private:
     std::unique_ptr<clsToolTipDeluxe> m_tip;
     std::unique_ptr<Dateibefehle> m_datei;
     FensterDienste m_dienste;
-    QString m_programmOrdner;
-    QString m_datenPfadVorgabe;
+    Startwerte m_werte;
     int m_tppX = 15, m_tppY = 15;
     int m_randLinks = 240, m_randOben = 240;
     int m_lstStatistikTop = 240;  // lstStatistik.Top before the next layout moves it

@@ -141,7 +141,6 @@ void frmSudoku::moveEvent(QMoveEvent* e) {
 }
 
 void frmSudoku::ZeichensatzEinstellen() {
-    if (!m_dienste.dialoge) return;
     FontChoice wahl;
     wahl.strFaceName = m_zellenSchrift.family();
     wahl.lPointSize = int(std::lround(m_zellenSchrift.pointSizeF()));

@@ -135,18 +135,16 @@ void frmSudoku::menuesBauen() {
 
         {Art::Menue, "menHilfe", "&Hilfe"},
         {Art::Eintrag, "menHilfeInhalt", "Gesamt-&Inhaltsverzeichnis",
-         [this] { if (m_dienste.hilfe) m_dienste.hilfe->themenliste(m_brett->HilfeDatei); }},
+         [this] { m_dienste.hilfe->Themenliste(m_werte.HilfeDatei); }},
         {Art::Eintrag, "menHilfeProgramm", "Das& Programm",
-         [this] { if (m_dienste.hilfe) m_dienste.hilfe->thema(m_brett->HilfeDatei, 200); }},
-        {Art::Eintrag, "menhHilfeWiki", "Wikipedia-Beschreibung (&D)", [this] {
-             if (m_dienste.hilfe)
-                 m_dienste.hilfe->inhalt(Pfade::MitBackslash(m_programmOrdner) + QStringLiteral("Sudoku_wiki.hlp"));
-         }},
+         [this] { m_dienste.hilfe->Thema(m_werte.HilfeDatei, 200); }},
+        {Art::Eintrag, "menhHilfeWiki", "Wikipedia-Beschreibung (&D)", 
+         [this] { m_dienste.hilfe->Inhalt(m_werte.WikiDatei); }},
         {Art::Trenner, "menHilfeSep", {}},
         {Art::Eintrag, "menHilfeInfo", "&Info",
-         [this] { if (m_dienste.meldung) m_dienste.meldung->zeigen(InfoMeldung()); }},
+         [this] { m_dienste.meldung->Zeigen(InfoMeldung()); }},
         {Art::Eintrag, "menHilfeAutor", "&Autor",
-         [this] { if (m_dienste.hilfe) m_dienste.hilfe->thema(m_brett->HilfeDatei, 4746); }},
+         [this] { m_dienste.hilfe->Thema(m_werte.HilfeDatei, 4746); }},
         {Art::Ende, {}, {}},
     });
     MenuesBauen(this, zeilen);

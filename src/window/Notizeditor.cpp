@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include "basis/Zeilenende.h"
 #include "files/Formate.h"
 #include "files/Textdatei.h"
 
@@ -33,14 +34,11 @@ Notizeditor::Notizeditor(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 QString Notizeditor::notizText() const {
-    QString text = toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
+    return MitCRLF(toPlainText());
 }
 
 void Notizeditor::setzeNotizText(const QString& text) {
-    QString anzeige = text;
-    anzeige.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString anzeige = MitLF(text);
     if (anzeige != toPlainText()) setPlainText(anzeige);
 }
 

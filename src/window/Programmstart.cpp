@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "Versionsinfo.h"
-#include "files/Dateibefehle.h"
 #include "window/Fenster.h"
 
 namespace {
@@ -88,5 +87,5 @@ Befehlszeile BefehlszeileAuswerten(const QStringList& argumente)
 
 void StartdateiLaden(frmSudoku& fenster, const QString& datei)
 {
-    if (!datei.isEmpty()) fenster.dateibefehle().AufgabeLaden(datei);
+    if (!datei.isEmpty()) fenster.AufgabeLaden(datei);
 }

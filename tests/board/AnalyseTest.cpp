@@ -90,7 +90,7 @@ TEST_F(BrettTest, KeinePruefungNimmtRoteZiffernZurueckLoesungspruefungFaelltZuru
     EXPECT_EQ(m.titel, QStringLiteral("Diese Funktion..."));
     EXPECT_EQ(m.symbol, MeldungsSymbol::Ausruf);
     EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::OkHilfe);
-    EXPECT_EQ(m.hilfeDatei, brett.PopupHilfeDatei);
+    EXPECT_EQ(m.hilfeDatei, brett.startwerte().PopupHilfeDatei);
     EXPECT_EQ(m.hilfeId, 30);
     EXPECT_EQ(brett.PruefungsModus(), 0);
     EXPECT_FALSE(brett.PruefungEin());

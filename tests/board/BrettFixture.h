@@ -6,27 +6,29 @@
 #include "board/Brett.h"
 #include "fakes/Fakes.h"
 
+// Start-up values as start-up computes them for a program in /opt/quintavel and this data folder.
+inline Startwerte TestStartwerte(const QString& daten = QStringLiteral("/home/u/Dokumente/Sudoku")) {
+    Startwerte w;
+    w.ProgrammOrdner = QStringLiteral("/opt/quintavel");
+    w.DatenPfad = daten;
+    w.HilfeDatei = QStringLiteral("/opt/quintavel/sudoku.hlp");
+    w.PopupHilfeDatei = QStringLiteral("/opt/quintavel/sudoku_popups.hlp");
+    w.KlangDatei = QStringLiteral("/opt/quintavel/Tada.wav");
+    w.ZustandDatei = daten + QStringLiteral("/SudokuZustand.SUA");
+    w.BeispielDatei = daten + QStringLiteral("/Sudoku_Beispiel.SUO");
+    return w;
+}
+
 class BrettTest : public ::testing::Test {
 protected:
+    explicit BrettTest(const Startwerte& werte = TestStartwerte()) : brett(werte, {&meldungen, &klang, &tip}) {}
+
     FakeMeldungen meldungen;
     FakeKlang klang;
     FakeTip tip;
-    Brett brett{Brett::Dienste{&meldungen, &klang, &tip}};
+    Brett brett;
 
-    BrettTest() {
-        brett.DatenPfad = QStringLiteral("/home/u/Dokumente/Sudoku");
-        brett.ProgrammOrdner = QStringLiteral("/opt/quintavel");
-        brett.PopupHilfeDatei = QStringLiteral("/opt/quintavel/sudoku_popups.hlp");
-        brett.HilfeDatei = QStringLiteral("/opt/quintavel/sudoku.hlp");
-    }
-
-    // Start-up as the window does it: example task, every note registered, recording on.
-    void starten() {
-        brett.NotizenGrundstellung();
-        brett.BeispielLaden();
-        for (int n = 0; n < 81; ++n) brett.NotizenStartwert(n);
-        brett.AufnahmeStarten();
-    }
+    void starten() { brett.Starten(); }
 
     // Writes 81 characters into the cells ("0" or "." = empty), recording as it goes.
     void fuellen(const char* ziffern) {

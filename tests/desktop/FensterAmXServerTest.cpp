@@ -244,8 +244,8 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus)
     notizBox()->setPlainText(QStringLiteral("vorgelesen"));
     bedienhilfe(knopfNamens("cmdIstOk"), druecken);
     EXPECT_FALSE(f->fraHilfe()->isVisible());
-    EXPECT_EQ(f->ToolTip().textVon(zelle(9)), "vorgelesen");
-    EXPECT_EQ(f->ToolTip().titel(), "Meine Notizen");
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(9)), "vorgelesen");
+    EXPECT_EQ(f->ToolTip().Titel(), "Meine Notizen");
 }
 
 // Fault 4: what a screen reader reads of the status and hint lines is the program's text.

@@ -16,7 +16,7 @@
 struct FakeMeldungen : Meldungsdienst {
     QVector<Meldung> gezeigt;
     std::deque<Antwort> antworten;  // scripted answers; Ok / the preselected button when empty
-    Antwort zeigen(const Meldung& m) override {
+    Antwort Zeigen(const Meldung& m) override {
         gezeigt.push_back(m);
         if (antworten.empty()) return m.vorgabe;
         Antwort a = antworten.front();
@@ -29,11 +29,11 @@ struct FakeKlang : Klangdienst {
     bool spielbar = true;
     QStringList gespielt;
     int piepser = 0;
-    bool abspielen(const QString& datei) override {
+    bool Abspielen(const QString& datei) override {
         gespielt << datei;
         return spielbar;
     }
-    void piepen() override { ++piepser; }
+    void Piepen() override { ++piepser; }
 };
 
 struct FakeTip : Tipdienst {
@@ -54,23 +54,27 @@ struct FakeTip : Tipdienst {
 struct FakeHilfe : Hilfedienst {
     struct Aufruf { QString art, datei; int id = 0; };
     QVector<Aufruf> aufrufe;
-    void thema(const QString& d, int id) override { aufrufe.push_back({"thema", d, id}); }
-    void popup(const QString& d, int id) override { aufrufe.push_back({"popup", d, id}); }
-    void inhalt(const QString& d) override { aufrufe.push_back({"inhalt", d, 0}); }
-    void themenliste(const QString& d) override { aufrufe.push_back({"themenliste", d, 0}); }
+    void Thema(const QString& d, int id) override { aufrufe.push_back({"thema", d, id}); }
+    void Popup(const QString& d, int id) override { aufrufe.push_back({"popup", d, id}); }
+    void Inhalt(const QString& d) override { aufrufe.push_back({"inhalt", d, 0}); }
+    void Themenliste(const QString& d) override { aufrufe.push_back({"themenliste", d, 0}); }
 };
 
 struct FakeDialoge : Dialogdienst {
     std::deque<QString> pfade;  // answers of the file dialogs; empty text = cancelled
     QString schrift;            // face name answered by the font dialog, empty = cancelled
     FontChoice schriftWahl;     // what the font dialog writes back when confirmed
-    struct Aufruf { QString art, filter, ordner, vorschlag, titel; };
+    struct Aufruf {
+        QString art;
+        QList<DateiFilter> filter;
+        QString ordner, vorschlag, titel;
+    };
     QVector<Aufruf> aufrufe;
-    QString ShowOpenDialog(const QString& f, const QString& o) override {
+    QString ShowOpenDialog(const QList<DateiFilter>& f, const QString& o) override {
         aufrufe.push_back({"open", f, o, {}, {}});
         return naechster();
     }
-    QString ShowSaveDialog(const QString& f, const QString& o, const QString& v, const QString& t) override {
+    QString ShowSaveDialog(const QList<DateiFilter>& f, const QString& o, const QString& v, const QString& t) override {
         aufrufe.push_back({"save", f, o, v, t});
         return naechster();
     }

@@ -11,11 +11,10 @@
 #include <string>
 #include <sys/resource.h>
 
-#include "board/BrettFixture.h"
-#include "basis/Pfade.h"
 #include "Bytes.h"
-
-inline const QString CRLF = QStringLiteral("\r\n");
+#include "basis/Zeilenende.h"
+#include "board/BrettFixture.h"
+#include "files/Startpfade.h"
 inline const QByteArray Beispiel = "049680070000200000830050000300700900500060004002005006000070093000002000080019250";
 inline const QByteArray BeispielDatei = "Quintavel\r\n" + Beispiel + "\r\n";
 
@@ -48,27 +47,26 @@ private:
     void (*m_signal)(int) = nullptr;
 };
 
-// The board started as the window starts it, its data folder in a temporary folder, the clock at
-// 14:05:09 on 28 August 2008.
-class DateibefehleTest : public BrettTest {
-protected:
+// A temporary folder that lives longer than the board built in it.
+struct TemporaererOrdner {
     QTemporaryDir tmp;
-    QString daten;
-    FakeDialoge dialoge;
-    Dateibefehle befehle{brett, &meldungen, &dialoge};
+};
 
-    // The data folder "Sudoku" lies in a documents folder of this name inside a temporary folder.
-    explicit DateibefehleTest(const QString& dokumente = QString()) {
-        daten = dokumente.isEmpty() ? tmp.filePath(QStringLiteral("Sudoku"))
-                                    : tmp.filePath(dokumente + QStringLiteral("/Sudoku"));
-        QDir().mkpath(daten);
-        brett.DatenPfad = daten;
-        befehle.ZustandDatei = Pfade::MitBackslash(daten) + QStringLiteral("SudokuZustand.SUA");
-        befehle.HilfeDatei = brett.HilfeDatei;
-        befehle.PopupHilfeDatei = brett.PopupHilfeDatei;
+// The board started as the window starts it, its data folder "Sudoku" in a temporary folder
+// (inside a documents folder of the given name, if one is given), the clock at 14:05:09 on
+// 28 August 2008.
+class DateibefehleTest : protected TemporaererOrdner, public BrettTest {
+protected:
+    explicit DateibefehleTest(const QString& dokumente = QString())
+        : BrettTest(StartwerteBerechnen(QStringLiteral("/opt/quintavel"), datenOrdner(tmp, dokumente))),
+          daten(brett.startwerte().DatenPfad) {
         befehle.uhr = [] { return QDateTime(QDate(2008, 8, 28), QTime(14, 5, 9)); };
         starten();
     }
+
+    const QString daten;
+    FakeDialoge dialoge;
+    Dateibefehle befehle{brett, brett.startwerte(), &meldungen, &dialoge};
 
     QString Pfad(const QString& name) const { return daten + QLatin1Char('/') + name; }
 
@@ -99,6 +97,13 @@ protected:
              brett.lblMeldung() + QStringLiteral("|Lösung ") +
              QString::number(brett.Menue().menDateiLoesungSpeichern);
         return S(a);
+    }
+
+    static QString datenOrdner(const QTemporaryDir& tmp, const QString& dokumente) {
+        const QString ordner = dokumente.isEmpty() ? tmp.filePath(QStringLiteral("Sudoku"))
+                                                   : tmp.filePath(dokumente + QStringLiteral("/Sudoku"));
+        QDir().mkpath(ordner);
+        return ordner;
     }
 
     void ErwarteFehlerKasten(const QString& datei) {

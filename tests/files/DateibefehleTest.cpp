@@ -3,6 +3,7 @@
 #include "files/Dateibefehle.h"
 
 #include "DateibefehleFixture.h"
+#include "basis/Pfade.h"
 #include "files/Formate.h"
 
 // --- task files ----------------------------------------------------------------------------------
@@ -40,8 +41,8 @@ TEST_F(DateibefehleTest, SpeichernNachDemStartSchreibtDasBeispielEinmalUndLadenB
     ASSERT_EQ(dialoge.aufrufe.size(), 1);
     EXPECT_EQ(dialoge.aufrufe[0].art, "open");
     EXPECT_EQ(dialoge.aufrufe[0].ordner, daten);
-    const char filter[] = "Sudokus (*.SUO)\0*.SUO\0Alle Dateien (*.*)\0*.*\0";
-    EXPECT_EQ(dialoge.aufrufe[0].filter, QString::fromLatin1(filter, sizeof filter - 1));
+    const QList<DateiFilter> filter = {{"Sudokus (*.SUO)", {"*.SUO"}}, {"Alle Dateien (*.*)", {"*.*"}}};
+    EXPECT_EQ(dialoge.aufrufe[0].filter, filter);
     EXPECT_EQ(brett.Stand().Vorgabe, Beispiel);
     EXPECT_EQ(brett.ZiffernText(), Beispiel);
     EXPECT_EQ(brett.GesperrtText(), FlagsVon(Beispiel));
@@ -110,7 +111,7 @@ TEST_F(DateibefehleTest, VerworfeneAufgabeAendertWederBrettNochDateiNochStatus) 
         EXPECT_EQ(m.titel, "Fehler!");
         EXPECT_EQ(m.symbol, MeldungsSymbol::Ausruf);
         EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::OkHilfe);
-        EXPECT_EQ(m.hilfeDatei, brett.PopupHilfeDatei);
+        EXPECT_EQ(m.hilfeDatei, brett.startwerte().PopupHilfeDatei);
         EXPECT_EQ(m.hilfeId, 20);
         EXPECT_EQ(Abbild(), vorher);
         EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
@@ -224,7 +225,7 @@ TEST_F(DateibefehleTest, SpeichernUnterHaengtDieEndungAnUndFragtVorDemUeberschre
         EXPECT_EQ(m.titel, "Datei");
         EXPECT_EQ(m.symbol, MeldungsSymbol::Frage);
         EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::JaNeinHilfe);
-        EXPECT_EQ(m.hilfeDatei, brett.HilfeDatei);
+        EXPECT_EQ(m.hilfeDatei, brett.startwerte().HilfeDatei);
         EXPECT_EQ(m.hilfeId, 200);
         EXPECT_EQ(brett.AufgabeDatei(), Pfad("abc.SUO"));
         if (antwort == Antwort::Nein) {
@@ -307,9 +308,11 @@ TEST_F(DateibefehleTest, FehlgeschlagenesSchreibenMeldetDieDateiUndLaesstAllesSt
 
     // Einfrieren below a regular file
     meldungen.gezeigt.clear();
-    befehle.ZustandDatei = Pfad("blockiert/SudokuZustand.SUA");
-    befehle.ZustandEinfrierenKlick();
-    ErwarteFehlerKasten(befehle.ZustandDatei);
+    Startwerte blockiert = brett.startwerte();
+    blockiert.ZustandDatei = Pfad("blockiert/SudokuZustand.SUA");
+    Dateibefehle befehleBlockiert{brett, blockiert, &meldungen, &dialoge};
+    befehleBlockiert.ZustandEinfrierenKlick();
+    ErwarteFehlerKasten(blockiert.ZustandDatei);
     EXPECT_EQ(Abbild(), vorher);
     EXPECT_EQ(Titel(), titel);
 }
@@ -382,7 +385,7 @@ TEST_F(DateibefehleTest, AuftauenBringtDenStandDesEinfrierensZurueck) {
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
     EXPECT_EQ(Status(), "vorher");
     EXPECT_EQ(Titel(), titel);
-    const QByteArray eingefroren = Lesen(befehle.ZustandDatei);
+    const QByteArray eingefroren = Lesen(brett.startwerte().ZustandDatei);
     const QByteArray kopf = "Quintavel_Z\r\n" + Pfad("Sudoku_Beispiel.SUO").toUtf8() + "\r\n" + ziffern.toLatin1() +
                             "\r\n" + gesperrt.toLatin1() + "\r\n";
     EXPECT_TRUE(eingefroren.startsWith(kopf + "Notiz[00]\r\na, b\r\n c\r\nGr\xF6\xDF" "e \x80 5\r\nNotiz[01]\r\n" +
@@ -423,14 +426,14 @@ TEST_F(DateibefehleTest, AuftauenBringtDenStandDesEinfrierensZurueck) {
     befehle.ZustandEinfrierenKlick();
     QByteArray erwartet = eingefroren;
     erwartet.replace("eins\r\nzwei\r\nZeile drei", "Zeile drei");
-    EXPECT_EQ(Lesen(befehle.ZustandDatei), erwartet);
+    EXPECT_EQ(Lesen(brett.startwerte().ZustandDatei), erwartet);
 
     // A fixed cell keeps the note of its task whatever its block holds
     QByteArray fremd = erwartet;
     fremd.replace("Zeile 1 Spalte 2 (laut Aufgabe fixiert!)\r\nM\xF6glich: nur 4\r\nNicht m\xF6glich: alle anderen",
                   "fremd");
     ASSERT_NE(fremd, erwartet);
-    Schreiben(befehle.ZustandDatei, fremd);
+    Schreiben(brett.startwerte().ZustandDatei, fremd);
     befehle.ZustandAuftauenKlick();
     EXPECT_EQ(S(brett.notiz(1).Text), S(Brett::AufgabenNotiz(1, 4)));
     EXPECT_EQ(S(tip.text.value(1)), S(Brett::AufgabenNotiz(1, 4)));
@@ -473,7 +476,7 @@ TEST_F(DateibefehleTest, UnbrauchbareZustandsdateiAendertNichts) {
     // First without any state file, then with each of the files above
     for (int nr = -1; nr < int(std::size(faelle)); ++nr) {
         SCOPED_TRACE(nr < 0 ? std::string("keine Datei") : faelle[nr].toStdString());
-        if (nr >= 0) Schreiben(befehle.ZustandDatei, faelle[nr]);
+        if (nr >= 0) Schreiben(brett.startwerte().ZustandDatei, faelle[nr]);
         meldungen.gezeigt.clear();
         brett.SetzeTitel("anders");
         befehle.ZustandAuftauenKlick();
@@ -493,18 +496,18 @@ TEST_F(DateibefehleTest, ZustandUeberDenGrenzenWirdAbgewiesenUndAendertNichts) {
     brett.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
     const QByteArray kopf = "Quintavel_Z\r\n\r\n" + Beispiel + "\r\n" + FlagsVon(Beispiel) + "\r\n";
-    Schreiben(befehle.ZustandDatei, kopf + "Notiz[00]\r\n" + QByteArray(Formate::LaengsteNotiz + 1, 'x') + "\r\n");
+    Schreiben(brett.startwerte().ZustandDatei, kopf + "Notiz[00]\r\n" + QByteArray(Formate::LaengsteNotiz + 1, 'x') + "\r\n");
     befehle.ZustandAuftauenKlick();
-    ErwarteFehlerKasten(befehle.ZustandDatei);
+    ErwarteFehlerKasten(brett.startwerte().ZustandDatei);
     EXPECT_TRUE(meldungen.gezeigt.value(0).text.endsWith("Die Notiz von Zeile 1 Spalte 1 ist länger als 10000 Zeichen."))
         << S(meldungen.gezeigt.value(0).text);
     EXPECT_EQ(Abbild(), vorher);
 
     // Nor is a note over the limit ever frozen: the old state file stays.
     meldungen.gezeigt.clear();
-    const QByteArray alt = Lesen(befehle.ZustandDatei);
+    const QByteArray alt = Lesen(brett.startwerte().ZustandDatei);
     brett.NotizBearbeitet(0, QString(Formate::LaengsteNotiz + 1, 'y'));
     befehle.ZustandEinfrierenKlick();
-    ErwarteFehlerKasten(befehle.ZustandDatei);
-    EXPECT_EQ(Lesen(befehle.ZustandDatei), alt);
+    ErwarteFehlerKasten(brett.startwerte().ZustandDatei);
+    EXPECT_EQ(Lesen(brett.startwerte().ZustandDatei), alt);
 }

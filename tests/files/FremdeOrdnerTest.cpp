@@ -20,7 +20,7 @@ TEST_P(FremderOrdner, EinfrierenUndAuftauenBringenDenNamenZeichenGenauZurueck) {
 
     befehle.ZustandEinfrierenKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << S(meldungen.gezeigt.value(0).text);
-    const QByteArray datei = Lesen(befehle.ZustandDatei);
+    const QByteArray datei = Lesen(brett.startwerte().ZustandDatei);
     // UTF-8 behind the byte-order mark, because the name needs it; the notes then in UTF-8 too.
     EXPECT_TRUE(datei.startsWith("\xEF\xBB\xBFQuintavel_Z\r\n" + beispiel.toUtf8() + "\r\n")) << datei.left(200).toStdString();
     EXPECT_TRUE(datei.contains("Notiz[00]\r\n" + QString::fromUtf8("Größe € 5").toUtf8() + "\r\n"));

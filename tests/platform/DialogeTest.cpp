@@ -23,8 +23,7 @@
 
 namespace {
 
-const QString AufgabenFilter = QStringLiteral("Sudokus (*.SUO)") + QChar(u'\0') + "*.SUO" + QChar(u'\0') +
-                               "Alle Dateien (*.*)" + QChar(u'\0') + "*.*" + QChar(u'\0');
+const QList<DateiFilter> AufgabenFilter = {{"Sudokus (*.SUO)", {"*.SUO"}}, {"Alle Dateien (*.*)", {"*.*"}}};
 
 // What a file dialog looked like when it was run.
 struct DateiDialogBild {
@@ -84,38 +83,22 @@ protected:
     QTemporaryDir ordner;
 };
 
-TEST(DateiFilter, SplitsTheNulSeparatedPairs)
+// What the dialog gets: the description, then the patterns in the group it hides; "*.*" is "*".
+TEST(DateiFilter, NamensFilterZeigtDieBeschreibungUndPasstAufDieMuster)
 {
     struct Fall {
-        QString filter;
-        QStringList beschreibungen;
-        QList<QStringList> muster;
+        DateiFilter filter;
+        QString namensFilter;
     };
-    const QChar nul(u'\0');
     const std::vector<Fall> faelle = {
-        {AufgabenFilter, {"Sudokus (*.SUO)", "Alle Dateien (*.*)"}, {{"*.SUO"}, {"*"}}},
-        {"Bilder" + QString(nul) + "*.png; *.JPG" + nul, {"Bilder"}, {{"*.png", "*.JPG"}}},
-        // Ends at an empty description, as at a double NUL; an unfinished pair is left out.
-        {"A" + QString(nul) + "*.a" + nul + nul + "B" + nul + "*.b" + nul, {"A"}, {{"*.a"}}},
-        {"A" + QString(nul) + "*.a" + nul + "B", {"A"}, {{"*.a"}}},
-        {"", {}, {}},
+        {{"Sudokus (*.SUO)", {"*.SUO"}}, "Sudokus (*.SUO) (*.SUO)"},
+        {{"Alle Dateien (*.*)", {"*.*"}}, "Alle Dateien (*.*) (*)"},
+        {{"Bilder", {"*.png", "*.JPG"}}, "Bilder (*.png *.JPG)"},
     };
-    for (size_t i = 0; i < faelle.size(); ++i) {
-        SCOPED_TRACE(i);
-        const QList<DateiFilter> eintraege = FilterZerlegen(faelle[i].filter);
-        QStringList beschreibungen;
-        QList<QStringList> muster;
-        for (const DateiFilter& e : eintraege) {
-            beschreibungen << e.beschreibung;
-            muster << e.muster;
-        }
-        EXPECT_EQ(beschreibungen, faelle[i].beschreibungen);
-        EXPECT_EQ(muster, faelle[i].muster);
-    }
-    EXPECT_EQ(NamensFilter({"Alle Dateien (*.*)", {"*"}}), "Alle Dateien (*.*) (*)");
+    for (const Fall& f : faelle) EXPECT_EQ(NamensFilter(f.filter), f.namensFilter);
 }
 
-TEST_F(DialogeTest, OpenDialogShowsTitleFolderAndFiltersAndReturnsTheTrimmedPath)
+TEST_F(DialogeTest, OeffnenZeigtTitelOrdnerUndFilterUndGibtDenGekuerztenPfad)
 {
     QWidget fenster;
     Probedialoge dialoge(&fenster);
@@ -134,14 +117,14 @@ TEST_F(DialogeTest, OpenDialogShowsTitleFolderAndFiltersAndReturnsTheTrimmedPath
     EXPECT_EQ(bild.eltern, &fenster);
 }
 
-TEST_F(DialogeTest, CancelReturnsAnEmptyText)
+TEST_F(DialogeTest, AbbrechenGibtLeerenText)
 {
     Probedialoge dialoge(nullptr);
     EXPECT_EQ(dialoge.ShowOpenDialog(AufgabenFilter, ordner.path()), "");
     EXPECT_EQ(dialoge.ShowSaveDialog(AufgabenFilter, ordner.path(), "x.SUO", "Datei speichern unter"), "");
 }
 
-TEST_F(DialogeTest, SaveDialogPresetsTheSuggestedNameAndDoesNotAskItself)
+TEST_F(DialogeTest, SpeichernSchlaegtDenNamenVorUndFragtNichtSelbst)
 {
     QTemporaryDir anderer;
     struct Fall {
@@ -174,23 +157,23 @@ TEST_F(DialogeTest, SaveDialogPresetsTheSuggestedNameAndDoesNotAskItself)
     }
 }
 
-TEST_F(DialogeTest, TheFilterPickedLastIsPreselectedInTheNextOpenOrSaveDialog)
+TEST_F(DialogeTest, ZuletztGewaehlterFilterIstImNaechstenDialogVorgewaehlt)
 {
     Probedialoge dialoge(nullptr);
     dialoge.dateiAntwort = waehlt(1, pfad("a.SUO"));
     dialoge.ShowOpenDialog(AufgabenFilter, ordner.path());
-    EXPECT_EQ(dialoge.filterIndex(), 1);
+    EXPECT_EQ(dialoge.FilterIndex(), 1);
 
     // A cancelled dialog keeps the remembered filter, whatever was picked in it.
     dialoge.dateiAntwort = bricktAbMitFilter(0);
     dialoge.ShowSaveDialog(AufgabenFilter, ordner.path(), "b.SUO", "Datei speichern unter");
     EXPECT_EQ(dialoge.bilder.back().gewaehlterFilter, "Alle Dateien (*.*)");
-    EXPECT_EQ(dialoge.filterIndex(), 1);
+    EXPECT_EQ(dialoge.FilterIndex(), 1);
 
     dialoge.dateiAntwort = waehlt(0, pfad("c.SUO"));
     dialoge.ShowOpenDialog(AufgabenFilter, ordner.path());
     EXPECT_EQ(dialoge.bilder.back().gewaehlterFilter, "Alle Dateien (*.*)");
-    EXPECT_EQ(dialoge.filterIndex(), 0);
+    EXPECT_EQ(dialoge.FilterIndex(), 0);
 
     dialoge.dateiAntwort = [](QFileDialog&) { return false; };
     dialoge.ShowOpenDialog(AufgabenFilter, ordner.path());
@@ -200,12 +183,12 @@ TEST_F(DialogeTest, TheFilterPickedLastIsPreselectedInTheNextOpenOrSaveDialog)
     dialoge.dateiAntwort = waehlt(1, pfad("d.SUO"));
     dialoge.ShowOpenDialog(AufgabenFilter, ordner.path());
     dialoge.dateiAntwort = [](QFileDialog&) { return false; };
-    dialoge.ShowOpenDialog(QStringLiteral("Nur Sudokus") + QChar(u'\0') + "*.SUO" + QChar(u'\0'), ordner.path());
+    dialoge.ShowOpenDialog({{"Nur Sudokus", {"*.SUO"}}}, ordner.path());
     EXPECT_EQ(dialoge.bilder.back().gewaehlterFilter, "Nur Sudokus");
 }
 
 // The real dialog, shown without being run modally: which files each filter lets through.
-TEST_F(DialogeTest, FiltersMatchAnyCaseAndAllFilesMeansEveryFile)
+TEST_F(DialogeTest, FilterPassenOhneGrossKleinUndAlleDateienHeisstJedeDatei)
 {
     for (const char* name : {"a.SUO", "b.suo", "c.txt", "ohnepunkt"}) {
         QFile f(pfad(name));
@@ -248,7 +231,7 @@ TEST_F(DialogeTest, FiltersMatchAnyCaseAndAllFilesMeansEveryFile)
     EXPECT_EQ(alle, (QStringList{"a.SUO", "b.suo", "c.txt", "ohnepunkt"}));
 }
 
-TEST(PunkteRunden, HalfGoesToTheEvenNeighbour)
+TEST(PunkteRunden, HalbesGehtZumGeradenNachbarn)
 {
     const std::vector<std::pair<double, int>> faelle = {
         {12.5, 12}, {13.5, 14}, {10.5, 10}, {11.5, 12}, {47.5, 48}, {12.4, 12}, {12.6, 13}, {10, 10}, {48, 48}};
@@ -256,7 +239,7 @@ TEST(PunkteRunden, HalfGoesToTheEvenNeighbour)
         EXPECT_EQ(PunkteRunden(punkte), erwartet) << punkte;
 }
 
-TEST(Colorref, BlueGreenRedOrderRoundTrips)
+TEST(Colorref, BlauGruenRotHinUndZurueck)
 {
     EXPECT_EQ(FarbeVonColorref(0x000000FF), QColor(255, 0, 0));
     EXPECT_EQ(FarbeVonColorref(0x00EEEEEE), QColor(0xEE, 0xEE, 0xEE));

@@ -71,53 +71,53 @@ const char* const beispiel =
 
 }  // namespace
 
-TEST(Hilfedatei, ReadsTopicsContentsBlocksAndLinks)
+TEST(Hilfedatei, LiestThemenInhaltBloeckeUndVerweise)
 {
-    const Hilfedatei d = Hilfedatei::ausText(QString::fromUtf8(beispiel));
-    ASSERT_TRUE(d.gelesen());
-    EXPECT_TRUE(d.warnungen().isEmpty()) << d.warnungen().join('\n').toStdString();
-    EXPECT_EQ(d.titel(), "Probe");
-    ASSERT_EQ(d.themen().size(), 3);
-    EXPECT_EQ(d.inhalt()->id, 0);
-    EXPECT_EQ(d.inhalt()->titel, "Übersicht");
-    ASSERT_NE(d.thema(200), nullptr);
-    EXPECT_EQ(d.thema(200)->titel, "Das Programm");
-    EXPECT_EQ(d.thema(4711), nullptr);
+    const Hilfedatei d = Hilfedatei::AusText(QString::fromUtf8(beispiel));
+    ASSERT_TRUE(d.Gelesen());
+    EXPECT_TRUE(d.Warnungen().isEmpty()) << d.Warnungen().join('\n').toStdString();
+    EXPECT_EQ(d.Titel(), "Probe");
+    ASSERT_EQ(d.Themen().size(), 3);
+    EXPECT_EQ(d.Inhalt()->id, 0);
+    EXPECT_EQ(d.Inhalt()->titel, "Übersicht");
+    ASSERT_NE(d.Thema(200), nullptr);
+    EXPECT_EQ(d.Thema(200)->titel, "Das Programm");
+    EXPECT_EQ(d.Thema(4711), nullptr);
 
     // Lines of a paragraph are joined, an indented line continues a list item, links show titles.
-    EXPECT_EQ(d.alsText(*d.inhalt()), "Siehe Das Programm und dort.");
-    EXPECT_EQ(d.alsText(*d.thema(200)),
+    EXPECT_EQ(d.AlsText(*d.Inhalt()), "Siehe Das Programm und dort.");
+    EXPECT_EQ(d.AlsText(*d.Thema(200)),
               "Erste Zeile zweite Zeile.\nAbschnitt <b>\n- Punkt eins geht weiter\n- Punkt zwei\n@wörtlich & echt");
 
-    const QString html = d.alsHtml(*d.thema(200));
+    const QString html = d.AlsHtml(*d.Thema(200));
     EXPECT_TRUE(html.contains("<h2>Das Programm</h2>"));
     EXPECT_TRUE(html.contains("<h3>Abschnitt &lt;b&gt;</h3>"));
     EXPECT_TRUE(html.contains("<li>Punkt eins geht weiter</li>"));
     EXPECT_TRUE(html.contains("<p>@wörtlich &amp; echt</p>"));
-    EXPECT_EQ(d.alsHtml(*d.inhalt(), false),
+    EXPECT_EQ(d.AlsHtml(*d.Inhalt(), false),
               "<p>Siehe <a href=\"#200\">Das Programm</a> und <a href=\"#300\">dort</a>.</p>\n");
 }
 
-TEST(Hilfedatei, ReportsFaultyLinesAndKeepsTheRest)
+TEST(Hilfedatei, MeldetFehlerhafteZeilenUndBehaeltDenRest)
 {
-    const Hilfedatei d = Hilfedatei::ausText(QStringLiteral("verirrter Text\n"
+    const Hilfedatei d = Hilfedatei::AusText(QStringLiteral("verirrter Text\n"
                                                             "@thema 10 Eins\nText [[99]].\n"
                                                             "@thema 10 Doppelt\nweg\n"
                                                             "@thema x Kaputt\nauch weg\n"
                                                             "@seltsam\n"
                                                             "@thema 20 Zwei\nbleibt\n"));
-    ASSERT_TRUE(d.gelesen());
-    EXPECT_EQ(d.warnungen().size(), 5) << d.warnungen().join('\n').toStdString();
-    ASSERT_EQ(d.themen().size(), 2);
-    EXPECT_EQ(d.thema(10)->titel, "Eins");
-    EXPECT_EQ(d.alsText(*d.thema(10)), "Text 99.");  // a dangling link is plain text
-    EXPECT_FALSE(d.alsHtml(*d.thema(10)).contains("<a "));
-    EXPECT_EQ(d.alsText(*d.thema(20)), "bleibt");
+    ASSERT_TRUE(d.Gelesen());
+    EXPECT_EQ(d.Warnungen().size(), 5) << d.Warnungen().join('\n').toStdString();
+    ASSERT_EQ(d.Themen().size(), 2);
+    EXPECT_EQ(d.Thema(10)->titel, "Eins");
+    EXPECT_EQ(d.AlsText(*d.Thema(10)), "Text 99.");  // a dangling link is plain text
+    EXPECT_FALSE(d.AlsHtml(*d.Thema(10)).contains("<a "));
+    EXPECT_EQ(d.AlsText(*d.Thema(20)), "bleibt");
     // Without a contents topic the first topic stands in.
-    EXPECT_EQ(d.inhalt()->id, 10);
+    EXPECT_EQ(d.Inhalt()->id, 10);
 }
 
-TEST(Hilfedatei, LoadStates)
+TEST(Hilfedatei, Ladezustaende)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -126,29 +126,29 @@ TEST(Hilfedatei, LoadStates)
     schreiben(leer, "# nur ein Kommentar\n");
     schreiben(gut, beispiel);
 
-    EXPECT_EQ(Hilfedatei::laden(dir.filePath("fehlt.hlp")).zustand(), Hilfedatei::Zustand::NichtGefunden);
-    EXPECT_EQ(Hilfedatei::laden(QString()).zustand(), Hilfedatei::Zustand::NichtGefunden);
-    EXPECT_EQ(Hilfedatei::laden(dir.path()).zustand(), Hilfedatei::Zustand::NichtLesbar);
-    EXPECT_EQ(Hilfedatei::laden(leer).zustand(), Hilfedatei::Zustand::KeineHilfedatei);
-    const Hilfedatei d = Hilfedatei::laden(gut);
+    EXPECT_EQ(Hilfedatei::Laden(dir.filePath("fehlt.hlp")).zustand(), Hilfedatei::Zustand::NichtGefunden);
+    EXPECT_EQ(Hilfedatei::Laden(QString()).zustand(), Hilfedatei::Zustand::NichtGefunden);
+    EXPECT_EQ(Hilfedatei::Laden(dir.path()).zustand(), Hilfedatei::Zustand::NichtLesbar);
+    EXPECT_EQ(Hilfedatei::Laden(leer).zustand(), Hilfedatei::Zustand::KeineHilfedatei);
+    const Hilfedatei d = Hilfedatei::Laden(gut);
     EXPECT_EQ(d.zustand(), Hilfedatei::Zustand::Gelesen);
-    EXPECT_EQ(d.pfad(), gut);
-    EXPECT_EQ(d.themen().size(), 3);
+    EXPECT_EQ(d.Pfad(), gut);
+    EXPECT_EQ(d.Themen().size(), 3);
 }
 
-TEST(Hilfedatei, SearchNeedsEveryWordInTitleOrTextIgnoringCase)
+TEST(Hilfedatei, SucheBrauchtJedesWortInTitelOderTextOhneGrossKlein)
 {
-    const Hilfedatei d = Hilfedatei::ausText(QString::fromUtf8(beispiel));
-    EXPECT_EQ(d.suchen(""), (QList<int>{0, 200, 300}));
-    EXPECT_EQ(d.suchen("  "), (QList<int>{0, 200, 300}));
-    EXPECT_EQ(d.suchen("programm"), (QList<int>{0, 200}));  // the contents topic shows the link's title
-    EXPECT_EQ(d.suchen("PUNKT zeile"), (QList<int>{200}));
-    EXPECT_EQ(d.suchen("team autoren"), (QList<int>{300}));
-    EXPECT_EQ(d.suchen("punkt team"), (QList<int>{}));
+    const Hilfedatei d = Hilfedatei::AusText(QString::fromUtf8(beispiel));
+    EXPECT_EQ(d.Suchen(""), (QList<int>{0, 200, 300}));
+    EXPECT_EQ(d.Suchen("  "), (QList<int>{0, 200, 300}));
+    EXPECT_EQ(d.Suchen("programm"), (QList<int>{0, 200}));  // the contents topic shows the link's title
+    EXPECT_EQ(d.Suchen("PUNKT zeile"), (QList<int>{200}));
+    EXPECT_EQ(d.Suchen("team autoren"), (QList<int>{300}));
+    EXPECT_EQ(d.Suchen("punkt team"), (QList<int>{}));
 }
 
 // The files that lie beside the program: every id the program asks for, clean format, resolvable links.
-TEST(Hilfedateien, ShippedFilesHoldEveryTopicTheProgramAsksFor)
+TEST(Hilfedateien, MitgelieferteDateienHabenJedesThemaDesProgramms)
 {
     struct Fall {
         const char* name;
@@ -161,27 +161,27 @@ TEST(Hilfedateien, ShippedFilesHoldEveryTopicTheProgramAsksFor)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const Hilfedatei d = Hilfedatei::laden(ressourcen(fall.name));
-        ASSERT_TRUE(d.gelesen());
-        EXPECT_TRUE(d.warnungen().isEmpty()) << d.warnungen().join('\n').toStdString();
-        EXPECT_FALSE(d.titel().isEmpty());
+        const Hilfedatei d = Hilfedatei::Laden(ressourcen(fall.name));
+        ASSERT_TRUE(d.Gelesen());
+        EXPECT_TRUE(d.Warnungen().isEmpty()) << d.Warnungen().join('\n').toStdString();
+        EXPECT_FALSE(d.Titel().isEmpty());
         for (int id : fall.ids) {
-            const HilfeThema* t = d.thema(id);
+            const HilfeThema* t = d.Thema(id);
             ASSERT_NE(t, nullptr) << id;
-            EXPECT_FALSE(d.alsText(*t).trimmed().isEmpty()) << id;
+            EXPECT_FALSE(d.AlsText(*t).trimmed().isEmpty()) << id;
         }
-        for (const HilfeThema& t : d.themen())
-            EXPECT_FALSE(d.alsText(t).trimmed().isEmpty()) << t.id;
+        for (const HilfeThema& t : d.Themen())
+            EXPECT_FALSE(d.AlsText(t).trimmed().isEmpty()) << t.id;
     }
 }
 
-TEST(Hilfedateien, ProgramHelpDescribesEveryMenuEntry)
+TEST(Hilfedateien, ProgrammhilfeBeschreibtJedenMenueeintrag)
 {
-    const Hilfedatei d = Hilfedatei::laden(ressourcen("sudoku.hlp"));
-    ASSERT_TRUE(d.gelesen());
+    const Hilfedatei d = Hilfedatei::Laden(ressourcen("sudoku.hlp"));
+    ASSERT_TRUE(d.Gelesen());
     QString alles;
-    for (const HilfeThema& t : d.themen())
-        alles += t.titel + '\n' + d.alsText(t) + '\n';
+    for (const HilfeThema& t : d.Themen())
+        alles += t.titel + '\n' + d.AlsText(t) + '\n';
     const QStringList eintraege = {
         "Einfaches Beispiel", "Festlegen", "Speichern Unter", "Laden", "Einfrieren", "Auftauen", "Beenden",
         "Zurück", "Zeichensatz einstellen", "Eigene Eingaben löschen", "Alle Felder freigeben", "Alles Löschen",
@@ -203,9 +203,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QTextBrowser* text() const { return viewer->fenster()->findChild<QTextBrowser*>("HilfeText"); }
-    QListWidget* liste() const { return viewer->fenster()->findChild<QListWidget*>("HilfeThemen"); }
-    QLineEdit* suche() const { return viewer->fenster()->findChild<QLineEdit*>("HilfeSuche"); }
+    QTextBrowser* text() const { return viewer->Fenster()->findChild<QTextBrowser*>("HilfeText"); }
+    QListWidget* liste() const { return viewer->Fenster()->findChild<QListWidget*>("HilfeThemen"); }
+    QLineEdit* suche() const { return viewer->Fenster()->findChild<QLineEdit*>("HilfeSuche"); }
     QStringList listenTitel() const
     {
         QStringList t;
@@ -219,24 +219,24 @@ protected:
     std::unique_ptr<Hilfeviewer> viewer = std::make_unique<Hilfeviewer>();
 };
 
-TEST_F(HilfeviewerTest, TopicByIdOpensTheWindowWithTheTopicAndAllTopicsListed)
+TEST_F(HilfeviewerTest, ThemaNachIdOeffnetDasFensterMitThemaUndAllenThemen)
 {
-    viewer->thema(programm, 4800);
-    const auto& z = viewer->zuletzt();
+    viewer->Thema(programm, 4800);
+    const auto& z = viewer->Zuletzt();
     EXPECT_EQ(z.art, Hilfeviewer::Art::Fenster);
     EXPECT_EQ(z.id, 4800);
     EXPECT_EQ(z.titel, "Statistik");
     EXPECT_TRUE(z.text.contains("Fertig!"));
     EXPECT_TRUE(z.fehler.isEmpty());
-    ASSERT_NE(viewer->fenster(), nullptr);
-    EXPECT_TRUE(viewer->fenster()->isVisible());
-    EXPECT_EQ(viewer->fenster()->windowTitle(), "Hilfe – Quintavel");
+    ASSERT_NE(viewer->Fenster(), nullptr);
+    EXPECT_TRUE(viewer->Fenster()->isVisible());
+    EXPECT_EQ(viewer->Fenster()->windowTitle(), "Hilfe – Quintavel");
     EXPECT_TRUE(text()->toPlainText().contains("Anzahl frei:"));
-    EXPECT_EQ(liste()->count(), Hilfedatei::laden(programm).themen().size());
+    EXPECT_EQ(liste()->count(), Hilfedatei::Laden(programm).Themen().size());
     EXPECT_EQ(liste()->currentItem()->text(), "Statistik");
 }
 
-TEST_F(HilfeviewerTest, UnknownIdAndMissingFileAreSaidInTheViewerItself)
+TEST_F(HilfeviewerTest, UnbekannteIdUndFehlendeDateiStehenImViewerSelbst)
 {
     QTemporaryDir dir;
     const QString fehlt = dir.filePath("Sudoku_wiki.hlp");
@@ -249,60 +249,60 @@ TEST_F(HilfeviewerTest, UnknownIdAndMissingFileAreSaidInTheViewerItself)
         QString fehler;
     };
     const QList<Fall> faelle = {
-        {"thema, unbekannte Nummer", [&](Hilfeviewer& v) { v.thema(programm, 4711); }, Hilfeviewer::Art::Fenster,
+        {"thema, unbekannte Nummer", [&](Hilfeviewer& v) { v.Thema(programm, 4711); }, Hilfeviewer::Art::Fenster,
          "Das Hilfethema 4711 gibt es in „" + nativProgramm + "“ nicht."},
-        {"popup, unbekannte Nummer", [&](Hilfeviewer& v) { v.popup(programm, 4711); }, Hilfeviewer::Art::Popup,
+        {"popup, unbekannte Nummer", [&](Hilfeviewer& v) { v.Popup(programm, 4711); }, Hilfeviewer::Art::Popup,
          "Das Hilfethema 4711 gibt es in „" + nativProgramm + "“ nicht."},
-        {"thema, fehlende Datei", [&](Hilfeviewer& v) { v.thema(fehlt, 200); }, Hilfeviewer::Art::Fenster,
+        {"thema, fehlende Datei", [&](Hilfeviewer& v) { v.Thema(fehlt, 200); }, Hilfeviewer::Art::Fenster,
          "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
-        {"inhalt, fehlende Datei", [&](Hilfeviewer& v) { v.inhalt(fehlt); }, Hilfeviewer::Art::Fenster,
+        {"inhalt, fehlende Datei", [&](Hilfeviewer& v) { v.Inhalt(fehlt); }, Hilfeviewer::Art::Fenster,
          "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
-        {"themenliste, fehlende Datei", [&](Hilfeviewer& v) { v.themenliste(fehlt); }, Hilfeviewer::Art::Fenster,
+        {"themenliste, fehlende Datei", [&](Hilfeviewer& v) { v.Themenliste(fehlt); }, Hilfeviewer::Art::Fenster,
          "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
-        {"popup, fehlende Datei", [&](Hilfeviewer& v) { v.popup(fehlt, 10); }, Hilfeviewer::Art::Popup,
+        {"popup, fehlende Datei", [&](Hilfeviewer& v) { v.Popup(fehlt, 10); }, Hilfeviewer::Art::Popup,
          "Die Hilfedatei „" + nativFehlt + "“ wurde nicht gefunden."},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         fall.aufruf(*viewer);
-        const auto& z = viewer->zuletzt();
+        const auto& z = viewer->Zuletzt();
         EXPECT_EQ(z.art, fall.art);
         EXPECT_EQ(z.fehler, fall.fehler);
         EXPECT_TRUE(z.titel.isEmpty());
         EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);  // never a blocking box
         if (fall.art == Hilfeviewer::Art::Fenster) {
-            EXPECT_TRUE(viewer->fenster()->isVisible());
+            EXPECT_TRUE(viewer->Fenster()->isVisible());
             EXPECT_EQ(text()->toPlainText(), fall.fehler);
             EXPECT_TRUE(liste()->selectedItems().isEmpty());
         } else {
-            ASSERT_NE(viewer->popupFenster(), nullptr);
-            EXPECT_TRUE(viewer->popupFenster()->isVisible());
-            EXPECT_EQ(viewer->popupFenster()->findChild<QTextBrowser*>()->toPlainText(), fall.fehler);
-            viewer->popupFenster()->close();
+            ASSERT_NE(viewer->PopupFenster(), nullptr);
+            EXPECT_TRUE(viewer->PopupFenster()->isVisible());
+            EXPECT_EQ(viewer->PopupFenster()->findChild<QTextBrowser*>()->toPlainText(), fall.fehler);
+            viewer->PopupFenster()->close();
         }
     }
     // The unknown topic still lists the file's topics to choose from.
-    viewer->thema(programm, 4711);
-    EXPECT_EQ(viewer->zuletzt().id, 4711);
-    EXPECT_EQ(liste()->count(), Hilfedatei::laden(programm).themen().size());
+    viewer->Thema(programm, 4711);
+    EXPECT_EQ(viewer->Zuletzt().id, 4711);
+    EXPECT_EQ(liste()->count(), Hilfedatei::Laden(programm).Themen().size());
 
     // A file that appears later is found at the next request.
     QFile::copy(ressourcen("Sudoku_wiki.hlp"), fehlt);
-    viewer->inhalt(fehlt);
-    EXPECT_TRUE(viewer->zuletzt().fehler.isEmpty());
-    EXPECT_EQ(viewer->zuletzt().id, 0);
+    viewer->Inhalt(fehlt);
+    EXPECT_TRUE(viewer->Zuletzt().fehler.isEmpty());
+    EXPECT_EQ(viewer->Zuletzt().id, 0);
 }
 
-TEST_F(HilfeviewerTest, PopupShowsTheTopicAndClosesOnAKey)
+TEST_F(HilfeviewerTest, PopupZeigtDasThemaUndSchliesstAufEineTaste)
 {
-    viewer->popup(popups, 10);
-    const auto& z = viewer->zuletzt();
+    viewer->Popup(popups, 10);
+    const auto& z = viewer->Zuletzt();
     EXPECT_EQ(z.art, Hilfeviewer::Art::Popup);
     EXPECT_EQ(z.titel, "Programm beenden?");
     EXPECT_TRUE(z.fehler.isEmpty());
-    EXPECT_EQ(viewer->fenster(), nullptr);  // a pop-up opens no window
+    EXPECT_EQ(viewer->Fenster(), nullptr);  // a pop-up opens no window
 
-    QPointer<QWidget> p = viewer->popupFenster();
+    QPointer<QWidget> p = viewer->PopupFenster();
     ASSERT_TRUE(p);
     EXPECT_TRUE(p->isVisible());
     EXPECT_TRUE(p->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -310,49 +310,49 @@ TEST_F(HilfeviewerTest, PopupShowsTheTopicAndClosesOnAKey)
     EXPECT_TRUE(p->findChild<QTextBrowser*>()->toPlainText().startsWith("Programm beenden?"));
 
     // A second pop-up replaces the first.
-    viewer->popup(popups, 20);
+    viewer->Popup(popups, 20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());
-    p = viewer->popupFenster();
+    p = viewer->PopupFenster();
     ASSERT_TRUE(p);
     tippen(p, QString(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());
 }
 
-TEST_F(HilfeviewerTest, ContentsLinksBackAndSearch)
+TEST_F(HilfeviewerTest, InhaltVerweiseZurueckUndSuche)
 {
-    viewer->themenliste(programm);
-    EXPECT_EQ(viewer->zuletzt().id, 0);
-    EXPECT_EQ(viewer->zuletzt().titel, "Inhaltsverzeichnis");
+    viewer->Themenliste(programm);
+    EXPECT_EQ(viewer->Zuletzt().id, 0);
+    EXPECT_EQ(viewer->Zuletzt().titel, "Inhaltsverzeichnis");
 
     // Following a link and going back.
     emit text()->anchorClicked(QUrl("#4900"));
-    EXPECT_EQ(viewer->zuletzt().titel, "Prüfmodi");
-    auto* zurueck = viewer->fenster()->findChild<QPushButton*>("HilfeZurueck");
+    EXPECT_EQ(viewer->Zuletzt().titel, "Prüfmodi");
+    auto* zurueck = viewer->Fenster()->findChild<QPushButton*>("HilfeZurueck");
     EXPECT_TRUE(zurueck->isEnabled());
     zurueck->click();
-    EXPECT_EQ(viewer->zuletzt().id, 0);
+    EXPECT_EQ(viewer->Zuletzt().id, 0);
     EXPECT_FALSE(zurueck->isEnabled());
 
     // The search filters the list over title and text; Return opens the first hit.
     tippen(suche(), "EINFRIEREN notizen");
     const QStringList treffer = listenTitel();
     EXPECT_FALSE(treffer.isEmpty());
-    EXPECT_LT(treffer.size(), Hilfedatei::laden(programm).themen().size());
+    EXPECT_LT(treffer.size(), Hilfedatei::Laden(programm).Themen().size());
     EXPECT_TRUE(treffer.contains("Menü „Datei“, „Zustand“"));
     tippen(suche(), QString(), Qt::Key_Return);
-    EXPECT_EQ(viewer->zuletzt().titel, treffer.first());
+    EXPECT_EQ(viewer->Zuletzt().titel, treffer.first());
 
     tippen(suche(), " xyzzy");
     EXPECT_EQ(liste()->count(), 0);
     suche()->clear();
-    EXPECT_EQ(liste()->count(), Hilfedatei::laden(programm).themen().size());
+    EXPECT_EQ(liste()->count(), Hilfedatei::Laden(programm).Themen().size());
 
     // A new request starts unfiltered; another file replaces the topics.
     tippen(suche(), "xyzzy");
     EXPECT_EQ(liste()->count(), 0);
-    viewer->inhalt(popups);
+    viewer->Inhalt(popups);
     EXPECT_TRUE(suche()->text().isEmpty());
     EXPECT_EQ(listenTitel(), (QStringList{"Hilfe zu den Meldungen", "Programm beenden?",
                                           "Keine gültige Sudoku-Aufgabe", "Funktion noch nicht verfügbar"}));
@@ -360,7 +360,7 @@ TEST_F(HilfeviewerTest, ContentsLinksBackAndSearch)
 
 // Help is asked for while a modal box is open (its Help button keeps it open): the viewer must take input
 // then, and must outlive the box.
-TEST_F(HilfeviewerTest, WindowStaysUsableWhileAModalBoxIsOpenAndOutlivesIt)
+TEST_F(HilfeviewerTest, FensterBleibtBedienbarNebenModalerBoxUndUeberlebtSie)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, "Programm...", "... beenden?",
                                              QMessageBox::Yes | QMessageBox::No);
@@ -368,19 +368,19 @@ TEST_F(HilfeviewerTest, WindowStaysUsableWhileAModalBoxIsOpenAndOutlivesIt)
     box->show();
     ASSERT_EQ(QApplication::activeModalWidget(), box.get());
 
-    viewer->thema(programm, 200);
-    ASSERT_TRUE(viewer->fenster()->isVisible());
+    viewer->Thema(programm, 200);
+    ASSERT_TRUE(viewer->Fenster()->isVisible());
     tippen(suche(), "Statistik");
     EXPECT_EQ(suche()->text(), "Statistik");
     const int treffer = liste()->count();
     EXPECT_GT(treffer, 0);
 
-    viewer->popup(popups, 10);
-    EXPECT_EQ(viewer->popupFenster()->parentWidget(), box.get());
-    viewer->popupFenster()->close();
+    viewer->Popup(popups, 10);
+    EXPECT_EQ(viewer->PopupFenster()->parentWidget(), box.get());
+    viewer->PopupFenster()->close();
 
     box->hide();
-    QPointer<QWidget> fenster = viewer->fenster();
+    QPointer<QWidget> fenster = viewer->Fenster();
     box.reset();
     ASSERT_TRUE(fenster);
     EXPECT_TRUE(fenster->isVisible());
@@ -391,10 +391,10 @@ TEST_F(HilfeviewerTest, WindowStaysUsableWhileAModalBoxIsOpenAndOutlivesIt)
     auto zweite = std::make_unique<QMessageBox>();
     zweite->setWindowModality(Qt::ApplicationModal);
     zweite->show();
-    viewer->thema(programm, 5000);
+    viewer->Thema(programm, 5000);
     zweite.reset();
-    viewer->thema(programm, 6000);
-    ASSERT_NE(viewer->fenster(), nullptr);
-    EXPECT_TRUE(viewer->fenster()->isVisible());
-    EXPECT_EQ(viewer->zuletzt().titel, "Vorgegebene Felder");
+    viewer->Thema(programm, 6000);
+    ASSERT_NE(viewer->Fenster(), nullptr);
+    EXPECT_TRUE(viewer->Fenster()->isVisible());
+    EXPECT_EQ(viewer->Zuletzt().titel, "Vorgegebene Felder");
 }

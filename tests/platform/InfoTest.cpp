@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Info, FiveLinesEachEndedByCrLf)
+TEST(Info, FuenfZeilenJedeMitCrLf)
 {
     const QString text = InfoText();
     EXPECT_EQ(text, QString::fromUtf8("Quintavel\r\n"
@@ -17,7 +17,7 @@ TEST(Info, FiveLinesEachEndedByCrLf)
     EXPECT_EQ(text.count('\r'), 5);
 }
 
-TEST(Info, MessageIsAnInformationBoxWithOkOnly)
+TEST(Info, MeldungIstInformationsboxNurMitOk)
 {
     const Meldung m = InfoMeldung();
     EXPECT_EQ(m.text, InfoText());

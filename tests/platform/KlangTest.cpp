@@ -75,7 +75,7 @@ bool eingeblendet(const QString& datei)
 
 }  // namespace
 
-TEST_F(KlangTest, WhatIsAWavFileIsKnownBeforePlaying)
+TEST_F(KlangTest, WasEineWavDateiIstStehtVorDemAbspielenFest)
 {
     ASSERT_TRUE(dir.isValid());
     struct Fall {
@@ -104,45 +104,45 @@ TEST_F(KlangTest, WhatIsAWavFileIsKnownBeforePlaying)
     EXPECT_TRUE(Klang::IstWavDatei(tada()));
 }
 
-TEST_F(KlangTest, RefusesWhatCannotPlayBeforeStarting)
+TEST_F(KlangTest, LehntUnspielbaresVorDemStartAb)
 {
     ASSERT_TRUE(dir.isValid());
     const QString kaputt = dir.filePath("kaputt.wav");
     ablegen(kaputt, "RIFF\x10\0\0\0WAVEkein Klang");
     Klang klang;
-    klang.setModulPfad(modul);
-    klang.setAusgabePruefung([] { return true; });
+    klang.SetzeModulPfad(modul);
+    klang.SetzeAusgabePruefung([] { return true; });
     QStringList fehler;
     QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
 
-    EXPECT_FALSE(klang.abspielen(dir.filePath("Tada.wav")));  // missing
-    EXPECT_FALSE(klang.abspielen(dir.path()));                // a folder
-    EXPECT_FALSE(klang.abspielen(QString()));
-    EXPECT_FALSE(klang.abspielen(kaputt));
+    EXPECT_FALSE(klang.Abspielen(dir.filePath("Tada.wav")));  // missing
+    EXPECT_FALSE(klang.Abspielen(dir.path()));                // a folder
+    EXPECT_FALSE(klang.Abspielen(QString()));
+    EXPECT_FALSE(klang.Abspielen(kaputt));
 
     // No audio output: even a good file is refused at once.
-    klang.setAusgabePruefung([] { return false; });
-    EXPECT_FALSE(klang.abspielen(tada()));
+    klang.SetzeAusgabePruefung([] { return false; });
+    EXPECT_FALSE(klang.Abspielen(tada()));
     QCoreApplication::processEvents();
     EXPECT_TRUE(fehler.isEmpty());
 }
 
 // A file the decoder refuses while loading: reported through the event loop, then refused at once
 // until it changes (the platform would not report it a second time).
-TEST_F(KlangTest, DecoderFailureIsReportedLaterAndEveryTimeAfter)
+TEST_F(KlangTest, DecoderFehlerWirdSpaeterUndJedesWeitereMalGemeldet)
 {
     ASSERT_TRUE(dir.isValid());
     const QString datei = dir.filePath("Tada.wav");
     ablegen(datei, wav(2));
     Klang klang;
-    klang.setModulPfad(modul);
-    klang.setAusgabePruefung([] { return true; });
+    klang.SetzeModulPfad(modul);
+    klang.SetzeAusgabePruefung([] { return true; });
     QStringList fehler;
     QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
 
     // Usually it starts and fails in the event loop; if the decoder is quicker than play(), the
     // result says it instead. Either way it is told exactly once.
-    const bool gestartet = klang.abspielen(datei);
+    const bool gestartet = klang.Abspielen(datei);
     if (gestartet) {
         EXPECT_TRUE(fehler.isEmpty());
         EXPECT_TRUE(warten([&] { return !fehler.isEmpty(); }));
@@ -151,40 +151,40 @@ TEST_F(KlangTest, DecoderFailureIsReportedLaterAndEveryTimeAfter)
     QCoreApplication::processEvents();
     EXPECT_EQ(fehler.size() + (gestartet ? 0 : 1), 1);
 
-    EXPECT_FALSE(klang.abspielen(datei));
-    EXPECT_FALSE(klang.abspielen(datei));
+    EXPECT_FALSE(klang.Abspielen(datei));
+    EXPECT_FALSE(klang.Abspielen(datei));
 
     // Replaced by a good sound, the file gets a new chance.
     QFile::remove(datei);
     ASSERT_TRUE(QFile::copy(tada(), datei));
-    EXPECT_TRUE(klang.abspielen(datei));
+    EXPECT_TRUE(klang.Abspielen(datei));
     QCoreApplication::processEvents();
     EXPECT_EQ(fehler.size() + (gestartet ? 0 : 1), 1);
 }
 
 // Two starts in a row, as when a full task is written into the grid: the failure is not lost.
-TEST_F(KlangTest, FailureOfASoundReplacedWhileLoadingIsStillReported)
+TEST_F(KlangTest, FehlerEinesBeimLadenErsetztenKlangsWirdNochGemeldet)
 {
     ASSERT_TRUE(dir.isValid());
     const QString datei = dir.filePath("Tada.wav");
     ablegen(datei, wav(2));
     Klang klang;
-    klang.setModulPfad(modul);
-    klang.setAusgabePruefung([] { return true; });
+    klang.SetzeModulPfad(modul);
+    klang.SetzeAusgabePruefung([] { return true; });
     QStringList fehler;
     QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
 
-    const bool erster = klang.abspielen(datei);
-    klang.abspielen(datei);
+    const bool erster = klang.Abspielen(datei);
+    klang.Abspielen(datei);
     if (erster) {
         EXPECT_TRUE(warten([&] { return !fehler.isEmpty(); }));
     }
-    EXPECT_FALSE(klang.abspielen(datei));
+    EXPECT_FALSE(klang.Abspielen(datei));
 }
 
 // Without a usable module nothing plays, and the program goes on: the user is told as for any
 // sound that cannot be played.
-TEST_F(KlangTest, WithoutTheModuleNothingPlays)
+TEST_F(KlangTest, OhneModulSpieltNichts)
 {
     ASSERT_TRUE(dir.isValid());
     const QString keinModul = dir.filePath("kein_modul.so");
@@ -204,23 +204,23 @@ TEST_F(KlangTest, WithoutTheModuleNothingPlays)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Klang klang;
-        klang.setModulPfad(fall.pfad);
-        klang.setAusgabePruefung([] { return true; });
+        klang.SetzeModulPfad(fall.pfad);
+        klang.SetzeAusgabePruefung([] { return true; });
         QStringList fehler;
         QObject::connect(&klang, &Klang::spielFehler, [&](const QString& d) { fehler << d; });
-        EXPECT_FALSE(klang.abspielen(tada()));
-        EXPECT_FALSE(klang.abspielen(tada()));
+        EXPECT_FALSE(klang.Abspielen(tada()));
+        EXPECT_FALSE(klang.Abspielen(tada()));
         QCoreApplication::processEvents();
         EXPECT_TRUE(fehler.isEmpty());
 
         // The file is not held against the sound: with the module it plays.
-        klang.setModulPfad(modul);
-        EXPECT_TRUE(klang.abspielen(tada()));
+        klang.SetzeModulPfad(modul);
+        EXPECT_TRUE(klang.Abspielen(tada()));
     }
 }
 
 // Start-up loads no sound code: the module comes in with the first sound that passes the checks.
-TEST_F(KlangTest, ModuleIsLoadedByTheFirstSound)
+TEST_F(KlangTest, ModulWirdBeimErstenKlangGeladen)
 {
     ASSERT_TRUE(dir.isValid());
     if (!QFile::exists(QStringLiteral("/proc/self/maps")))
@@ -231,17 +231,17 @@ TEST_F(KlangTest, ModuleIsLoadedByTheFirstSound)
     const QString echt = QFileInfo(kopie).canonicalFilePath();
 
     Klang klang;
-    klang.setModulPfad(kopie);
-    klang.setAusgabePruefung([] { return true; });
+    klang.SetzeModulPfad(kopie);
+    klang.SetzeAusgabePruefung([] { return true; });
     EXPECT_FALSE(eingeblendet(echt));
-    EXPECT_FALSE(klang.abspielen(dir.filePath("Tada.wav")));  // missing: nothing to load for
+    EXPECT_FALSE(klang.Abspielen(dir.filePath("Tada.wav")));  // missing: nothing to load for
     EXPECT_FALSE(eingeblendet(echt));
-    EXPECT_TRUE(klang.abspielen(tada()));
+    EXPECT_TRUE(klang.Abspielen(tada()));
     EXPECT_TRUE(eingeblendet(echt));
 }
 
 // The chime itself: a short WAV the platform's own decoder accepts.
-TEST_F(KlangTest, ShippedChimeIsAShortMonoWavThatLoads)
+TEST_F(KlangTest, MitgelieferterKlangIstKurzesMonoWavDasLaedt)
 {
     QFile f(tada());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

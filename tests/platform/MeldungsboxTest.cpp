@@ -28,10 +28,10 @@ struct HilfeAufruf {
 class HilfeAufzeichnung : public Hilfedienst {
 public:
     std::vector<HilfeAufruf> aufrufe;
-    void thema(const QString& datei, int id) override { aufrufe.push_back({"thema", datei, id}); }
-    void popup(const QString& datei, int id) override { aufrufe.push_back({"popup", datei, id}); }
-    void inhalt(const QString& datei) override { aufrufe.push_back({"inhalt", datei, 0}); }
-    void themenliste(const QString& datei) override { aufrufe.push_back({"themenliste", datei, 0}); }
+    void Thema(const QString& datei, int id) override { aufrufe.push_back({"thema", datei, id}); }
+    void Popup(const QString& datei, int id) override { aufrufe.push_back({"popup", datei, id}); }
+    void Inhalt(const QString& datei) override { aufrufe.push_back({"inhalt", datei, 0}); }
+    void Themenliste(const QString& datei) override { aufrufe.push_back({"themenliste", datei, 0}); }
 };
 
 // Instead of exec(): a scripted action on the shown (non-modal) box.
@@ -76,10 +76,10 @@ protected:
     HilfeAufzeichnung hilfe;
 };
 
-TEST_F(MeldungsboxTest, BuildsTitleTextIconAndGermanButtons)
+TEST_F(MeldungsboxTest, BautTitelTextSymbolUndDeutscheKnoepfe)
 {
     Meldungsbox meldungen(nullptr, &hilfe);
-    auto box = meldungen.bauen(frage());
+    auto box = meldungen.Bauen(frage());
     EXPECT_EQ(box->windowTitle(), "Programm...");
     EXPECT_EQ(box->text(), "... beenden?\nMit Datenverlust?");
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
@@ -90,13 +90,13 @@ TEST_F(MeldungsboxTest, BuildsTitleTextIconAndGermanButtons)
     EXPECT_TRUE(hilfe.aufrufe.empty());
 }
 
-TEST_F(MeldungsboxTest, EmptyTitleIsSudokuAndTextStaysPlain)
+TEST_F(MeldungsboxTest, LeererTitelIstSudokuUndTextBleibtSchlicht)
 {
     Meldungsbox meldungen(nullptr, nullptr);
     Meldung m;
     m.text = "<b>Quintavel</b>\r\nVersion 3.4.5\r\n";
     m.symbol = MeldungsSymbol::Information;
-    auto box = meldungen.bauen(m);
+    auto box = meldungen.Bauen(m);
     EXPECT_EQ(box->windowTitle(), "Sudoku");
     // Markup is shown as written; the closing CR LF stays an empty last line.
     EXPECT_EQ(box->text(), "<b>Quintavel</b>\nVersion 3.4.5\n");
@@ -107,7 +107,7 @@ TEST_F(MeldungsboxTest, EmptyTitleIsSudokuAndTextStaysPlain)
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Ok));
 }
 
-TEST_F(MeldungsboxTest, IconsButtonsAndDefaultForEveryKind)
+TEST_F(MeldungsboxTest, SymboleKnoepfeUndVorgabeFuerJedeArt)
 {
     struct Fall {
         MeldungsSymbol symbol;
@@ -136,7 +136,7 @@ TEST_F(MeldungsboxTest, IconsButtonsAndDefaultForEveryKind)
         m.symbol = faelle[i].symbol;
         m.knoepfe = faelle[i].knoepfe;
         m.vorgabe = faelle[i].vorgabe;
-        auto box = meldungen.bauen(m);
+        auto box = meldungen.Bauen(m);
         EXPECT_EQ(box->icon(), faelle[i].icon);
         EXPECT_EQ(knopfTexte(*box), faelle[i].texte);
         ASSERT_NE(box->button(faelle[i].standard), nullptr);
@@ -144,10 +144,10 @@ TEST_F(MeldungsboxTest, IconsButtonsAndDefaultForEveryKind)
     }
 }
 
-TEST_F(MeldungsboxTest, HelpShowsTheTopicAndKeepsTheBoxOpen)
+TEST_F(MeldungsboxTest, HilfeZeigtDasThemaUndLaesstDieBoxOffen)
 {
     Meldungsbox meldungen(nullptr, &hilfe);
-    auto box = meldungen.bauen(frage());
+    auto box = meldungen.Bauen(frage());
     bool beendet = false;
     QObject::connect(box.get(), &QDialog::finished, [&] { beendet = true; });
     box->open();
@@ -165,24 +165,24 @@ TEST_F(MeldungsboxTest, HelpShowsTheTopicAndKeepsTheBoxOpen)
     box->button(QMessageBox::No)->click();
     EXPECT_TRUE(beendet);
     EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(Meldungsbox::antwortVon(*box), Antwort::Nein);
+    EXPECT_EQ(Meldungsbox::AntwortVon(*box), Antwort::Nein);
 }
 
-TEST_F(MeldungsboxTest, HelpWithoutHelpServiceDoesNothingAndStaysOpen)
+TEST_F(MeldungsboxTest, HilfeOhneHilfedienstTutNichtsUndBleibtOffen)
 {
     Meldungsbox meldungen(nullptr, nullptr);
     Meldung m;
     m.knoepfe = MeldungsKnoepfe::OkHilfe;
     m.hilfeDatei = "x.hlp";
     m.hilfeId = 20;
-    auto box = meldungen.bauen(m);
+    auto box = meldungen.Bauen(m);
     box->open();
     box->button(QMessageBox::Help)->click();
     EXPECT_TRUE(box->isVisible());
     box->done(0);
 }
 
-TEST_F(MeldungsboxTest, ZeigenAnswersWithTheButtonThatClosedTheBox)
+TEST_F(MeldungsboxTest, ZeigenAntwortetMitDemSchliessendenKnopf)
 {
     struct Fall {
         MeldungsKnoepfe knoepfe;
@@ -223,22 +223,22 @@ TEST_F(MeldungsboxTest, ZeigenAnswersWithTheButtonThatClosedTheBox)
         m.knoepfe = faelle[i].knoepfe;
         m.hilfeDatei = "h.hlp";
         m.hilfeId = 30;
-        EXPECT_EQ(meldungen.zeigen(m), faelle[i].antwort);
+        EXPECT_EQ(meldungen.Zeigen(m), faelle[i].antwort);
         if (m.knoepfe == MeldungsKnoepfe::OkHilfe || m.knoepfe == MeldungsKnoepfe::JaNeinHilfe) {
             EXPECT_TRUE(offenNachHilfe);
         }
     }
 }
 
-TEST_F(MeldungsboxTest, OwnerIsTheParentOfTheBox)
+TEST_F(MeldungsboxTest, BesitzerIstDasElternfensterDerBox)
 {
     QWidget fenster;
     Meldungsbox meldungen(&fenster, &hilfe);
-    auto box = meldungen.bauen(Meldung{});
+    auto box = meldungen.Bauen(Meldung{});
     EXPECT_EQ(box->parentWidget(), &fenster);
 }
 
-TEST(Uebersetzung, LoadsQtsGermanTextsOnce)
+TEST(Uebersetzung, LaedtQtsDeutscheTexteEinmal)
 {
     QtAnwendungSicherstellen();
     const QString datei = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm";

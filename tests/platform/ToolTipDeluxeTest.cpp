@@ -84,16 +84,16 @@ TEST_F(ToolTipTest, ZeitenWerdenBegrenzt)
                            {0, 0},          {500, 500},     {10000, 10000}};
     for (const Fall& f : faelle) {
         tip.VisibleTime(f.eingabe);
-        EXPECT_EQ(tip.sichtbarZeit(), f.wert) << f.eingabe;
+        EXPECT_EQ(tip.SichtbarZeit(), f.wert) << f.eingabe;
         tip.DelayTime(f.eingabe);
-        EXPECT_EQ(tip.verzoegerung(), f.wert) << f.eingabe;
+        EXPECT_EQ(tip.Verzoegerung(), f.wert) << f.eingabe;
     }
 }
 
 TEST_F(ToolTipTest, VorCreateWirktNurMaxWidth)
 {
     clsToolTipDeluxe frisch;
-    EXPECT_EQ(frisch.maxBreite(), 300);
+    EXPECT_EQ(frisch.MaxBreite(), 300);
     frisch.MaxWidth(400);
     frisch.VisibleTime(100);
     frisch.DelayTime(7);
@@ -103,59 +103,59 @@ TEST_F(ToolTipTest, VorCreateWirktNurMaxWidth)
     frisch.Font(&arial);
     frisch.AddControl(zelle1, QStringLiteral("vorher"), false);
     frisch.SetToolTipTitle(QStringLiteral("Titel"), 1);
-    EXPECT_FALSE(frisch.zeigeFuer(zelle1));
+    EXPECT_FALSE(frisch.ZeigeFuer(zelle1));
 
     frisch.Create(fenster.get(), true, false);
-    EXPECT_EQ(frisch.maxBreite(), 400);
-    EXPECT_EQ(frisch.sichtbarZeit(), clsToolTipDeluxe::StandardSichtbarZeit);
-    EXPECT_EQ(frisch.verzoegerung(), clsToolTipDeluxe::StandardVerzoegerung);
-    EXPECT_NE(frisch.hintergrundFarbe(), QColor(255, 255, 0));
-    EXPECT_NE(frisch.textFarbe(), QColor(0, 0, 255));
-    EXPECT_EQ(frisch.schriftHoehe(), 0);
-    EXPECT_EQ(frisch.textVon(zelle1), QString());
-    EXPECT_EQ(frisch.titel(), QString());
-    EXPECT_EQ(frisch.titelSymbol(), 0);
-    EXPECT_FALSE(frisch.zeigeFuer(zelle1));
-    EXPECT_FALSE(frisch.istBallon());
+    EXPECT_EQ(frisch.MaxBreite(), 400);
+    EXPECT_EQ(frisch.SichtbarZeit(), clsToolTipDeluxe::StandardSichtbarZeit);
+    EXPECT_EQ(frisch.Verzoegerung(), clsToolTipDeluxe::StandardVerzoegerung);
+    EXPECT_NE(frisch.HintergrundFarbe(), QColor(255, 255, 0));
+    EXPECT_NE(frisch.TextFarbe(), QColor(0, 0, 255));
+    EXPECT_EQ(frisch.SchriftHoehe(), 0);
+    EXPECT_EQ(frisch.TextVon(zelle1), QString());
+    EXPECT_EQ(frisch.Titel(), QString());
+    EXPECT_EQ(frisch.TitelSymbol(), 0);
+    EXPECT_FALSE(frisch.ZeigeFuer(zelle1));
+    EXPECT_FALSE(frisch.IstBallon());
 }
 
 TEST_F(ToolTipTest, SchriftUndFarbenWieBeimStart)
 {
     tip.Font(nullptr);  // ignored
-    EXPECT_EQ(tip.schriftHoehe(), 0);
+    EXPECT_EQ(tip.SchriftHoehe(), 0);
 
     QFont arial(QStringLiteral("Arial"), 10);
     arial.setItalic(false);
     arial.setUnderline(true);
     tip.Font(&arial);
     const int dpi = fenster->logicalDpiY();
-    EXPECT_EQ(tip.schriftHoehe(), clsToolTipDeluxe::FontHoehe(10, dpi));
+    EXPECT_EQ(tip.SchriftHoehe(), clsToolTipDeluxe::FontHoehe(10, dpi));
     if (dpi == 96) {
-        EXPECT_EQ(tip.schriftHoehe(), -13);
+        EXPECT_EQ(tip.SchriftHoehe(), -13);
     }
-    EXPECT_EQ(tip.schrift().pixelSize(), -tip.schriftHoehe());
-    EXPECT_EQ(tip.schrift().family(), QStringLiteral("Arial"));
-    EXPECT_FALSE(tip.schrift().bold());
-    EXPECT_FALSE(tip.schrift().italic());
-    EXPECT_TRUE(tip.schrift().underline());
-    EXPECT_FALSE(tip.schrift().strikeOut());
+    EXPECT_EQ(tip.Schrift().pixelSize(), -tip.SchriftHoehe());
+    EXPECT_EQ(tip.Schrift().family(), QStringLiteral("Arial"));
+    EXPECT_FALSE(tip.Schrift().bold());
+    EXPECT_FALSE(tip.Schrift().italic());
+    EXPECT_TRUE(tip.Schrift().underline());
+    EXPECT_FALSE(tip.Schrift().strikeOut());
 
     QFont fett(QStringLiteral("Arial"), 12);
     fett.setBold(true);
     fett.setItalic(true);
     tip.Font(&fett);
-    EXPECT_EQ(tip.schriftHoehe(), clsToolTipDeluxe::FontHoehe(12, dpi));
-    EXPECT_TRUE(tip.schrift().bold());
-    EXPECT_TRUE(tip.schrift().italic());
-    EXPECT_FALSE(tip.schrift().underline());
+    EXPECT_EQ(tip.SchriftHoehe(), clsToolTipDeluxe::FontHoehe(12, dpi));
+    EXPECT_TRUE(tip.Schrift().bold());
+    EXPECT_TRUE(tip.Schrift().italic());
+    EXPECT_FALSE(tip.Schrift().underline());
 
     // The painted tip uses the colours: yellow behind the text.
     tip.ToolTipBackColor(0x0000FFFF);
     tip.ToolTipTextColor(0x00FF0000);
-    EXPECT_EQ(tip.hintergrundFarbe(), QColor(255, 255, 0));
-    EXPECT_EQ(tip.textFarbe(), QColor(0, 0, 255));
+    EXPECT_EQ(tip.HintergrundFarbe(), QColor(255, 255, 0));
+    EXPECT_EQ(tip.TextFarbe(), QColor(0, 0, 255));
     tip.AddControl(zelle1, QStringLiteral("Notiz"), false);
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
     const QImage bild = tip.tipFenster()->grab().toImage();
     const QPoint innen(bild.width() / 2, bild.height() - 3);  // inside the bottom margin
     EXPECT_EQ(QColor(bild.pixel(innen)), QColor(255, 255, 0));
@@ -165,37 +165,37 @@ TEST_F(ToolTipTest, NeueRegistrierungErsetztDenText)
 {
     tip.AddControl(zelle1, QStringLiteral("erste"), false);
     tip.AddControl(zelle1, QStringLiteral("zweite"), false);
-    EXPECT_EQ(tip.textVon(zelle1), QStringLiteral("zweite"));
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
-    EXPECT_EQ(tip.zeigtFuer(), zelle1);
-    EXPECT_EQ(tip.angezeigteZeilen(), QStringList{QStringLiteral("zweite")});
+    EXPECT_EQ(tip.TextVon(zelle1), QStringLiteral("zweite"));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
+    EXPECT_EQ(tip.ZeigtFuer(), zelle1);
+    EXPECT_EQ(tip.AngezeigteZeilen(), QStringList{QStringLiteral("zweite")});
 
     // Re-registering the showing widget changes the showing tip at once.
     tip.AddControl(zelle1, QStringLiteral("dritte"), false);
-    EXPECT_EQ(tip.angezeigteZeilen(), QStringList{QStringLiteral("dritte")});
+    EXPECT_EQ(tip.AngezeigteZeilen(), QStringList{QStringLiteral("dritte")});
 
     // The other cell is untouched; an unregistered widget has no tip.
-    EXPECT_EQ(tip.textVon(zelle2), QString());
-    EXPECT_FALSE(tip.zeigeFuer(zelle2));
-    EXPECT_FALSE(tip.zeigeFuer(nullptr));
+    EXPECT_EQ(tip.TextVon(zelle2), QString());
+    EXPECT_FALSE(tip.ZeigeFuer(zelle2));
+    EXPECT_FALSE(tip.ZeigeFuer(nullptr));
 }
 
 TEST_F(ToolTipTest, LeererTextZeigtKeinenTip)
 {
     tip.AddControl(zelle1, QStringLiteral("Notiz"), false);
     tip.AddControl(zelle2, QStringLiteral("andere Notiz"), false);
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
 
     // Withdrawing the showing tip hides it; it stays away.
     tip.AddControl(zelle1, QString(), false);
-    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    EXPECT_EQ(tip.ZeigtFuer(), nullptr);
     EXPECT_FALSE(tip.tipFenster()->isVisible());
-    EXPECT_FALSE(tip.zeigeFuer(zelle1));
-    EXPECT_TRUE(tip.zeigeFuer(zelle2));
+    EXPECT_FALSE(tip.ZeigeFuer(zelle1));
+    EXPECT_TRUE(tip.ZeigeFuer(zelle2));
 
     // A later text brings it back.
     tip.AddControl(zelle1, QStringLiteral("neu"), false);
-    EXPECT_TRUE(tip.zeigeFuer(zelle1));
+    EXPECT_TRUE(tip.ZeigeFuer(zelle1));
 }
 
 TEST_F(ToolTipTest, TitelGiltFuerAlleTips)
@@ -203,25 +203,25 @@ TEST_F(ToolTipTest, TitelGiltFuerAlleTips)
     tip.AddControl(zelle1, QStringLiteral("eins"), false);
     tip.SetToolTipTitle(QStringLiteral("Meine Notizen:"), 1);
     tip.AddControl(zelle2, QStringLiteral("zwei"), false);
-    EXPECT_EQ(tip.titel(), QStringLiteral("Meine Notizen:"));
-    EXPECT_EQ(tip.titelSymbol(), 1);
+    EXPECT_EQ(tip.Titel(), QStringLiteral("Meine Notizen:"));
+    EXPECT_EQ(tip.TitelSymbol(), 1);
 
     // Both tips are drawn taller with the title than without.
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
     const int mitTitel1 = tip.tipFenster()->height();
-    ASSERT_TRUE(tip.zeigeFuer(zelle2));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle2));
     const int mitTitel2 = tip.tipFenster()->height();
 
     tip.SetToolTipTitle(QString(), 0);
-    EXPECT_EQ(tip.titel(), QString());
-    EXPECT_EQ(tip.titelSymbol(), 0);
+    EXPECT_EQ(tip.Titel(), QString());
+    EXPECT_EQ(tip.TitelSymbol(), 0);
     // The showing tip loses its title at once.
     EXPECT_LT(tip.tipFenster()->height(), mitTitel2);
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
     EXPECT_LT(tip.tipFenster()->height(), mitTitel1);
 
     tip.SetToolTipTitle(QStringLiteral("Meine Notizen"), 1);
-    ASSERT_TRUE(tip.zeigeFuer(zelle2));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle2));
     EXPECT_EQ(tip.tipFenster()->height(), mitTitel2);
 }
 
@@ -229,8 +229,8 @@ TEST_F(ToolTipTest, ZeilenBrechenBeiZeilenendeUndMaxBreite)
 {
     // Every kind of line end breaks; an ampersand stays as it is; empty lines are kept.
     tip.AddControl(zelle1, QStringLiteral("Zeile 1 & 2\r\nZeile 3\nZeile 4\r\rZeile 6"), false);
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
-    EXPECT_EQ(tip.angezeigteZeilen(),
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
+    EXPECT_EQ(tip.AngezeigteZeilen(),
               (QStringList{QStringLiteral("Zeile 1 & 2"), QStringLiteral("Zeile 3"), QStringLiteral("Zeile 4"),
                            QString(), QStringLiteral("Zeile 6")}));
 
@@ -238,18 +238,18 @@ TEST_F(ToolTipTest, ZeilenBrechenBeiZeilenendeUndMaxBreite)
     QString lang;
     for (int i = 0; i < 60; ++i) lang += QStringLiteral("Wort%1 ").arg(i);
     tip.AddControl(zelle1, lang, false);
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
-    const int zeilen300 = tip.angezeigteZeilen().size();
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
+    const int zeilen300 = tip.AngezeigteZeilen().size();
     EXPECT_GT(zeilen300, 1);
-    EXPECT_LE(tip.textBreite(), 300);
-    EXPECT_GT(tip.textBreite(), 250);
+    EXPECT_LE(tip.TextBreite(), 300);
+    EXPECT_GT(tip.TextBreite(), 250);
 
     tip.MaxWidth(400);
-    EXPECT_EQ(tip.maxBreite(), 400);
-    EXPECT_LE(tip.textBreite(), 400);
-    EXPECT_GT(tip.textBreite(), 350);
-    EXPECT_LT(tip.angezeigteZeilen().size(), zeilen300);
-    EXPECT_EQ(tip.angezeigteZeilen().join(QString()).remove(QLatin1Char(' ')),
+    EXPECT_EQ(tip.MaxBreite(), 400);
+    EXPECT_LE(tip.TextBreite(), 400);
+    EXPECT_GT(tip.TextBreite(), 350);
+    EXPECT_LT(tip.AngezeigteZeilen().size(), zeilen300);
+    EXPECT_EQ(tip.AngezeigteZeilen().join(QString()).remove(QLatin1Char(' ')),
               QString(lang).remove(QLatin1Char(' ')));  // wrapping loses nothing
 }
 
@@ -276,8 +276,8 @@ TEST_F(ToolTipTest, RiesigeNotizWirdAmBildschirmAbgeschnitten)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         tip.AddControl(zelle1, f.text, false);
-        ASSERT_TRUE(tip.zeigeFuer(zelle1));
-        const QStringList zeilen = tip.angezeigteZeilen();
+        ASSERT_TRUE(tip.ZeigeFuer(zelle1));
+        const QStringList zeilen = tip.AngezeigteZeilen();
         ASSERT_GT(zeilen.size(), 5);
         EXPECT_LT(zeilen.size(), bildschirm.height());
         if (!f.ersteZeile.isEmpty()) {
@@ -285,7 +285,7 @@ TEST_F(ToolTipTest, RiesigeNotizWirdAmBildschirmAbgeschnitten)
         }
         EXPECT_TRUE(zeilen.last().endsWith(auslassung)) << zeilen.last().toStdString();
         EXPECT_FALSE(zeilen.mid(0, zeilen.size() - 1).join(QString()).contains(auslassung));
-        EXPECT_LE(tip.textBreite(), 400);
+        EXPECT_LE(tip.TextBreite(), 400);
         EXPECT_TRUE(bildschirm.contains(tip.tipFenster()->geometry()))
             << tip.tipFenster()->height() << " > " << bildschirm.height();
     }
@@ -294,8 +294,8 @@ TEST_F(ToolTipTest, RiesigeNotizWirdAmBildschirmAbgeschnitten)
     // shown as they are.
     tip.MaxWidth(0);
     tip.AddControl(zelle1, QString(100000, QLatin1Char('w')) + QStringLiteral("\r\nkurz"), false);
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
-    const QStringList zeilen = tip.angezeigteZeilen();
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
+    const QStringList zeilen = tip.AngezeigteZeilen();
     ASSERT_EQ(zeilen.size(), 2);
     EXPECT_TRUE(zeilen[0].endsWith(auslassung));
     EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("www")));
@@ -305,8 +305,8 @@ TEST_F(ToolTipTest, RiesigeNotizWirdAmBildschirmAbgeschnitten)
     // A text that fits is shown whole, without "…".
     tip.MaxWidth(400);
     tip.AddControl(zelle1, QStringLiteral("eins\r\nzwei"), false);
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
-    EXPECT_EQ(tip.angezeigteZeilen(), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
+    EXPECT_EQ(tip.AngezeigteZeilen(), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
 }
 
 TEST_F(ToolTipTest, MausRuhtVerlaesstUndKlickt)
@@ -318,55 +318,55 @@ TEST_F(ToolTipTest, MausRuhtVerlaesstUndKlickt)
     const QPointF mitte(20, 20);
     QEnterEvent betreten(mitte, mitte, zelle1->mapToGlobal(mitte));
     QCoreApplication::sendEvent(zelle1, &betreten);
-    EXPECT_EQ(tip.zeigtFuer(), nullptr);  // only after the delay
+    EXPECT_EQ(tip.ZeigtFuer(), nullptr);  // only after the delay
     Ereignisse();
-    EXPECT_EQ(tip.zeigtFuer(), zelle1);
+    EXPECT_EQ(tip.ZeigtFuer(), zelle1);
 
     QEvent verlassen(QEvent::Leave);
     QCoreApplication::sendEvent(zelle1, &verlassen);
-    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    EXPECT_EQ(tip.ZeigtFuer(), nullptr);
 
     // A cell whose latest text is empty shows nothing on resting.
     QCoreApplication::sendEvent(zelle2, &betreten);
     Ereignisse();
-    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    EXPECT_EQ(tip.ZeigtFuer(), nullptr);
 
     // A click hides the tip, and it stays away while the mouse stays on the cell.
     QCoreApplication::sendEvent(zelle1, &betreten);
     Ereignisse();
-    ASSERT_EQ(tip.zeigtFuer(), zelle1);
+    ASSERT_EQ(tip.ZeigtFuer(), zelle1);
     QMouseEvent druck(QEvent::MouseButtonPress, mitte, zelle1->mapToGlobal(mitte), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(zelle1, &druck);
-    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    EXPECT_EQ(tip.ZeigtFuer(), nullptr);
     QMouseEvent bewegung(QEvent::MouseMove, mitte, zelle1->mapToGlobal(mitte), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
     QCoreApplication::sendEvent(zelle1, &bewegung);
     Ereignisse();
-    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    EXPECT_EQ(tip.ZeigtFuer(), nullptr);
 }
 
 TEST_F(ToolTipTest, SichtbarZeitLaesstDenTipVerschwinden)
 {
     tip.VisibleTime(0);
     tip.AddControl(zelle1, QStringLiteral("kurz"), false);
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
     Ereignisse();
-    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    EXPECT_EQ(tip.ZeigtFuer(), nullptr);
 }
 
 TEST_F(ToolTipTest, VersteckteOderZerstoerteZelle)
 {
     tip.AddControl(zelle1, QStringLiteral("eins"), false);
     tip.AddControl(zelle2, QStringLiteral("zwei"), false);
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
     zelle1->hide();
-    EXPECT_EQ(tip.zeigtFuer(), nullptr);
-    EXPECT_FALSE(tip.zeigeFuer(zelle1));
+    EXPECT_EQ(tip.ZeigtFuer(), nullptr);
+    EXPECT_FALSE(tip.ZeigeFuer(zelle1));
 
-    ASSERT_TRUE(tip.zeigeFuer(zelle2));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle2));
     delete zelle2;
-    EXPECT_EQ(tip.zeigtFuer(), nullptr);
+    EXPECT_EQ(tip.ZeigtFuer(), nullptr);
     EXPECT_FALSE(tip.tipFenster()->isVisible());
     Ereignisse();
 }
@@ -374,14 +374,14 @@ TEST_F(ToolTipTest, VersteckteOderZerstoerteZelle)
 TEST_F(ToolTipTest, EndetMitDemHauptfenster)
 {
     tip.AddControl(zelle1, QStringLiteral("eins"), false);
-    ASSERT_TRUE(tip.zeigeFuer(zelle1));
+    ASSERT_TRUE(tip.ZeigeFuer(zelle1));
     fenster.reset();
-    EXPECT_FALSE(tip.istErstellt());
+    EXPECT_FALSE(tip.IstErstellt());
     // Later calls go nowhere.
     tip.VisibleTime(100);
     tip.SetToolTipTitle(QStringLiteral("x"), 1);
-    EXPECT_EQ(tip.zeigtFuer(), nullptr);
-    EXPECT_EQ(tip.sichtbarZeit(), clsToolTipDeluxe::StandardSichtbarZeit);
+    EXPECT_EQ(tip.ZeigtFuer(), nullptr);
+    EXPECT_EQ(tip.SichtbarZeit(), clsToolTipDeluxe::StandardSichtbarZeit);
 }
 
 TEST_F(ToolTipTest, OhneAlwaysTipNurImAktivenFenster)
@@ -389,10 +389,10 @@ TEST_F(ToolTipTest, OhneAlwaysTipNurImAktivenFenster)
     clsToolTipDeluxe nurAktiv;
     nurAktiv.Create(fenster.get(), false, false);
     nurAktiv.AddControl(zelle1, QStringLiteral("eins"), false);
-    EXPECT_EQ(nurAktiv.zeigeFuer(zelle1), fenster->isActiveWindow());
+    EXPECT_EQ(nurAktiv.ZeigeFuer(zelle1), fenster->isActiveWindow());
     // bAlwaysTip shows regardless of the active window.
     tip.AddControl(zelle1, QStringLiteral("eins"), false);
-    EXPECT_TRUE(tip.zeigeFuer(zelle1));
+    EXPECT_TRUE(tip.ZeigeFuer(zelle1));
 }
 
 TEST_F(ToolTipTest, ZweitesCreateErsetztDasFenster)
@@ -402,8 +402,8 @@ TEST_F(ToolTipTest, ZweitesCreateErsetztDasFenster)
     tip.MaxWidth(250);
     tip.Create(fenster.get(), true, false);
     EXPECT_TRUE(erstes.isNull());
-    EXPECT_EQ(tip.maxBreite(), 250);
-    EXPECT_EQ(tip.textVon(zelle1), QString());
+    EXPECT_EQ(tip.MaxBreite(), 250);
+    EXPECT_EQ(tip.TextVon(zelle1), QString());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "fakes/QtAnwendung.h"
 #include "board/Brett.h"
 #include "fakes/Fakes.h"
+#include "files/Startpfade.h"
 #include "window/Fenster.h"
 #include "window/Notizeditor.h"
 #include "window/Zellenfeld.h"
@@ -40,9 +41,10 @@ protected:
         QtAnwendungSicherstellen();
         ASSERT_TRUE(daten.isValid());
         ASSERT_TRUE(programm.isValid());
-        f = std::make_unique<frmSudoku>();
+        f = std::make_unique<frmSudoku>(FensterDienste{&meldungen, &dialoge, &hilfe, &klang},
+                                        StartwerteBerechnen(programm.path(), daten.path()));
         f->popupOeffnen = false;  // the popup's entries are checked instead of opening it
-        f->Form_Load(FensterDienste{&meldungen, &dialoge, &hilfe, &klang}, programm.path(), daten.path());
+        f->Form_Load();
         // Focus events reach only the active window; the cells report the focus as the user moves it.
         f->activateWindow();
         QApplication::setActiveWindow(f.get());

@@ -60,8 +60,8 @@ TEST_F(Hauptfenster, NachDemStartStehtDasBeispielBereit)
     // The notes were registered cell by cell, which leaves the last cell current.
     EXPECT_EQ(brett().AktuellesFeld(), 80);
     EXPECT_EQ(QApplication::focusWidget(), zelle(80));
-    EXPECT_EQ(f->ToolTip().textVon(zelle(1)), Brett::AufgabenNotiz(1, 4));
-    EXPECT_EQ(f->ToolTip().textVon(zelle(0)), Brett::StandardNotiz(0));
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(1)), Brett::AufgabenNotiz(1, 4));
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), Brett::StandardNotiz(0));
 
     EXPECT_EQ(f->lstStatistik()->item(f->lstStatistik()->count() - 1)->text(), "Anzahl frei: 54");
     ASSERT_EQ(f->lstMoegliche()->count(), 81);
@@ -72,10 +72,11 @@ TEST_F(Hauptfenster, NachDemStartStehtDasBeispielBereit)
 
 TEST_F(Hauptfenster, StartRuecktDasFensterInDieObereLinkeEcke)
 {
-    frmSudoku zweites;
+    frmSudoku zweites(FensterDienste{&meldungen, &dialoge, &hilfe, &klang},
+                      StartwerteBerechnen(programm.path(), daten.path()));
     zweites.popupOeffnen = false;
     zweites.move(300, 200);
-    zweites.Form_Load(FensterDienste{&meldungen, &dialoge, &hilfe, &klang}, programm.path(), daten.path());
+    zweites.Form_Load();
     EXPECT_EQ(zweites.pos(), QPoint(0, 0));
     EXPECT_TRUE(zweites.isVisible());
 }
@@ -83,7 +84,7 @@ TEST_F(Hauptfenster, StartRuecktDasFensterInDieObereLinkeEcke)
 // Given a data folder, start-up uses it and leaves the documents folder alone.
 TEST_F(Hauptfenster, VorgegebenerDatenordnerLaesstDieDokumenteInRuhe)
 {
-    EXPECT_EQ(brett().DatenPfad, daten.path());
+    EXPECT_EQ(brett().startwerte().DatenPfad, daten.path());
     EXPECT_FALSE(QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Sudoku"));
 }
 
@@ -103,7 +104,7 @@ TEST_F(Hauptfenster, SchliessenFragtUndNeinLaesstAllesStehen)
     EXPECT_EQ(m.symbol, MeldungsSymbol::Frage);
     EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::JaNeinHilfe);
     EXPECT_EQ(m.vorgabe, Antwort::Ja);
-    EXPECT_EQ(m.hilfeDatei, brett().PopupHilfeDatei);
+    EXPECT_EQ(m.hilfeDatei, brett().startwerte().PopupHilfeDatei);
     EXPECT_EQ(m.hilfeDatei, QDir(programm.path()).filePath("sudoku_popups.hlp"));
     EXPECT_EQ(m.hilfeId, 10);
 }

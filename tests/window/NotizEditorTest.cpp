@@ -74,15 +74,15 @@ TEST_F(NotizEditor, UebernehmenMachtDieNotizZumTip)
     const QString neu = Brett::StandardNotiz(0) + "\r\nErst 2 probieren";
     EXPECT_EQ(brett().notiz(0).Text, neu);
     // Until it is taken over the tip keeps the old note.
-    EXPECT_EQ(f->ToolTip().textVon(zelle(0)), Brett::StandardNotiz(0));
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), Brett::StandardNotiz(0));
 
     QTest::mouseClick(uebernehmen(), Qt::LeftButton);
 
     EXPECT_FALSE(f->fraHilfe()->isVisible());
-    EXPECT_EQ(f->ToolTip().textVon(zelle(0)), neu);
-    EXPECT_EQ(f->ToolTip().titel(), "Meine Notizen");
-    EXPECT_EQ(f->ToolTip().titelSymbol(), 1);
-    EXPECT_EQ(f->ToolTip().textVon(zelle(1)), Brett::AufgabenNotiz(1, 4));  // the others stay
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), neu);
+    EXPECT_EQ(f->ToolTip().Titel(), "Meine Notizen");
+    EXPECT_EQ(f->ToolTip().TitelSymbol(), 1);
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(1)), Brett::AufgabenNotiz(1, 4));  // the others stay
 }
 
 TEST_F(NotizEditor, AnderesFeldSchliesstOhneUebernahme)
@@ -92,7 +92,7 @@ TEST_F(NotizEditor, AnderesFeldSchliesstOhneUebernahme)
     klick(FeldNr(3, 3), Qt::LeftButton);
 
     EXPECT_FALSE(f->fraHilfe()->isVisible());
-    EXPECT_EQ(f->ToolTip().textVon(zelle(0)), Brett::StandardNotiz(0));
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), Brett::StandardNotiz(0));
     // The edit is kept and shown again the next time.
     oeffnen(0);
     EXPECT_EQ(notizBox()->toPlainText(), "xZeile 1 Spalte 1\nMöglich: ?\nNicht möglich: ?");
@@ -152,7 +152,7 @@ TEST_F(NotizEditor, LaengsteNotizGehtDurchEinfrierenUndAuftauen)
     eintrag("menDateiZustandAuftauen")->trigger();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << meldungen.gezeigt.value(0).text.toStdString();
     EXPECT_EQ(brett().notiz(0).Text, groesste);
-    EXPECT_EQ(f->ToolTip().textVon(zelle(0)), groesste);
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), groesste);
     oeffnen(0);
     EXPECT_EQ(notizBox()->notizText(), groesste);
 }

@@ -8,7 +8,7 @@
 
 #include "fakes/Fakes.h"
 #include "fakes/QtAnwendung.h"
-#include "files/Dateibefehle.h"
+#include "files/Startpfade.h"
 #include "window/Fenster.h"
 #include "window/Programmstart.h"
 
@@ -28,9 +28,11 @@ struct Programm {
     frmSudoku fenster;
 
     Programm(const QString& programmOrdner, const QString& datenPfad)
+        : fenster(FensterDienste{&meldungen, &dialoge, &hilfe, &klang},
+                  StartwerteBerechnen(programmOrdner, datenPfad))
     {
         fenster.popupOeffnen = false;
-        fenster.Form_Load(FensterDienste{&meldungen, &dialoge, &hilfe, &klang}, programmOrdner, datenPfad);
+        fenster.Form_Load();
     }
     Brett& brett() { return fenster.brett(); }
 };
@@ -92,7 +94,7 @@ protected:
         StartdateiLaden(mitDatei.fenster, befehl.datei);
         Programm menue(programm.path(), daten.path());
         menue.dialoge.pfade = {pfad};
-        menue.fenster.dateibefehle().AufgabeLadenKlick();
+        menue.fenster.aktion(QStringLiteral("menDateiAufgabeLaden"))->trigger();
         return {BildVon(mitDatei), BildVon(menue)};
     }
     QTemporaryDir daten;

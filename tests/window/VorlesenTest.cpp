@@ -15,7 +15,7 @@ namespace {
 TEST(Vorlesetexte, SagenWasDasFensterVonDerZelleZeigt)
 {
     FakeTip tip;
-    Brett b(Brett::Dienste{nullptr, nullptr, &tip});
+    Brett b(Startwerte{}, Brett::Dienste{nullptr, nullptr, &tip});
     // Row 1: a given 4 and a given 9; cell 2 then holds everything but 1 through its units.
     b.AufgabeAusText(QStringLiteral("4000000009") + QString(71, QLatin1Char('0')));
     b.AufgabeEintragen();

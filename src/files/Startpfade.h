@@ -1,0 +1,7 @@
+// Start-up values from the program's folder and the data folder: the paths of the help, sound,
+// example and state files, file names taken from the file formats.
+#pragma once
+#include "basis/Startwerte.h"
+
+// datenPfad: empty means the folder "Sudoku" in the user's documents folder. Creates nothing.
+Startwerte StartwerteBerechnen(const QString& programmOrdner, const QString& datenPfad = QString());
