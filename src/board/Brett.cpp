@@ -1,6 +1,8 @@
 // The one road with its pipeline, candidates, the conflict check, statistics and undo.
 #include "board/Brett.h"
 
+#include <utility>
+
 #include "dienste/Klangdienst.h"
 #include "dienste/Meldungsdienst.h"
 #include "dienste/Tipdienst.h"
@@ -97,7 +99,14 @@ void Brett::SetzeTitel(const QString& titel) {
 void Brett::KandidatenBerechnen() {
     m_gitter.KandidatenBerechnen();
     m_anzeige.MoeglicheAufbauen(m_gitter);
-    emit moeglicheGeaendert();
+    if (m_sammeln) m_moeglicheOffen = true;
+    else emit moeglicheGeaendert();
+}
+
+Brett::Sammeln::~Sammeln() {
+    if (--m_b.m_sammeln) return;
+    if (std::exchange(m_b.m_moeglicheOffen, false)) emit m_b.moeglicheGeaendert();
+    if (std::exchange(m_b.m_statistikOffen, false)) emit m_b.statistikGeaendert();
 }
 
 void Brett::chkAusblendenKlick(bool angehakt) {
@@ -196,7 +205,8 @@ void Brett::NichtVerfuegbar() {
 
 void Brett::StatistikAnzeigen() {
     m_anzeige.StatistikAufbauen(m_gitter.Haeufigkeit());
-    emit statistikGeaendert();
+    if (m_sammeln) m_statistikOffen = true;
+    else emit statistikGeaendert();
     if (m_gitter.Haeufigkeit()[0] != 0) return;
     SoundAbspielen();
     setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, true);

@@ -212,6 +212,17 @@ private:
     void tipTitel(const QString& titel, int symbol);
     void beep();
 
+    // While a command writes many cells, the two lists are announced once, when it ends.
+    class Sammeln {
+    public:
+        explicit Sammeln(Brett& b) : m_b(b) { ++m_b.m_sammeln; }
+        ~Sammeln();
+        Sammeln(const Sammeln&) = delete;
+        Sammeln& operator=(const Sammeln&) = delete;
+    private:
+        Brett& m_b;
+    };
+
     Dienste m_dienste;
     Gitter m_gitter;
     Zugverlauf m_zuege;
@@ -219,6 +230,9 @@ private:
     Marker m_marker;
     Anzeige m_anzeige;
 
+    int m_sammeln = 0;               // depth of Sammeln
+    bool m_moeglicheOffen = false;   // lstMoegliche changed inside Sammeln, not yet announced
+    bool m_statistikOffen = false;   // likewise lstStatistik
     int m_aktuellesFeld = 0;
     int m_aktuelleZahl = 0;
     int m_fokusFeld = -1;  // the cell holding the input focus, -1 none

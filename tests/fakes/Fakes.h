@@ -34,6 +34,8 @@ struct FakeKlang : Klangdienst {
         return spielbar;
     }
     void piepen() override { ++piepser; }
+    int vorbereitet = 0;
+    void vorbereiten() override { ++vorbereitet; }
 };
 
 struct FakeTip : Tipdienst {
