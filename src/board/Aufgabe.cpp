@@ -41,7 +41,7 @@ void Brett::AufgabeEintragen() {
                 m_notizen.SetzeGesperrt(i, false);
                 m_gitter.SetzeGesperrt(i, false);
             }
-            emit zelleGeaendert(i);
+            zelleMelden(i);
             emit notizGeaendert(i);
             tipRegistrieren(i, m_notizen.notiz(i).Text);
         }
@@ -68,7 +68,7 @@ void Brett::EigeneEingabenLoeschen() {
 
 void Brett::AllesFreigeben() {
     for (int i = 0; i < 81; ++i) {
-        if (m_gitter.SetzeGesperrt(i, false)) emit zelleGeaendert(i);
+        if (m_gitter.SetzeGesperrt(i, false)) zelleMelden(i);
         NotizLoeschen(i);
     }
     FarbenZuordnen();
@@ -82,7 +82,7 @@ void Brett::AllesLoeschen() {
             ZelleSchreiben(i, QString());
             m_gitter.SetzeGesperrt(i, false);
             m_anzeige.SetzeBackColor(i, Farbe::Weiss);
-            emit zelleGeaendert(i);
+            zelleMelden(i);
         }
         for (int i = 0; i < 81; ++i) NotizLoeschen(i);
         m_aufgabeDatei.clear();
