@@ -21,27 +21,30 @@ void Brett::TitelAnzeigen() {
 }
 
 void Brett::AufgabeEintragen() {
-    for (int i = 0; i < 81; ++i) {
-        const int d = m_gitter.Aufgabe()[ZeileVon(i)][SpalteVon(i)];
-        m_gitter.SetzeVorgabe(i, d);
-        if (d != 0) {
-            ZelleSchreiben(i, QString(QChar(u'0' + d)));
-            m_anzeige.SetzeHilfeId(i, HilfeIdVorgabe);
-            m_gitter.SetzeGesperrt(i, true);
-            m_anzeige.SetzeBackColor(i, Farbe::Hellgrau);
-            setzeNotizText(i, Notizen::AufgabenNotiz(i, d));
-            m_notizen.SetzeGesperrt(i, true);
-        } else {
-            ZelleSchreiben(i, QString());
-            m_anzeige.SetzeHilfeId(i, HilfeIdFrei);
-            setzeNotizText(i, Notizen::StandardNotiz(i));
-            m_anzeige.SetzeBackColor(i, Farbe::Weiss);
-            m_notizen.SetzeGesperrt(i, false);
-            m_gitter.SetzeGesperrt(i, false);
+    {
+        Sammeln sammeln(*this);
+        for (int i = 0; i < 81; ++i) {
+            const int d = m_gitter.Aufgabe()[ZeileVon(i)][SpalteVon(i)];
+            m_gitter.SetzeVorgabe(i, d);
+            if (d != 0) {
+                ZelleSchreiben(i, QString(QChar(u'0' + d)));
+                m_anzeige.SetzeHilfeId(i, HilfeIdVorgabe);
+                m_gitter.SetzeGesperrt(i, true);
+                m_anzeige.SetzeBackColor(i, Farbe::Hellgrau);
+                setzeNotizText(i, Notizen::AufgabenNotiz(i, d));
+                m_notizen.SetzeGesperrt(i, true);
+            } else {
+                ZelleSchreiben(i, QString());
+                m_anzeige.SetzeHilfeId(i, HilfeIdFrei);
+                setzeNotizText(i, Notizen::StandardNotiz(i));
+                m_anzeige.SetzeBackColor(i, Farbe::Weiss);
+                m_notizen.SetzeGesperrt(i, false);
+                m_gitter.SetzeGesperrt(i, false);
+            }
+            zelleMelden(i);
+            emit notizGeaendert(i);
+            tipRegistrieren(i, m_notizen.notiz(i).Text);
         }
-        emit zelleGeaendert(i);
-        emit notizGeaendert(i);
-        tipRegistrieren(i, m_notizen.notiz(i).Text);
     }
     m_geaendert = false;
     m_anzeige.Menue().menBearbFont = !m_geaendert;
@@ -65,7 +68,7 @@ void Brett::EigeneEingabenLoeschen() {
 
 void Brett::AllesFreigeben() {
     for (int i = 0; i < 81; ++i) {
-        if (m_gitter.SetzeGesperrt(i, false)) emit zelleGeaendert(i);
+        if (m_gitter.SetzeGesperrt(i, false)) zelleMelden(i);
         NotizLoeschen(i);
     }
     FarbenZuordnen();
@@ -79,7 +82,7 @@ void Brett::AllesLoeschen() {
             ZelleSchreiben(i, QString());
             m_gitter.SetzeGesperrt(i, false);
             m_anzeige.SetzeBackColor(i, Farbe::Weiss);
-            emit zelleGeaendert(i);
+            zelleMelden(i);
         }
         for (int i = 0; i < 81; ++i) NotizLoeschen(i);
         m_aufgabeDatei.clear();

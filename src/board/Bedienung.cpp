@@ -85,7 +85,13 @@ void Brett::cmdNumKlick(Tastenknopf knopf) {
 // --- digit markers -----------------------------------------------------------------------------
 
 void Brett::setzeMarker(int k, bool sichtbar) {
-    if (m_marker.SetzeSichtbar(k, sichtbar)) emit markerGeaendert(k, sichtbar);
+    if (!m_marker.SetzeSichtbar(k, sichtbar)) return;
+    if (!m_sammeln) {
+        emit markerGeaendert(k, sichtbar);
+    } else if (!m_markerOffen[k]) {
+        m_markerOffen.set(k);
+        m_markerVorher[k] = !sichtbar;
+    }
 }
 
 void Brett::KleineZahlenZeigen(int n) {

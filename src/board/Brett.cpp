@@ -1,6 +1,8 @@
 // The one road with its pipeline, candidates, the conflict check, statistics and undo.
 #include "board/Brett.h"
 
+#include <utility>
+
 #include "basis/Zeilenende.h"
 #include "dienste/Leerdienste.h"
 
@@ -41,7 +43,7 @@ Zelle Brett::zelle(int i) const {
 void Brett::ZelleSchreiben(int i, const QString& text) {
     if (i < 0 || i > 80) return;
     if (!m_gitter.SetzeText(i, text)) return;  // an assignment that changes nothing is no change
-    emit zelleGeaendert(i);
+    zelleMelden(i);
 
     // 1. the hint line speaks of the latest change only
     setzeHinweis(QString());
@@ -72,11 +74,11 @@ void Brett::setzeMenue(bool& eintrag, bool wert) {
 }
 
 void Brett::setzeBackColor(int i, std::uint32_t farbe) {
-    if (m_anzeige.SetzeBackColor(i, farbe)) emit zelleGeaendert(i);
+    if (m_anzeige.SetzeBackColor(i, farbe)) zelleMelden(i);
 }
 
 void Brett::setzeForeColor(int i, std::uint32_t farbe) {
-    if (m_anzeige.SetzeForeColor(i, farbe)) emit zelleGeaendert(i);
+    if (m_anzeige.SetzeForeColor(i, farbe)) zelleMelden(i);
 }
 
 void Brett::SetzeNormalFarbe(std::uint32_t farbe) {
@@ -104,7 +106,27 @@ void Brett::SetzeTitel(const QString& titel) {
 void Brett::KandidatenBerechnen() {
     m_gitter.KandidatenBerechnen();
     m_anzeige.MoeglicheAufbauen(m_gitter);
-    emit moeglicheGeaendert();
+    if (m_sammeln) m_moeglicheOffen = true;
+    else emit moeglicheGeaendert();
+}
+
+void Brett::zelleMelden(int i) {
+    if (m_sammeln) m_zellenOffen.set(i);
+    else emit zelleGeaendert(i);
+}
+
+Brett::Sammeln::~Sammeln() {
+    if (--m_b.m_sammeln) return;
+    // Each changed cell once; a marker only when it ends up other than it was.
+    const std::bitset<81> zellen = std::exchange(m_b.m_zellenOffen, {});
+    for (int i = 0; i < 81; ++i)
+        if (zellen[i]) emit m_b.zelleGeaendert(i);
+    const std::bitset<729> marker = std::exchange(m_b.m_markerOffen, {});
+    for (int k = 0; k < 729; ++k)
+        if (marker[k] && m_b.m_marker.Sichtbar(k) != m_b.m_markerVorher[k])
+            emit m_b.markerGeaendert(k, m_b.m_marker.Sichtbar(k));
+    if (std::exchange(m_b.m_moeglicheOffen, false)) emit m_b.moeglicheGeaendert();
+    if (std::exchange(m_b.m_statistikOffen, false)) emit m_b.statistikGeaendert();
 }
 
 void Brett::chkAusblendenKlick(bool angehakt) {
@@ -199,7 +221,8 @@ void Brett::NichtVerfuegbar() {
 
 void Brett::StatistikAnzeigen() {
     m_anzeige.StatistikAufbauen(m_gitter.Haeufigkeit());
-    emit statistikGeaendert();
+    if (m_sammeln) m_statistikOffen = true;
+    else emit statistikGeaendert();
     if (m_gitter.Haeufigkeit()[0] != 0) return;
     SoundAbspielen();
     setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, true);

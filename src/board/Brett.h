@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <bitset>
 
 #include "basis/Startwerte.h"
 #include "board/Adressen.h"
@@ -206,6 +207,7 @@ private:
     void setzeBackColor(int i, std::uint32_t farbe);
     void setzeForeColor(int i, std::uint32_t farbe);
     void setzeMarker(int k, bool sichtbar);
+    void zelleMelden(int i);  // zelleGeaendert, or once at the end of Sammeln
     void setzeNotizText(int n, const QString& text);
     void setzeNotizEditor(int n);
     void setzeHinweis(const QString& text);
@@ -216,6 +218,17 @@ private:
     void beep();
 
     Startwerte m_werte;
+    // While a command writes many cells, the two lists are announced once, when it ends.
+    class Sammeln {
+    public:
+        explicit Sammeln(Brett& b) : m_b(b) { ++m_b.m_sammeln; }
+        ~Sammeln();
+        Sammeln(const Sammeln&) = delete;
+        Sammeln& operator=(const Sammeln&) = delete;
+    private:
+        Brett& m_b;
+    };
+
     Dienste m_dienste;
     Gitter m_gitter;
     Zugverlauf m_zuege;
@@ -223,6 +236,12 @@ private:
     Marker m_marker;
     Anzeige m_anzeige;
 
+    int m_sammeln = 0;               // depth of Sammeln
+    bool m_moeglicheOffen = false;   // lstMoegliche changed inside Sammeln, not yet announced
+    bool m_statistikOffen = false;   // likewise lstStatistik
+    std::bitset<81> m_zellenOffen;   // cells changed inside Sammeln
+    std::bitset<729> m_markerOffen;  // markers changed inside Sammeln ...
+    std::bitset<729> m_markerVorher; // ... and how they were before
     int m_aktuellesFeld = 0;
     int m_aktuelleZahl = 0;
     int m_fokusFeld = -1;  // the cell holding the input focus, -1 none

@@ -10,4 +10,7 @@ public:
     virtual bool Abspielen(const QString& datei) = 0;
     // The system beep for rejected input.
     virtual void Piepen() = 0;
+    // A sound may come soon (the user began to fill in the board): get ready for it when the
+    // program has nothing else to do, so that it does not wait then. By default nothing.
+    virtual void Vorbereiten() {}
 };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTimer>
 #include <QtEndian>
 
 Klang::Klang(QObject* parent) : QObject(parent) {}
@@ -35,6 +36,26 @@ KlangSpieler* Klang::spieler()
         qWarning("Klangmodul %s: %s fehlt", qPrintable(m_modulPfad), KlangSpielerFabrikName);
     m_modulFehlt = !m_spieler;
     return m_spieler.get();
+}
+
+void Klang::Vorladen()
+{
+    if (KlangSpieler* s = spieler(); s && !m_ausgabeVorhanden)
+        s->AusgabeVorhanden();
+}
+
+void Klang::Vorbereiten()
+{
+    if (m_spieler || m_modulFehlt)
+        return;
+    // Idle: no new request for a moment. Each request (a keystroke) starts the wait anew.
+    if (!m_vorbereiten) {
+        m_vorbereiten = new QTimer(this);
+        m_vorbereiten->setSingleShot(true);
+        m_vorbereiten->setInterval(VorbereitenNachMs);
+        connect(m_vorbereiten, &QTimer::timeout, this, &Klang::Vorladen);
+    }
+    m_vorbereiten->start();
 }
 
 bool Klang::IstWavDatei(const QString& datei)

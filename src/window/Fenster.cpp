@@ -262,6 +262,7 @@ void frmSudoku::verbinden() {
     Brett* b = m_brett.get();
     for (Zellenfeld* z : m_gitter->zellen()) {
         connect(z, &Zellenfeld::eingegeben, b, &Brett::ZelleSchreiben);
+        connect(z, &Zellenfeld::eingegeben, this, &frmSudoku::klangVorbereiten);
         connect(z, &Zellenfeld::fremdeEingabe, this, &frmSudoku::zelleZeigen);
         connect(z, &Zellenfeld::fokusErhalten, b, &Brett::FokusErhalten);
         connect(z, &Zellenfeld::fokusVerloren, b, &Brett::FokusVerloren);
@@ -286,6 +287,7 @@ void frmSudoku::verbinden() {
         if (!m_ansichtWirdGezeigt) b->chkAusblendenKlick(an);
     });
     connect(m_gitter->fraInput(), &Tastenfeld::geklickt, b, &Brett::cmdNumKlick);
+    connect(m_gitter->fraInput(), &Tastenfeld::geklickt, this, &frmSudoku::klangVorbereiten);
     connect(m_cmdTesten, &QPushButton::clicked, b, &Brett::cmdTestenKlick);
     connect(m_cmdIstOk, &QPushButton::clicked, this, [this, b] {
         if (m_notizEditorZelle >= 0) b->NotizBearbeitet(m_notizEditorZelle, m_txtHilfe->notizText());
@@ -335,6 +337,11 @@ void frmSudoku::listenSchriftAnpassen() {
 }
 
 // --- rendering ---------------------------------------------------------------------------------
+
+// The user fills in the board: the completion sound may come, its output gets ready meanwhile.
+void frmSudoku::klangVorbereiten() {
+    if (m_dienste.klang) m_dienste.klang->Vorbereiten();
+}
 
 void frmSudoku::zelleZeigen(int i) {
     m_gitter->zelleZeigen(i, m_brett->zelle(i));

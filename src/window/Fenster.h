@@ -104,6 +104,7 @@ private:
 
     // rendering of the board's state
     void zelleZeigen(int i);
+    void klangVorbereiten();
     void moeglicheZeigen();
     void statistikZeigen();
     void menueZeigen();

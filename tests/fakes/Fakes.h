@@ -34,6 +34,8 @@ struct FakeKlang : Klangdienst {
         return spielbar;
     }
     void Piepen() override { ++piepser; }
+    int vorbereitet = 0;
+    void Vorbereiten() override { ++vorbereitet; }
 };
 
 struct FakeTip : Tipdienst {

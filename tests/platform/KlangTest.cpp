@@ -240,6 +240,26 @@ TEST_F(KlangTest, ModulWirdBeimErstenKlangGeladen)
     EXPECT_TRUE(eingeblendet(echt));
 }
 
+// Asked to get ready, it loads the module a moment later, not at once, and a sound then finds it loaded.
+TEST_F(KlangTest, PreparingLoadsTheModuleWhenIdle)
+{
+    ASSERT_TRUE(dir.isValid());
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        GTEST_SKIP() << "kein /proc/self/maps";
+    const QString kopie = dir.filePath("quintavel_klang.so");
+    ASSERT_TRUE(QFile::copy(modul, kopie));
+    const QString echt = QFileInfo(kopie).canonicalFilePath();
+
+    Klang klang;
+    klang.SetzeModulPfad(kopie);
+    klang.SetzeAusgabePruefung([] { return true; });
+    klang.Vorbereiten();
+    klang.Vorbereiten();
+    EXPECT_FALSE(eingeblendet(echt));
+    EXPECT_TRUE(warten([&] { return eingeblendet(echt); }));
+    EXPECT_TRUE(klang.Abspielen(tada()));
+}
+
 // The chime itself: a short WAV the platform's own decoder accepts.
 TEST_F(KlangTest, MitgelieferterKlangIstKurzesMonoWavDasLaedt)
 {

@@ -70,6 +70,24 @@ TEST_F(Hauptfenster, NachDemStartStehtDasBeispielBereit)
     EXPECT_EQ(klang.piepser, 0);
 }
 
+// The sound output gets ready only once the user fills in the board (so start-up does not carry
+// it): a typed digit and a keypad digit ask for it, start-up and a loaded task do not.
+TEST_F(Hauptfenster, KlangWirdErstBeimAusfuellenVorbereitet)
+{
+    EXPECT_EQ(klang.vorbereitet, 0);
+    brett().BeispielLaden();
+    EXPECT_EQ(klang.vorbereitet, 0);
+    tippe(0, '1');
+    ASSERT_EQ(brett().Wert(0), 1);
+    EXPECT_EQ(klang.vorbereitet, 1);
+
+    brett().MausInput(5);
+    ASSERT_TRUE(f->fraInput()->isVisible());
+    knopf(2);  // "3"
+    ASSERT_EQ(brett().Wert(5), 3);
+    EXPECT_EQ(klang.vorbereitet, 2);
+}
+
 TEST_F(Hauptfenster, StartRuecktDasFensterInDieObereLinkeEcke)
 {
     frmSudoku zweites(FensterDienste{&meldungen, &dialoge, &hilfe, &klang},

@@ -1,0 +1,163 @@
+// The digit that completes the board, as the user types it, until the event loop is idle: with the
+// completion sound through the real sound output (the sound module loaded by the first sound of the
+// process, or earlier when the program was idle after start-up), against a drawing of the whole
+// window in the same run.
+//
+// The first completion of a process is measured once per process (Vollendung/a_erste, one
+// iteration); for several samples start the program several times, e.g.
+//   for i in $(seq 10); do bench/bench_vollendung --benchmark_format=csv; done
+// With --vorladen the sound module is loaded before, as the program does in an idle moment once
+// the user began to fill in the board.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "fakes/Fakes.h"
+#include "files/Startpfade.h"
+#include "platform/Klang.h"
+#include "window/Fenster.h"
+#include "window/Zellenfeld.h"
+
+namespace {
+
+struct Aufbau {
+    FakeMeldungen meldungen;
+    FakeDialoge dialoge;
+    FakeHilfe hilfe;
+    Klang klang;
+    QTemporaryDir ordner;
+    frmSudoku fenster{FensterDienste{&meldungen, &dialoge, &hilfe, &klang},
+                      StartwerteBerechnen(ordner.path(), ordner.path())};
+    QString loesung;
+    int letzte = -1;  // the cell typed last
+};
+Aufbau* g = nullptr;
+
+void ereignisschleife() {
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    for (int n = 0; n < 5 && d->processEvents(QEventLoop::AllEvents); ++n) {
+    }
+}
+
+QString loesen(QString s) {
+    int frei = s.indexOf(QLatin1Char('0'));
+    if (frei < 0) return s;
+    const int r = frei / 9, c = frei % 9;
+    for (char d = '1'; d <= '9'; ++d) {
+        bool ok = true;
+        for (int j = 0; j < 9 && ok; ++j)
+            ok = s[r * 9 + j] != QLatin1Char(d) && s[j * 9 + c] != QLatin1Char(d) &&
+                 s[(r / 3 * 3 + j / 3) * 9 + c / 3 * 3 + j % 3] != QLatin1Char(d);
+        if (!ok) continue;
+        s[frei] = QLatin1Char(d);
+        const QString l = loesen(s);
+        if (!l.isEmpty()) return l;
+    }
+    return {};
+}
+
+// The example task with every free cell but the last one filled in, focus on that one.
+void fastFertig() {
+    Brett& b = g->fenster.brett();
+    b.BeispielLaden();
+    const QString aufgabe = QString::fromLatin1(Brett::BeispielAufgabe());
+    g->letzte = aufgabe.lastIndexOf(QLatin1Char('0'));
+    for (int i = 0; i < 81; ++i)
+        if (aufgabe[i] == QLatin1Char('0') && i != g->letzte) b.ZelleSchreiben(i, g->loesung.mid(i, 1));
+    b.FokusSetzen(g->letzte);
+    ereignisschleife();
+}
+
+[[gnu::noinline]] void letzteZiffer() {
+    Zellenfeld* z = g->fenster.txtSudoku(g->letzte);
+    const QString text = g->loesung.mid(g->letzte, 1);
+    const auto taste = Qt::Key(Qt::Key_0 + text.toInt());
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, text);
+    QApplication::sendEvent(z, &druck);
+    QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier, text);
+    QApplication::sendEvent(z, &los);
+    ereignisschleife();
+}
+
+bool vollendet() { return g->fenster.brett().ZiffernText() == g->loesung; }
+
+void Vollendung(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        fastFertig();
+        const qsizetype meldungen = g->meldungen.gezeigt.size();
+        state.ResumeTiming();
+        letzteZiffer();
+        state.PauseTiming();
+        if (!vollendet()) state.SkipWithError("the board is not complete");
+        // Without an audio output the sound fails and the window says so.
+        state.counters["ohne_klang"] = double(g->meldungen.gezeigt.size() - meldungen);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Vollendung)->Name("Vollendung/a_erste")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Vollendung)->Name("Vollendung/b_weitere")->Unit(benchmark::kMillisecond);
+
+// The floor: the whole window drawn once.
+void Boden(benchmark::State& state) {
+    fastFertig();
+    for (auto _ : state) g->fenster.grab();
+}
+BENCHMARK(Boden)->Name("Boden/GanzesFensterGemalt")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    auto heim = std::make_unique<QTemporaryDir>();
+    if (!heim->isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(heim->path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim->path() + QStringLiteral("/.config")));
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(heim->path()));
+    bool vorladen = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--vorladen") == 0) {
+            vorladen = true;
+            for (int j = i; j < argc - 1; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    auto aufbau = std::make_unique<Aufbau>();
+    g = aufbau.get();
+    g->klang.SetzeModulPfad(QStringLiteral(QUINTAVEL_KLANGMODUL_DATEI));
+    if (!QFile::copy(QStringLiteral(QUINTAVEL_RESSOURCEN "/Tada.wav"), g->ordner.filePath(QStringLiteral("Tada.wav")))) {
+        std::fprintf(stderr, "no Tada.wav\n");
+        return 1;
+    }
+    g->fenster.Form_Load();
+    ereignisschleife();
+    if (vorladen) g->klang.Vorladen();
+    g->loesung = loesen(QString::fromLatin1(Brett::BeispielAufgabe()));
+    if (g->loesung.isEmpty()) {
+        std::fprintf(stderr, "the example task has no solution\n");
+        return 1;
+    }
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    aufbau.reset();
+    return 0;
+}
