@@ -145,11 +145,11 @@ TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld)
         tastenDruecken(z, {QStringLiteral("ctrl+v")}, Qt::Key_V);
         unveraendert("Strg+V");
 
-        QMimeData daten;
-        daten.setText(auswahl);
-        QDragEnterEvent rein(QPoint(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QMimeData mime;
+        mime.setText(auswahl);
+        QDragEnterEvent rein(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(z, &rein);
-        QDropEvent fallen(QPointF(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent fallen(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(z, &fallen);
         unveraendert("Ablegen");
 
