@@ -250,17 +250,13 @@ void Boden(benchmark::State& state, Liste wie) {
     bool n = false;
     for (auto _ : state) {
         switch (wie) {
-        case Liste::Neu:
-            listeSetzen(l, n ? nachher : vorher, wie);
-            break;
+        case Liste::Neu: listeSetzen(l, n ? nachher : vorher, wie); break;
         case Liste::NeuGemalt:
         case Liste::ZeilenweiseGemalt:
             listeSetzen(l, n ? nachher : vorher, wie);
             ereignisschleife();
             break;
-        case Liste::GanzesFensterGemalt:
-            f.grab();
-            break;
+        case Liste::GanzesFensterGemalt: f.grab(); break;
         }
         n = !n;
     }

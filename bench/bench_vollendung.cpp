@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
     auto aufbau = std::make_unique<Aufbau>();
     g = aufbau.get();
     g->klang.SetzeModulPfad(QStringLiteral(QUINTAVEL_KLANGMODUL_DATEI));
-    if (!QFile::copy(QStringLiteral(QUINTAVEL_RESSOURCEN "/Tada.wav"), g->ordner.filePath(QStringLiteral("Tada.wav")))) {
+    if (!QFile::copy(QStringLiteral(QUINTAVEL_RESSOURCEN "/Tada.wav"),
+                     g->ordner.filePath(QStringLiteral("Tada.wav")))) {
         std::fprintf(stderr, "no Tada.wav\n");
         return 1;
     }

@@ -9,24 +9,19 @@ namespace {
 
 const QString Produkt = QStringLiteral("Quintavel");
 
-void Pruefen(bool bedingung)
-{
-    if (!bedingung)
-        std::abort();
+void Pruefen(bool bedingung) {
+    if (!bedingung) std::abort();
 }
 
-bool ZeilenOhneUmbruch(const QStringList& zeilen)
-{
+bool ZeilenOhneUmbruch(const QStringList& zeilen) {
     for (const QString& zeile : zeilen)
-        if (zeile.contains(QLatin1Char('\r')) || zeile.contains(QLatin1Char('\n')))
-            return false;
+        if (zeile.contains(QLatin1Char('\r')) || zeile.contains(QLatin1Char('\n'))) return false;
     return true;
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     const Textdatei::Gelesen datei = Textdatei::ZeilenAusBytes(bytes);
     if (!datei.ok) {
@@ -42,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         return 0;
     }
     Pruefen(aufgabe.vorgabe.size() == Formate::AnzahlFelder);
-    for (const QChar c : aufgabe.vorgabe)
-        Pruefen(c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    for (const QChar c : aufgabe.vorgabe) Pruefen(c >= QLatin1Char('0') && c <= QLatin1Char('9'));
 
     // What was taken is written and read back unchanged, as the 94 bytes of a task file.
     const Textdatei::Kodiert neu = Textdatei::ZeilenAlsBytes(Formate::AufgabeZeilen(Produkt, aufgabe.vorgabe));

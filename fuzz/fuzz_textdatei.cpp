@@ -8,16 +8,13 @@
 
 namespace {
 
-void Pruefen(bool bedingung)
-{
-    if (!bedingung)
-        std::abort();
+void Pruefen(bool bedingung) {
+    if (!bedingung) std::abort();
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     const Textdatei::Gelesen gelesen = Textdatei::ZeilenAusBytes(bytes);
     if (!gelesen.ok) {
@@ -39,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     }
     // The old form whenever it can hold the text, unless that would begin like the mark.
     const bool utf8 = geschrieben.bytes.startsWith("\xEF\xBB\xBF");
-    Pruefen(utf8 == (!alle1252 || (!gelesen.zeilen.isEmpty() && gelesen.zeilen.first().startsWith(
-                                                                  QString::fromLatin1("\xEF\xBB\xBF", 3)))));
+    Pruefen(utf8 == (!alle1252 || (!gelesen.zeilen.isEmpty() &&
+                                   gelesen.zeilen.first().startsWith(QString::fromLatin1("\xEF\xBB\xBF", 3)))));
 
     const Textdatei::Gelesen wieder = Textdatei::ZeilenAusBytes(geschrieben.bytes);
     Pruefen(wieder.ok);

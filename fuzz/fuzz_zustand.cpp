@@ -9,24 +9,20 @@ namespace {
 
 const QString Produkt = QStringLiteral("Quintavel");
 
-void Pruefen(bool bedingung)
-{
-    if (!bedingung)
-        std::abort();
+void Pruefen(bool bedingung) {
+    if (!bedingung) std::abort();
 }
 
-QByteArray Schreiben(const Formate::ZustandGelesen& z)
-{
-    const Textdatei::Kodiert k = Textdatei::ZeilenAlsBytes(
-        Formate::ZustandZeilen(Produkt, z.aufgabeDatei, z.ziffern, z.gesperrt, z.notizen));
+QByteArray Schreiben(const Formate::ZustandGelesen& z) {
+    const Textdatei::Kodiert k =
+        Textdatei::ZeilenAlsBytes(Formate::ZustandZeilen(Produkt, z.aufgabeDatei, z.ziffern, z.gesperrt, z.notizen));
     Pruefen(k.ok);
     return k.bytes;
 }
 
 // The state in the bytes; not ok (and no reason) when they are no text file: only the UTF-8 form
 // can be broken, every byte sequence is Windows-1252.
-Formate::ZustandGelesen Lesen(const QByteArray& bytes)
-{
+Formate::ZustandGelesen Lesen(const QByteArray& bytes) {
     const Textdatei::Gelesen datei = Textdatei::ZeilenAusBytes(bytes);
     if (!datei.ok) {
         Pruefen(bytes.startsWith("\xEF\xBB\xBF") && !datei.fehler.isEmpty());
@@ -39,8 +35,7 @@ Formate::ZustandGelesen Lesen(const QByteArray& bytes)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     const Formate::ZustandGelesen zustand = Lesen(bytes);
     if (!zustand.ok) {

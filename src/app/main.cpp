@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "Versionsinfo.h"
 #include "files/Startpfade.h"
 #include "platform/Dialoge.h"
 #include "platform/Hilfeviewer.h"
@@ -11,7 +12,6 @@
 #include "platform/Zeichentyp.h"
 #include "window/Fenster.h"
 #include "window/Programmstart.h"
-#include "Versionsinfo.h"
 
 int main(int argc, char* argv[]) {
     // --help, --version and bad options are answered before a display is opened.

@@ -5,12 +5,12 @@
 
 struct Startwerte {
     QString ProduktName = QStringLiteral("Quintavel");  // first line of every file, part of the caption
-    QString ProgrammOrdner;   // the program's folder: help files and "Tada.wav"
-    QString DatenPfad;        // tasks, solutions and the state file
-    QString HilfeDatei;       // the program's help
-    QString PopupHilfeDatei;  // the help behind the Help buttons of message boxes
-    QString WikiDatei;        // the description of the game
-    QString KlangDatei;       // the sound of a completed board
-    QString ZustandDatei;     // the one state file
-    QString BeispielDatei;    // the name the built-in example task carries
+    QString ProgrammOrdner;                             // the program's folder: help files and "Tada.wav"
+    QString DatenPfad;                                  // tasks, solutions and the state file
+    QString HilfeDatei;                                 // the program's help
+    QString PopupHilfeDatei;                            // the help behind the Help buttons of message boxes
+    QString WikiDatei;                                  // the description of the game
+    QString KlangDatei;                                 // the sound of a completed board
+    QString ZustandDatei;                               // the one state file
+    QString BeispielDatei;                              // the name the built-in example task carries
 };

@@ -6,16 +6,14 @@
 inline const QString CRLF = QStringLiteral("\r\n");
 
 // For a widget: CR LF, and a CR on its own, become LF.
-inline QString MitLF(QString text)
-{
+inline QString MitLF(QString text) {
     text.replace(CRLF, QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 
 // From a widget: every LF becomes CR LF.
-inline QString MitCRLF(QString text)
-{
+inline QString MitCRLF(QString text) {
     text.replace(QLatin1Char('\n'), CRLF);
     return text;
 }

@@ -29,13 +29,13 @@ inline constexpr int AlleZiffern = 10;
 
 // Enabled, checked and caption states of the menu entries the board decides.
 struct MenueZustand {
-    bool menBearbFont = true;               // enabled
-    bool menBearbZurueck = true;            // enabled
-    bool menDateiLoesungSpeichern = false;  // enabled
-    std::array<bool, AlleZiffern + 1> menKleineZahlen{};         // enabled, index 1..AlleZiffern
+    bool menBearbFont = true;                                     // enabled
+    bool menBearbZurueck = true;                                  // enabled
+    bool menDateiLoesungSpeichern = false;                        // enabled
+    std::array<bool, AlleZiffern + 1> menKleineZahlen{};          // enabled, index 1..AlleZiffern
     std::array<bool, AlleZiffern + 1> menKleineZahlenLoeschen{};  // enabled, index 1..AlleZiffern
-    bool menAnsichtStatistik = true;   // checked
-    bool menAnsichtMoegliche = true;   // checked
+    bool menAnsichtStatistik = true;                              // checked
+    bool menAnsichtMoegliche = true;                              // checked
     QString mensichtbarkeitStreichen = QStringLiteral("wechselt");
     bool mensichtbarkeitStreichenEnabled = true;
     QString menSichtbarkeitKleineZahlen = QStringLiteral("Mögliche Zahlen anzeigen");

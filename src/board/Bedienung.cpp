@@ -50,11 +50,8 @@ bool Brett::MausGedrueckt(int i, Maustaste knopf) {
         emit menueGeaendert();
         return true;
     }
-    case Maustaste::Mitte:
-        MausInput(i);
-        return false;
-    case Maustaste::Links:
-        return false;
+    case Maustaste::Mitte: MausInput(i); return false;
+    case Maustaste::Links: return false;
     }
     return false;
 }
@@ -96,8 +93,7 @@ void Brett::setzeMarker(int k, bool sichtbar) {
 
 void Brett::KleineZahlenZeigen(int n) {
     if (n < 1 || n > 9) return;
-    for (int c = 0; c < 81; ++c)
-        setzeMarker(Marker::Index(c, n), !Gefuellt(c) && m_gitter.Kandidaten(c).Moeglich[n]);
+    for (int c = 0; c < 81; ++c) setzeMarker(Marker::Index(c, n), !Gefuellt(c) && m_gitter.Kandidaten(c).Moeglich[n]);
     m_marker.SetzeAn(n, true);
     // Shown markers are refreshed after every write; the menu changes only the first time.
     MenueZustand& menue = m_anzeige.Menue();

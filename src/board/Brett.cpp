@@ -20,18 +20,14 @@ void Brett::Starten() {
     AufnahmeStarten();
 }
 
-void Brett::beep() {
-    m_dienste.klang->Piepen();
-}
+void Brett::beep() { m_dienste.klang->Piepen(); }
 
 void Brett::tipRegistrieren(int n, const QString& text) {
     m_dienste.tip->AddControl(n, text, false);
     if (m_notizen.SetzeTip(n, text)) emit tipGeaendert(n);
 }
 
-void Brett::tipTitel(const QString& titel, int symbol) {
-    m_dienste.tip->SetToolTipTitle(titel, symbol);
-}
+void Brett::tipTitel(const QString& titel, int symbol) { m_dienste.tip->SetToolTipTitle(titel, symbol); }
 
 Zelle Brett::zelle(int i) const {
     const ZellAnsicht& a = m_anzeige.ansicht(i);
@@ -106,13 +102,17 @@ void Brett::SetzeTitel(const QString& titel) {
 void Brett::KandidatenBerechnen() {
     m_gitter.KandidatenBerechnen();
     m_anzeige.MoeglicheAufbauen(m_gitter);
-    if (m_sammeln) m_moeglicheOffen = true;
-    else emit moeglicheGeaendert();
+    if (m_sammeln)
+        m_moeglicheOffen = true;
+    else
+        emit moeglicheGeaendert();
 }
 
 void Brett::zelleMelden(int i) {
-    if (m_sammeln) m_zellenOffen.set(i);
-    else emit zelleGeaendert(i);
+    if (m_sammeln)
+        m_zellenOffen.set(i);
+    else
+        emit zelleGeaendert(i);
 }
 
 Brett::Sammeln::~Sammeln() {
@@ -208,21 +208,23 @@ void Brett::optPruefungKlick(int index) {
 }
 
 void Brett::NichtVerfuegbar() {
-    m_dienste.meldung->Zeigen({.text = QStringLiteral("... ist leider noch nicht verfügbar.") + CRLF +
-                                       QStringLiteral(" Also: Geduld!"),
-                               .titel = QStringLiteral("Diese Funktion..."),
-                               .symbol = MeldungsSymbol::Ausruf,
-                               .knoepfe = MeldungsKnoepfe::OkHilfe,
-                               .hilfeDatei = m_werte.PopupHilfeDatei,
-                               .hilfeId = 30});
+    m_dienste.meldung->Zeigen(
+        {.text = QStringLiteral("... ist leider noch nicht verfügbar.") + CRLF + QStringLiteral(" Also: Geduld!"),
+         .titel = QStringLiteral("Diese Funktion..."),
+         .symbol = MeldungsSymbol::Ausruf,
+         .knoepfe = MeldungsKnoepfe::OkHilfe,
+         .hilfeDatei = m_werte.PopupHilfeDatei,
+         .hilfeId = 30});
 }
 
 // --- statistics --------------------------------------------------------------------------------
 
 void Brett::StatistikAnzeigen() {
     m_anzeige.StatistikAufbauen(m_gitter.Haeufigkeit());
-    if (m_sammeln) m_statistikOffen = true;
-    else emit statistikGeaendert();
+    if (m_sammeln)
+        m_statistikOffen = true;
+    else
+        emit statistikGeaendert();
     if (m_gitter.Haeufigkeit()[0] != 0) return;
     SoundAbspielen();
     setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, true);

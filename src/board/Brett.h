@@ -78,7 +78,7 @@ public:
     bool lstMoeglicheSichtbar() const { return Menue().menAnsichtMoegliche; }
     bool TastenfeldSichtbar() const { return m_anzeige.TastenfeldSichtbar(); }
     int TastenfeldZelle() const { return m_anzeige.TastenfeldZelle(); }
-    const QString& Tip(int n) const { return m_notizen.Tip(n); }  // the note registered as tip
+    const QString& Tip(int n) const { return m_notizen.Tip(n); }    // the note registered as tip
     int NotizEditorFeld() const { return m_notizen.EditorFeld(); }  // note box shown, -1 none
     static QString StandardNotiz(int n) { return Notizen::StandardNotiz(n); }
     static QString AufgabenNotiz(int n, int ziffer) { return Notizen::AufgabenNotiz(n, ziffer); }
@@ -188,18 +188,18 @@ public:
     void mensichtbarkeitStreichenKlick();
 
 signals:
-    void zelleGeaendert(int i);          // text, colours, lock or help id of a cell
-    void moeglicheGeaendert();           // lines of lstMoegliche
-    void statistikGeaendert();           // lines of lstStatistik
+    void zelleGeaendert(int i);  // text, colours, lock or help id of a cell
+    void moeglicheGeaendert();   // lines of lstMoegliche
+    void statistikGeaendert();   // lines of lstStatistik
     void hinweisGeaendert();
     void meldungGeaendert();
     void titelGeaendert();
     void menueGeaendert();
-    void ansichtGeaendert();             // list visibility, check box, checking mode
+    void ansichtGeaendert();  // list visibility, check box, checking mode
     void markerGeaendert(int k, bool sichtbar);
-    void notizGeaendert(int n);          // note text or lock
+    void notizGeaendert(int n);  // note text or lock
     void notizEditorGeaendert();
-    void tipGeaendert(int n);            // the text registered as the cell's tip
+    void tipGeaendert(int n);  // the text registered as the cell's tip
     void fokusAngefordert(int i);
     void tastenfeldGeaendert();
 
@@ -225,6 +225,7 @@ private:
         ~Sammeln();
         Sammeln(const Sammeln&) = delete;
         Sammeln& operator=(const Sammeln&) = delete;
+
     private:
         Brett& m_b;
     };
@@ -236,12 +237,12 @@ private:
     Marker m_marker;
     Anzeige m_anzeige;
 
-    int m_sammeln = 0;               // depth of Sammeln
-    bool m_moeglicheOffen = false;   // lstMoegliche changed inside Sammeln, not yet announced
-    bool m_statistikOffen = false;   // likewise lstStatistik
-    std::bitset<81> m_zellenOffen;   // cells changed inside Sammeln
-    std::bitset<729> m_markerOffen;  // markers changed inside Sammeln ...
-    std::bitset<729> m_markerVorher; // ... and how they were before
+    int m_sammeln = 0;                // depth of Sammeln
+    bool m_moeglicheOffen = false;    // lstMoegliche changed inside Sammeln, not yet announced
+    bool m_statistikOffen = false;    // likewise lstStatistik
+    std::bitset<81> m_zellenOffen;    // cells changed inside Sammeln
+    std::bitset<729> m_markerOffen;   // markers changed inside Sammeln ...
+    std::bitset<729> m_markerVorher;  // ... and how they were before
     int m_aktuellesFeld = 0;
     int m_aktuelleZahl = 0;
     int m_fokusFeld = -1;  // the cell holding the input focus, -1 none

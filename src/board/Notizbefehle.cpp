@@ -48,17 +48,13 @@ void Brett::menSichtbarkeitNotizenKlick() {
     emit notizEditorGeaendert();
 }
 
-void Brett::menSichtbarkeitNotizenAutomatischKlick() {
-    NotizAutomatisch(m_aktuellesFeld);
-}
+void Brett::menSichtbarkeitNotizenAutomatischKlick() { NotizAutomatisch(m_aktuellesFeld); }
 
 void Brett::menSichtbarkeitAlleNotizenAutomatischKlick() {
     for (int n = 0; n < 81; ++n) NotizAutomatisch(n);
 }
 
-void Brett::menSichtbarkeitNotizLoeschenKlick() {
-    NotizLoeschen(m_aktuellesFeld);
-}
+void Brett::menSichtbarkeitNotizLoeschenKlick() { NotizLoeschen(m_aktuellesFeld); }
 
 void Brett::menSichtbarkeitNotizenLoeschenKlick() {
     for (int n = 0; n < 81; ++n) {

@@ -10,16 +10,14 @@
 namespace Leerdienste {
 
 struct LeereMeldungen final : Meldungsdienst {
-    Antwort Zeigen(const Meldung& m) override
-    {
+    Antwort Zeigen(const Meldung& m) override {
         const bool jaNein = m.knoepfe == MeldungsKnoepfe::JaNein || m.knoepfe == MeldungsKnoepfe::JaNeinHilfe;
         return jaNein ? Antwort::Nein : Antwort::Ok;
     }
 };
 struct LeereDialoge final : Dialogdienst {
     QString ShowOpenDialog(const QList<DateiFilter>&, const QString&) override { return {}; }
-    QString ShowSaveDialog(const QList<DateiFilter>&, const QString&, const QString&, const QString&) override
-    {
+    QString ShowSaveDialog(const QList<DateiFilter>&, const QString&, const QString&, const QString&) override {
         return {};
     }
     QString ShowFontDialog(FontChoice&) override { return {}; }
@@ -47,8 +45,7 @@ inline LeereTips tip;
 
 // The given service, or the one that does nothing.
 template <class Dienst, class Leer>
-Dienst* oderLeer(Dienst* dienst, Leer& leer)
-{
+Dienst* oderLeer(Dienst* dienst, Leer& leer) {
     return dienst ? dienst : &leer;
 }
 

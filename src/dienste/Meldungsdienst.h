@@ -8,12 +8,12 @@ enum class MeldungsKnoepfe { Ok, OkHilfe, JaNein, JaNeinHilfe };
 enum class Antwort { Ok, Ja, Nein };
 
 struct Meldung {
-    QString text = {};         // lines separated by CR LF
-    QString titel = {};        // empty: the application title "Sudoku"
+    QString text = {};   // lines separated by CR LF
+    QString titel = {};  // empty: the application title "Sudoku"
     MeldungsSymbol symbol = MeldungsSymbol::Keins;
     MeldungsKnoepfe knoepfe = MeldungsKnoepfe::Ok;
     Antwort vorgabe = Antwort::Ok;  // the preselected button
-    QString hilfeDatei = {};   // with a Help button: the help file and topic it shows
+    QString hilfeDatei = {};        // with a Help button: the help file and topic it shows
     int hilfeId = 0;
 };
 

@@ -38,21 +38,18 @@ void Dateibefehle::fehlerZeigen(const QString& text) {
     m_meldung->Zeigen({.text = text, .titel = QStringLiteral("Fehler!"), .symbol = MeldungsSymbol::Stop});
 }
 
-void Dateibefehle::meldungOhneTitel(const QString& text) {
-    m_meldung->Zeigen({.text = text});
-}
+void Dateibefehle::meldungOhneTitel(const QString& text) { m_meldung->Zeigen({.text = text}); }
 
 QString Dateibefehle::gespeichertText() const {
     const QString& datei = m_brett.AufgabeDatei();
     return QStringLiteral("Sudoku wurde als ") + CRLF + Pfade::DateinameVon(datei) + CRLF +
-           QStringLiteral("im Verzeichnis ") + CRLF + Pfade::VerzeichnisVon(datei) + CRLF + QStringLiteral("gespeichert");
+           QStringLiteral("im Verzeichnis ") + CRLF + Pfade::VerzeichnisVon(datei) + CRLF +
+           QStringLiteral("gespeichert");
 }
 
 // --- Aufgabe > Laden ---------------------------------------------------------------------------
 
-void Dateibefehle::AufgabeLadenKlick() {
-    AufgabeLaden(m_dialoge->ShowOpenDialog(Filter(), m_werte.DatenPfad));
-}
+void Dateibefehle::AufgabeLadenKlick() { AufgabeLaden(m_dialoge->ShowOpenDialog(Filter(), m_werte.DatenPfad)); }
 
 void Dateibefehle::AufgabeLaden(const QString& pfad) {
     const QString vorher = m_brett.AufgabeDatei();
@@ -133,13 +130,14 @@ void Dateibefehle::AufgabeSpeichernUnterKlick() {
         if (!AufgabeSchreiben(pfad)) m_brett.SetzeAufgabeDatei(vorher);
         return;
     }
-    const Antwort antwort = m_meldung->Zeigen({.text = Pfade::DateinameVon(pfad) + CRLF + QStringLiteral(" überschreiben?"),
-                                               .titel = QStringLiteral("Datei"),
-                                               .symbol = MeldungsSymbol::Frage,
-                                               .knoepfe = MeldungsKnoepfe::JaNeinHilfe,
-                                               .vorgabe = Antwort::Ja,
-                                               .hilfeDatei = m_werte.HilfeDatei,
-                                               .hilfeId = 200});
+    const Antwort antwort =
+        m_meldung->Zeigen({.text = Pfade::DateinameVon(pfad) + CRLF + QStringLiteral(" überschreiben?"),
+                           .titel = QStringLiteral("Datei"),
+                           .symbol = MeldungsSymbol::Frage,
+                           .knoepfe = MeldungsKnoepfe::JaNeinHilfe,
+                           .vorgabe = Antwort::Ja,
+                           .hilfeDatei = m_werte.HilfeDatei,
+                           .hilfeId = 200});
     if (antwort == Antwort::Ja) {
         if (!aufgabeDateiSchreiben(pfad)) m_brett.SetzeAufgabeDatei(vorher);
     } else {

@@ -12,8 +12,7 @@ static_assert(3 + (100 + 2 + 2) * 3 + (LaengsterPfad * 3 + 2) + 2 * (AnzahlFelde
                   Textdatei::GroessteDatei,
               "the limits of names and notes must keep every state file readable");
 
-AufgabeGelesen AufgabeDateiLesen(const QString& pfad, const QString& produktName)
-{
+AufgabeGelesen AufgabeDateiLesen(const QString& pfad, const QString& produktName) {
     const Textdatei::Gelesen datei = Textdatei::ZeilenLesen(pfad);
     if (!datei.ok) {
         AufgabeGelesen ergebnis;
@@ -23,8 +22,7 @@ AufgabeGelesen AufgabeDateiLesen(const QString& pfad, const QString& produktName
     return AufgabeAuswerten(datei.zeilen, produktName);
 }
 
-ZustandGelesen ZustandDateiLesen(const QString& pfad, const QString& produktName)
-{
+ZustandGelesen ZustandDateiLesen(const QString& pfad, const QString& produktName) {
     const Textdatei::Gelesen datei = Textdatei::ZeilenLesen(pfad);
     if (!datei.ok) {
         ZustandGelesen ergebnis;
@@ -32,30 +30,24 @@ ZustandGelesen ZustandDateiLesen(const QString& pfad, const QString& produktName
         return ergebnis;
     }
     ZustandGelesen ergebnis = ZustandAuswerten(datei.zeilen, produktName);
-    if (ergebnis.zuLang)
-        ergebnis.lesefehler = Textdatei::LeseFehler(pfad, ergebnis.grund);
+    if (ergebnis.zuLang) ergebnis.lesefehler = Textdatei::LeseFehler(pfad, ergebnis.grund);
     return ergebnis;
 }
 
-Textdatei::Geschrieben AufgabeDateiSchreiben(const QString& pfad, const QString& produktName,
-                                             const QString& vorgabe)
-{
+Textdatei::Geschrieben AufgabeDateiSchreiben(const QString& pfad, const QString& produktName, const QString& vorgabe) {
     return Textdatei::ZeilenSchreiben(pfad, AufgabeZeilen(produktName, vorgabe));
 }
 
-Textdatei::Geschrieben LoesungDateiSchreiben(const QString& pfad, const QString& produktName,
-                                             const QString& ziffern, const QString& gesperrt)
-{
+Textdatei::Geschrieben LoesungDateiSchreiben(const QString& pfad, const QString& produktName, const QString& ziffern,
+                                             const QString& gesperrt) {
     return Textdatei::ZeilenSchreiben(pfad, LoesungZeilen(produktName, ziffern, gesperrt));
 }
 
 Textdatei::Geschrieben ZustandDateiSchreiben(const QString& pfad, const QString& produktName,
                                              const QString& aufgabeDatei, const QString& ziffern,
-                                             const QString& gesperrt, const Notizen& notizen)
-{
+                                             const QString& gesperrt, const Notizen& notizen) {
     const QString grenze = ZustandGrenzenVerletzt(aufgabeDatei, notizen);
-    if (!grenze.isEmpty())
-        return Textdatei::Geschrieben{false, Textdatei::SchreibFehler(pfad, grenze)};
+    if (!grenze.isEmpty()) return Textdatei::Geschrieben{false, Textdatei::SchreibFehler(pfad, grenze)};
     return Textdatei::ZeilenSchreiben(pfad, ZustandZeilen(produktName, aufgabeDatei, ziffern, gesperrt, notizen));
 }
 

@@ -13,10 +13,9 @@ AufgabeGelesen AufgabeDateiLesen(const QString& pfad, const QString& produktName
 ZustandGelesen ZustandDateiLesen(const QString& pfad, const QString& produktName);
 
 // Write (or replace) the file; a failure leaves an older file of that name as it was.
-Textdatei::Geschrieben AufgabeDateiSchreiben(const QString& pfad, const QString& produktName,
-                                             const QString& vorgabe);
-Textdatei::Geschrieben LoesungDateiSchreiben(const QString& pfad, const QString& produktName,
-                                             const QString& ziffern, const QString& gesperrt);
+Textdatei::Geschrieben AufgabeDateiSchreiben(const QString& pfad, const QString& produktName, const QString& vorgabe);
+Textdatei::Geschrieben LoesungDateiSchreiben(const QString& pfad, const QString& produktName, const QString& ziffern,
+                                             const QString& gesperrt);
 Textdatei::Geschrieben ZustandDateiSchreiben(const QString& pfad, const QString& produktName,
                                              const QString& aufgabeDatei, const QString& ziffern,
                                              const QString& gesperrt, const Notizen& notizen);

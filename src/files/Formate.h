@@ -34,9 +34,9 @@ QStringList AufgabeZeilen(const QString& produktName, const QString& vorgabe);
 
 struct AufgabeGelesen {
     bool ok = false;
-    QString vorgabe;    // 81 digits when ok
-    QString grund;      // why the lines are no task file (German, for the log or a detail line)
-    QString lesefehler; // only from AufgabeDateiLesen: the file itself could not be read
+    QString vorgabe;     // 81 digits when ok
+    QString grund;       // why the lines are no task file (German, for the log or a detail line)
+    QString lesefehler;  // only from AufgabeDateiLesen: the file itself could not be read
 };
 // Line 1 must be the product name exactly (case and blanks count). Line 2 must exist and begin
 // with 81 digits; what follows them on line 2 and further lines is ignored.
@@ -66,9 +66,9 @@ struct ZustandGelesen {
     // and whether the file held any line for that cell. A cell that was not read keeps its note.
     Notizen notizen;
     std::array<bool, AnzahlFelder> gelesen{};
-    QString grund;      // why the lines are no state file
-    bool zuLang = false; // the reason is a note or the task file name over its limit
-    QString lesefehler; // only from ZustandDateiLesen: the file itself could not be read
+    QString grund;        // why the lines are no state file
+    bool zuLang = false;  // the reason is a note or the task file name over its limit
+    QString lesefehler;   // only from ZustandDateiLesen: the file itself could not be read
 };
 // Lines 1 to 4 are checked in full (magic line exact; line 3 exactly 81 digits, line 4 exactly 81
 // flags) before anything is taken. In the note section a line beginning with "Notiz" whose first

@@ -4,8 +4,7 @@
 #include "basis/Pfade.h"
 #include "files/Formate.h"
 
-Startwerte StartwerteBerechnen(const QString& programmOrdner, const QString& datenPfad)
-{
+Startwerte StartwerteBerechnen(const QString& programmOrdner, const QString& datenPfad) {
     Startwerte w;
     w.ProduktName = QString::fromUtf8(Versionsinfo::ProduktName);
     w.ProgrammOrdner = programmOrdner;

@@ -15,10 +15,7 @@ namespace {
 
 const QByteArray Utf8Kennung = QByteArrayLiteral("\xEF\xBB\xBF");
 
-QString ZuGross()
-{
-    return QStringLiteral("Sie ist größer als %1 MiB.").arg(GroessteDatei / (1024 * 1024));
-}
+QString ZuGross() { return QStringLiteral("Sie ist größer als %1 MiB.").arg(GroessteDatei / (1024 * 1024)); }
 
 // The bytes 0x80..0x9F of Windows-1252. The five bytes the code page leaves undefined (0x81, 0x8D,
 // 0x8F, 0x90, 0x9D) stand for the control characters of the same number, as the usual converters
@@ -31,35 +28,26 @@ constexpr char16_t Oben[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
 };
 
-char16_t ZeichenVon(uchar byte)
-{
-    return byte >= 0x80 && byte < 0xA0 ? Oben[byte - 0x80] : char16_t(byte);
-}
+char16_t ZeichenVon(uchar byte) { return byte >= 0x80 && byte < 0xA0 ? Oben[byte - 0x80] : char16_t(byte); }
 
 // The byte of a character, or -1 when Windows-1252 has none for it.
-int ByteVon(char16_t zeichen)
-{
-    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF))
-        return zeichen;
+int ByteVon(char16_t zeichen) {
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) return zeichen;
     for (int i = 0; i < 32; ++i)
-        if (Oben[i] == zeichen)
-            return 0x80 + i;
+        if (Oben[i] == zeichen) return 0x80 + i;
     return -1;
 }
 
-QString Dekodieren1252(QByteArrayView bytes)
-{
+QString Dekodieren1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
-    for (const char b : bytes)
-        *ziel++ = ZeichenVon(uchar(b));
+    for (const char b : bytes) *ziel++ = ZeichenVon(uchar(b));
     return text;
 }
 
 // The text in Windows-1252, or false when a character has no byte there. Nothing outside the
 // basic plane is in Windows-1252, and a lone half of a pair is no character: both have no byte.
-bool Kodieren(QStringView text, QByteArray& bytes)
-{
+bool Kodieren(QStringView text, QByteArray& bytes) {
     bytes.resize(text.size());
     char* ziel = bytes.data();
     for (const QChar c : text) {
@@ -74,8 +62,7 @@ bool Kodieren(QStringView text, QByteArray& bytes)
 }
 
 // A half of a surrogate pair without its other half; UTF-8 has no form for it either.
-qsizetype EinzelneHaelfte(QStringView text)
-{
+qsizetype EinzelneHaelfte(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -88,8 +75,7 @@ qsizetype EinzelneHaelfte(QStringView text)
 
 }  // namespace
 
-Gelesen ZeilenAusBytes(const QByteArray& bytes)
-{
+Gelesen ZeilenAusBytes(const QByteArray& bytes) {
     Gelesen ergebnis;
     if (bytes.size() > GroessteDatei) {
         ergebnis.fehler = ZuGross();
@@ -119,21 +105,16 @@ Gelesen ZeilenAusBytes(const QByteArray& bytes)
         const qsizetype ende = (lf < 0 || (cr >= 0 && cr < lf)) ? cr : lf;
         ergebnis.zeilen.append(text.mid(anfang, ende - anfang));
         anfang = ende + 1;
-        if (ende == cr && lf == cr + 1)
-            anfang = lf + 1;
-        if (lf >= 0 && lf < anfang)
-            lf = text.indexOf(QLatin1Char('\n'), anfang);
-        if (cr >= 0 && cr < anfang)
-            cr = text.indexOf(QLatin1Char('\r'), anfang);
+        if (ende == cr && lf == cr + 1) anfang = lf + 1;
+        if (lf >= 0 && lf < anfang) lf = text.indexOf(QLatin1Char('\n'), anfang);
+        if (cr >= 0 && cr < anfang) cr = text.indexOf(QLatin1Char('\r'), anfang);
     }
-    if (anfang < n)
-        ergebnis.zeilen.append(text.mid(anfang));
+    if (anfang < n) ergebnis.zeilen.append(text.mid(anfang));
     ergebnis.ok = true;
     return ergebnis;
 }
 
-Gelesen ZeilenLesen(const QString& pfad)
-{
+Gelesen ZeilenLesen(const QString& pfad) {
     Gelesen ergebnis;
     const QFileInfo info(pfad);
     if (pfad.isEmpty() || !info.exists()) {
@@ -166,13 +147,11 @@ Gelesen ZeilenLesen(const QString& pfad)
         return ergebnis;
     }
     ergebnis = ZeilenAusBytes(bytes);
-    if (!ergebnis.ok)
-        ergebnis.fehler = LeseFehler(pfad, ergebnis.fehler);
+    if (!ergebnis.ok) ergebnis.fehler = LeseFehler(pfad, ergebnis.fehler);
     return ergebnis;
 }
 
-Kodiert ZeilenAlsBytes(const QStringList& zeilen)
-{
+Kodiert ZeilenAlsBytes(const QStringList& zeilen) {
     Kodiert ergebnis;
     qsizetype laenge = 0;
     for (qsizetype nr = 0; nr < zeilen.size(); ++nr) {
@@ -197,8 +176,7 @@ Kodiert ZeilenAlsBytes(const QStringList& zeilen)
     } else {
         for (qsizetype nr = 0; nr < zeilen.size(); ++nr) {
             const qsizetype i = EinzelneHaelfte(zeilen.at(nr));
-            if (i < 0)
-                continue;
+            if (i < 0) continue;
             ergebnis.bytes.clear();
             ergebnis.fehler = QStringLiteral("Zeile %1 enthält ein ungültiges Zeichen (U+%2).")
                                   .arg(nr + 1)
@@ -216,8 +194,7 @@ Kodiert ZeilenAlsBytes(const QStringList& zeilen)
     return ergebnis;
 }
 
-Geschrieben ZeilenSchreiben(const QString& pfad, const QStringList& zeilen)
-{
+Geschrieben ZeilenSchreiben(const QString& pfad, const QStringList& zeilen) {
     Geschrieben ergebnis;
     const Kodiert kodiert = ZeilenAlsBytes(zeilen);
     if (!kodiert.ok) {
@@ -251,33 +228,28 @@ Geschrieben ZeilenSchreiben(const QString& pfad, const QStringList& zeilen)
     if (datei.write(kodiert.bytes) != kodiert.bytes.size() || !datei.commit()) {
         const QString grund = datei.errorString();
         datei.cancelWriting();
-        ergebnis.fehler = SchreibFehler(
-            pfad, QStringLiteral("Beim Schreiben trat ein Fehler auf (%1). Eine schon vorhandene Datei "
-                                 "dieses Namens ist unverändert.")
-                      .arg(grund));
+        ergebnis.fehler =
+            SchreibFehler(pfad, QStringLiteral("Beim Schreiben trat ein Fehler auf (%1). Eine schon vorhandene Datei "
+                                               "dieses Namens ist unverändert.")
+                                    .arg(grund));
         return ergebnis;
     }
     ergebnis.ok = true;
     return ergebnis;
 }
 
-QString LeseFehler(const QString& pfad, const QString& grund)
-{
-    return QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
-        .arg(QDir::toNativeSeparators(pfad), grund);
+QString LeseFehler(const QString& pfad, const QString& grund) {
+    return QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(QDir::toNativeSeparators(pfad), grund);
 }
 
-QString SchreibFehler(const QString& pfad, const QString& grund)
-{
+QString SchreibFehler(const QString& pfad, const QString& grund) {
     return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
         .arg(QDir::toNativeSeparators(pfad), grund);
 }
 
-bool InWindows1252Darstellbar(const QString& text)
-{
+bool InWindows1252Darstellbar(const QString& text) {
     for (const QChar c : text)
-        if (ByteVon(c.unicode()) < 0)
-            return false;
+        if (ByteVon(c.unicode()) < 0) return false;
     return true;
 }
 

@@ -21,26 +21,22 @@ public:
     // Qt 6.4's sample cache hangs the end of the program when a sound is still being loaded then
     // (its destructor waits for the loading thread, which waits for the cache's lock). So a player
     // going away first lets its sounds finish loading; that takes milliseconds.
-    ~QtKlangSpieler() override
-    {
+    ~QtKlangSpieler() override {
         const QDeadlineTimer frist(3000);
         auto laedt = [this] {
             const QList<QSoundEffect*> effekte = m_besitzer.findChildren<QSoundEffect*>();
             return std::any_of(effekte.begin(), effekte.end(),
                                [](const QSoundEffect* e) { return e->status() == QSoundEffect::Loading; });
         };
-        while (laedt() && !frist.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (laedt() && !frist.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
     // Without an output device Qt reports nothing and seems to play forever: Klang asks before playing.
     bool AusgabeVorhanden() override { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
-    bool Abspielen(const QString& pfad, std::function<void()> gescheitert) override
-    {
+    bool Abspielen(const QString& pfad, std::function<void()> gescheitert) override {
         // The sound before still reports a failure of its own.
-        if (m_effekt)
-            m_effekt->stop();
+        if (m_effekt) m_effekt->stop();
         auto* effekt = new QSoundEffect(&m_besitzer);
         m_effekt = effekt;
         // Usually the decoder fails later, in the event loop; now and then already inside play().
@@ -60,13 +56,11 @@ public:
             }
         });
         QObject::connect(effekt, &QSoundEffect::playingChanged, effekt, [effekt] {
-            if (!effekt->isPlaying() && effekt->status() == QSoundEffect::Ready)
-                effekt->deleteLater();
+            if (!effekt->isPlaying() && effekt->status() == QSoundEffect::Ready) effekt->deleteLater();
         });
         effekt->setSource(QUrl::fromLocalFile(pfad));
         effekt->play();
-        if (*phase == SofortGescheitert)
-            return false;
+        if (*phase == SofortGescheitert) return false;
         *phase = Laeuft;
         return true;
     }
@@ -79,7 +73,4 @@ private:
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT KlangSpieler* quintavel_klangspieler_erzeugen_1()
-{
-    return new QtKlangSpieler;
-}
+extern "C" Q_DECL_EXPORT KlangSpieler* quintavel_klangspieler_erzeugen_1() { return new QtKlangSpieler; }

@@ -11,19 +11,15 @@
 namespace {
 
 // Only blanks are cut, as from a fixed-size text buffer.
-QString ohneRandLeerzeichen(const QString& text)
-{
+QString ohneRandLeerzeichen(const QString& text) {
     qsizetype anfang = 0;
     qsizetype ende = text.size();
-    while (anfang < ende && text.at(anfang) == QLatin1Char(' '))
-        ++anfang;
-    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' '))
-        --ende;
+    while (anfang < ende && text.at(anfang) == QLatin1Char(' ')) ++anfang;
+    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' ')) --ende;
     return text.mid(anfang, ende - anfang);
 }
 
-void deutscheBeschriftung(QFileDialog& dialog, const QString& annehmen)
-{
+void deutscheBeschriftung(QFileDialog& dialog, const QString& annehmen) {
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
@@ -33,34 +29,22 @@ void deutscheBeschriftung(QFileDialog& dialog, const QString& annehmen)
 
 }  // namespace
 
-QString NamensFilter(const DateiFilter& eintrag)
-{
+QString NamensFilter(const DateiFilter& eintrag) {
     // With HideNameFilterDetails the dialog shows all but the last "(...)" group and matches with it.
     QStringList muster;
-    for (const QString& m : eintrag.muster)
-        muster << (m == QLatin1String("*.*") ? QStringLiteral("*") : m);
+    for (const QString& m : eintrag.muster) muster << (m == QLatin1String("*.*") ? QStringLiteral("*") : m);
     return eintrag.beschreibung + QStringLiteral(" (") + muster.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 Dialoge::Dialoge(QWidget* besitzer) : m_besitzer(besitzer) {}
 
-void Dialoge::SetzeBesitzer(QWidget* besitzer)
-{
-    m_besitzer = besitzer;
-}
+void Dialoge::SetzeBesitzer(QWidget* besitzer) { m_besitzer = besitzer; }
 
-bool Dialoge::dateiDialogAusfuehren(QFileDialog& dialog)
-{
-    return dialog.exec() == QDialog::Accepted;
-}
+bool Dialoge::dateiDialogAusfuehren(QFileDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
 
-bool Dialoge::schriftDialogAusfuehren(Schriftdialog& dialog)
-{
-    return dialog.exec() == QDialog::Accepted;
-}
+bool Dialoge::schriftDialogAusfuehren(Schriftdialog& dialog) { return dialog.exec() == QDialog::Accepted; }
 
-QString Dialoge::dateiDialog(QFileDialog& dialog, const QList<DateiFilter>& filter)
-{
+QString Dialoge::dateiDialog(QFileDialog& dialog, const QList<DateiFilter>& filter) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
 
@@ -75,22 +59,18 @@ QString Dialoge::dateiDialog(QFileDialog& dialog, const QList<DateiFilter>& filt
         dialog.selectNameFilter(namensFilter.value(m_letzterFilter, namensFilter.first()));
     }
 
-    if (!dateiDialogAusfuehren(dialog))
-        return QString();
+    if (!dateiDialogAusfuehren(dialog)) return QString();
 
     // Depending on the Qt version the dialog reports the full filter or only the text it shows.
     const QString gewaehlt = dialog.selectedNameFilter();
     qsizetype index = namensFilter.indexOf(gewaehlt);
-    if (index < 0)
-        index = beschreibungen.indexOf(gewaehlt);
-    if (index >= 0)
-        m_letzterFilter = int(index);
+    if (index < 0) index = beschreibungen.indexOf(gewaehlt);
+    if (index >= 0) m_letzterFilter = int(index);
 
     return ohneRandLeerzeichen(dialog.selectedFiles().value(0));
 }
 
-QString Dialoge::ShowOpenDialog(const QList<DateiFilter>& filter, const QString& initialFolder)
-{
+QString Dialoge::ShowOpenDialog(const QList<DateiFilter>& filter, const QString& initialFolder) {
     QFileDialog dialog(m_besitzer, QStringLiteral("Datei öffnen"), initialFolder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A name typed for a file that does not exist is not taken: the loader could only fail on it.
@@ -100,8 +80,7 @@ QString Dialoge::ShowOpenDialog(const QList<DateiFilter>& filter, const QString&
 }
 
 QString Dialoge::ShowSaveDialog(const QList<DateiFilter>& filter, const QString& initialFolder,
-                                const QString& suggestedName, const QString& title)
-{
+                                const QString& suggestedName, const QString& title) {
     QFileDialog dialog(m_besitzer, title, initialFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -113,17 +92,14 @@ QString Dialoge::ShowSaveDialog(const QList<DateiFilter>& filter, const QString&
     QString name = suggestedName;
     if (!name.isEmpty() && QDir::isAbsolutePath(name)) {
         const QFileInfo info(name);
-        if (QFileInfo(info.path()).isDir())
-            dialog.setDirectory(info.path());
+        if (QFileInfo(info.path()).isDir()) dialog.setDirectory(info.path());
         name = info.fileName();
     }
-    if (!name.isEmpty())
-        dialog.selectFile(name);
+    if (!name.isEmpty()) dialog.selectFile(name);
     return dateiDialog(dialog, filter);
 }
 
-QString Dialoge::ShowFontDialog(FontChoice& choice)
-{
+QString Dialoge::ShowFontDialog(FontChoice& choice) {
     Schriftdialog dialog(m_besitzer);
     dialog.setSchriftart(choice.strFaceName);
     dialog.setGroesse(choice.lPointSize);

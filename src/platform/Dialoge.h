@@ -18,8 +18,8 @@ public:
     void SetzeBesitzer(QWidget* besitzer);
 
     QString ShowOpenDialog(const QList<DateiFilter>& filter, const QString& initialFolder) override;
-    QString ShowSaveDialog(const QList<DateiFilter>& filter, const QString& initialFolder,
-                           const QString& suggestedName, const QString& title) override;
+    QString ShowSaveDialog(const QList<DateiFilter>& filter, const QString& initialFolder, const QString& suggestedName,
+                           const QString& title) override;
     QString ShowFontDialog(FontChoice& choice) override;
 
     // The filter the user picked last (0 = the first); preselected in the next open or save dialog.

@@ -11,8 +11,7 @@
 
 namespace {
 
-const QRegularExpression& verweisMuster()
-{
+const QRegularExpression& verweisMuster() {
     static const QRegularExpression muster(QStringLiteral(R"(\[\[(\d+)(?:\|([^\]]*))?\]\])"));
     return muster;
 }
@@ -23,8 +22,7 @@ struct Block {
     QString text;
 };
 
-QList<Block> bloeckeVon(const QString& quelltext)
-{
+QList<Block> bloeckeVon(const QString& quelltext) {
     QList<Block> bloecke;
     bool offen = false;  // the last block still takes continuation lines
     const QStringList zeilen = quelltext.split(QLatin1Char('\n'));
@@ -60,8 +58,7 @@ QList<Block> bloeckeVon(const QString& quelltext)
 
 }  // namespace
 
-Hilfedatei Hilfedatei::Laden(const QString& pfad)
-{
+Hilfedatei Hilfedatei::Laden(const QString& pfad) {
     Hilfedatei datei;
     datei.m_pfad = pfad;
     const QFileInfo info(pfad);
@@ -82,18 +79,15 @@ Hilfedatei Hilfedatei::Laden(const QString& pfad)
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(daten);
     datei = AusText(text, pfad);
-    if (utf8.hasError())
-        datei.m_warnungen.prepend(QStringLiteral("Die Datei ist kein gültiges UTF-8."));
+    if (utf8.hasError()) datei.m_warnungen.prepend(QStringLiteral("Die Datei ist kein gültiges UTF-8."));
     return datei;
 }
 
-Hilfedatei Hilfedatei::AusText(const QString& eingabe, const QString& pfad)
-{
+Hilfedatei Hilfedatei::AusText(const QString& eingabe, const QString& pfad) {
     Hilfedatei datei;
     datei.m_pfad = pfad;
     QString text = MitLF(eingabe);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
     static const QRegularExpression themaKopf(QStringLiteral(R"(^@thema\s+(\d+)\s+(\S.*)$)"));
     static const QRegularExpression inhaltKopf(QStringLiteral(R"(^@inhalt\s+(\S.*)$)"));
@@ -106,8 +100,7 @@ Hilfedatei Hilfedatei::AusText(const QString& eingabe, const QString& pfad)
     for (int nr = 0; nr < zeilen.size(); ++nr) {
         const QString& zeile = zeilen.at(nr);
         const QString wo = QStringLiteral("Zeile %1: ").arg(nr + 1);
-        if (zeile.startsWith(QLatin1Char('#')))
-            continue;
+        if (zeile.startsWith(QLatin1Char('#'))) continue;
         if (zeile.startsWith(QLatin1Char('@'))) {
             const QString kopf = zeile.trimmed();
             QRegularExpressionMatch m;
@@ -153,8 +146,7 @@ Hilfedatei Hilfedatei::AusText(const QString& eingabe, const QString& pfad)
         }
     }
     for (HilfeThema& t : datei.m_themen) {
-        while (t.quelltext.endsWith(QLatin1String("\n\n")))
-            t.quelltext.chop(1);
+        while (t.quelltext.endsWith(QLatin1String("\n\n"))) t.quelltext.chop(1);
         auto treffer = verweisMuster().globalMatch(t.quelltext);
         while (treffer.hasNext()) {
             const int ziel = treffer.next().captured(1).toInt();
@@ -167,23 +159,18 @@ Hilfedatei Hilfedatei::AusText(const QString& eingabe, const QString& pfad)
     return datei;
 }
 
-const HilfeThema* Hilfedatei::Thema(int id) const
-{
+const HilfeThema* Hilfedatei::Thema(int id) const {
     for (const HilfeThema& t : m_themen)
-        if (t.id == id)
-            return &t;
+        if (t.id == id) return &t;
     return nullptr;
 }
 
-const HilfeThema* Hilfedatei::Inhalt() const
-{
-    if (const HilfeThema* t = Thema(0))
-        return t;
+const HilfeThema* Hilfedatei::Inhalt() const {
+    if (const HilfeThema* t = Thema(0)) return t;
     return m_themen.isEmpty() ? nullptr : &m_themen.first();
 }
 
-QList<int> Hilfedatei::Suchen(const QString& begriff) const
-{
+QList<int> Hilfedatei::Suchen(const QString& begriff) const {
     const QStringList woerter = begriff.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     QList<int> ergebnis;
     for (const HilfeThema& t : m_themen) {
@@ -195,14 +182,12 @@ QList<int> Hilfedatei::Suchen(const QString& begriff) const
                 break;
             }
         }
-        if (alle)
-            ergebnis.append(t.id);
+        if (alle) ergebnis.append(t.id);
     }
     return ergebnis;
 }
 
-QString Hilfedatei::AlsHtml(const HilfeThema& t, bool mitTitel) const
-{
+QString Hilfedatei::AlsHtml(const HilfeThema& t, bool mitTitel) const {
     // Escape first, then turn the (escape-proof) link syntax into anchors.
     auto zeile = [this](const QString& roh) {
         QString html = roh.toHtmlEscaped();
@@ -215,8 +200,7 @@ QString Hilfedatei::AlsHtml(const HilfeThema& t, bool mitTitel) const
             const int ziel = m.captured(1).toInt();
             const HilfeThema* z = Thema(ziel);
             QString name = m.captured(2);
-            if (name.isEmpty())
-                name = z ? z->titel.toHtmlEscaped() : m.captured(1);
+            if (name.isEmpty()) name = z ? z->titel.toHtmlEscaped() : m.captured(1);
             if (z)
                 aus += QStringLiteral("<a href=\"#%1\">%2</a>").arg(ziel).arg(name);
             else
@@ -228,8 +212,7 @@ QString Hilfedatei::AlsHtml(const HilfeThema& t, bool mitTitel) const
     };
 
     QString html;
-    if (mitTitel)
-        html += QStringLiteral("<h2>%1</h2>\n").arg(t.titel.toHtmlEscaped());
+    if (mitTitel) html += QStringLiteral("<h2>%1</h2>\n").arg(t.titel.toHtmlEscaped());
     bool liste = false;
     for (const Block& b : bloeckeVon(t.quelltext)) {
         if (b.art != Block::Punkt && liste) {
@@ -237,12 +220,8 @@ QString Hilfedatei::AlsHtml(const HilfeThema& t, bool mitTitel) const
             liste = false;
         }
         switch (b.art) {
-        case Block::Absatz:
-            html += QStringLiteral("<p>%1</p>\n").arg(zeile(b.text));
-            break;
-        case Block::Ueberschrift:
-            html += QStringLiteral("<h3>%1</h3>\n").arg(zeile(b.text));
-            break;
+        case Block::Absatz: html += QStringLiteral("<p>%1</p>\n").arg(zeile(b.text)); break;
+        case Block::Ueberschrift: html += QStringLiteral("<h3>%1</h3>\n").arg(zeile(b.text)); break;
         case Block::Punkt:
             if (!liste) {
                 html += QStringLiteral("<ul>\n");
@@ -252,13 +231,11 @@ QString Hilfedatei::AlsHtml(const HilfeThema& t, bool mitTitel) const
             break;
         }
     }
-    if (liste)
-        html += QStringLiteral("</ul>\n");
+    if (liste) html += QStringLiteral("</ul>\n");
     return html;
 }
 
-QString Hilfedatei::AlsText(const HilfeThema& t) const
-{
+QString Hilfedatei::AlsText(const HilfeThema& t) const {
     auto zeile = [this](const QString& roh) {
         QString aus;
         qsizetype pos = 0;

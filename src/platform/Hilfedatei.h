@@ -16,9 +16,9 @@
 #include <QStringList>
 
 struct HilfeThema {
-    int id = 0;          // 0 for the contents topic
+    int id = 0;  // 0 for the contents topic
     QString titel;
-    QString quelltext;   // the topic's lines as written, without the heading line
+    QString quelltext;  // the topic's lines as written, without the heading line
 };
 
 class Hilfedatei {

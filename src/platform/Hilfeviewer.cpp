@@ -10,15 +10,15 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -29,8 +29,7 @@ QString anzeigePfad(const QString& pfad) { return QDir::toNativeSeparators(pfad)
 // A frameless pop-up that goes away on a click (not on a link), a key or loss of activation.
 class HilfePopup : public QFrame {
 public:
-    explicit HilfePopup(QWidget* eltern) : QFrame(eltern, Qt::Popup | Qt::FramelessWindowHint)
-    {
+    explicit HilfePopup(QWidget* eltern) : QFrame(eltern, Qt::Popup | Qt::FramelessWindowHint) {
         setAttribute(Qt::WA_DeleteOnClose);
         setObjectName(QStringLiteral("HilfePopup"));
         setFrameShape(QFrame::Box);
@@ -43,8 +42,7 @@ public:
         setAutoFillBackground(true);
     }
 
-    void textSetzen(QTextBrowser* text)
-    {
+    void textSetzen(QTextBrowser* text) {
         m_text = text;
         text->viewport()->installEventFilter(this);
     }
@@ -52,14 +50,11 @@ public:
 protected:
     void mousePressEvent(QMouseEvent*) override { close(); }
     void keyPressEvent(QKeyEvent*) override { close(); }
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::WindowDeactivate)
-            close();
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::WindowDeactivate) close();
         return QFrame::event(e);
     }
-    bool eventFilter(QObject* objekt, QEvent* e) override
-    {
+    bool eventFilter(QObject* objekt, QEvent* e) override {
         if (m_text && objekt == m_text->viewport() && e->type() == QEvent::MouseButtonRelease) {
             const auto* maus = static_cast<QMouseEvent*>(e);
             if (m_text->anchorAt(maus->position().toPoint()).isEmpty()) {
@@ -78,19 +73,14 @@ private:
 
 Hilfeviewer::Hilfeviewer(QObject* parent) : QObject(parent) {}
 
-Hilfeviewer::~Hilfeviewer()
-{
-    if (m_modal)
-        m_modal->removeEventFilter(this);
+Hilfeviewer::~Hilfeviewer() {
+    if (m_modal) m_modal->removeEventFilter(this);
     // A window tied to a modal box belongs to that box's children; one of our own is ours to delete.
-    if (m_fenster && !m_fenster->parentWidget())
-        delete m_fenster;
-    if (m_popup)
-        delete m_popup;
+    if (m_fenster && !m_fenster->parentWidget()) delete m_fenster;
+    if (m_popup) delete m_popup;
 }
 
-void Hilfeviewer::Thema(const QString& datei, int id)
-{
+void Hilfeviewer::Thema(const QString& datei, int id) {
     neuOeffnen(datei);
     if (!m_datei.Gelesen())
         fehlerAnzeigen(dateiFehler(m_datei));
@@ -100,8 +90,7 @@ void Hilfeviewer::Thema(const QString& datei, int id)
         themaAnzeigen(id, false);
 }
 
-void Hilfeviewer::Inhalt(const QString& datei)
-{
+void Hilfeviewer::Inhalt(const QString& datei) {
     neuOeffnen(datei);
     if (!m_datei.Gelesen())
         fehlerAnzeigen(dateiFehler(m_datei));
@@ -109,8 +98,7 @@ void Hilfeviewer::Inhalt(const QString& datei)
         themaAnzeigen(m_datei.Inhalt()->id, false);
 }
 
-void Hilfeviewer::Themenliste(const QString& datei)
-{
+void Hilfeviewer::Themenliste(const QString& datei) {
     Inhalt(datei);
     if (m_suche) {
         m_suche->selectAll();
@@ -118,12 +106,10 @@ void Hilfeviewer::Themenliste(const QString& datei)
     }
 }
 
-void Hilfeviewer::Popup(const QString& datei, int id)
-{
+void Hilfeviewer::Popup(const QString& datei, int id) {
     // The pop-up reads its own copy: the window may be showing another file.
     const Hilfedatei quelle = Hilfedatei::Laden(datei);
-    if (m_popup)
-        m_popup->close();
+    if (m_popup) m_popup->close();
 
     m_zuletzt = Anzeige();
     m_zuletzt.art = Art::Popup;
@@ -136,18 +122,16 @@ void Hilfeviewer::Popup(const QString& datei, int id)
         m_zuletzt.text = quelle.AlsText(*t);
         html = QStringLiteral("<p><b>%1</b></p>").arg(t->titel.toHtmlEscaped()) + quelle.AlsHtml(*t, false);
     } else {
-        m_zuletzt.fehler = quelle.Gelesen()
-                               ? QStringLiteral("Das Hilfethema %1 gibt es in „%2“ nicht.")
-                                     .arg(id)
-                                     .arg(anzeigePfad(datei))
-                               : dateiFehler(quelle);
+        m_zuletzt.fehler =
+            quelle.Gelesen()
+                ? QStringLiteral("Das Hilfethema %1 gibt es in „%2“ nicht.").arg(id).arg(anzeigePfad(datei))
+                : dateiFehler(quelle);
         html = QStringLiteral("<p>%1</p>").arg(m_zuletzt.fehler.toHtmlEscaped());
     }
 
     // Tied to an open modal box the pop-up stays usable; otherwise to the active window.
     QWidget* eltern = QApplication::activeModalWidget();
-    if (!eltern)
-        eltern = QApplication::activeWindow();
+    if (!eltern) eltern = QApplication::activeWindow();
     auto* p = new HilfePopup(eltern);
     auto* layout = new QVBoxLayout(p);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -167,8 +151,7 @@ void Hilfeviewer::Popup(const QString& datei, int id)
 
     // As high as the text needs, up to about half the screen; longer topics scroll.
     QScreen* schirm = QGuiApplication::screenAt(QCursor::pos());
-    if (!schirm)
-        schirm = QGuiApplication::primaryScreen();
+    if (!schirm) schirm = QGuiApplication::primaryScreen();
     const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
     // Measured on a document of its own: the browser lays its text out only once it has its size.
     const int breite = 420;
@@ -179,8 +162,7 @@ void Hilfeviewer::Popup(const QString& datei, int id)
     mass.setTextWidth(breite);
     const int noetig = int(mass.size().height()) + 2 * text->frameWidth() + 2;
     const int hoehe = qMin(noetig, qMax(120, frei.height() / 2));
-    if (noetig > hoehe)
-        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (noetig > hoehe) text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setFixedSize(breite + (noetig > hoehe ? text->verticalScrollBar()->sizeHint().width() : 0), hoehe);
     p->adjustSize();
 
@@ -192,8 +174,7 @@ void Hilfeviewer::Popup(const QString& datei, int id)
     p->show();
 }
 
-void Hilfeviewer::neuOeffnen(const QString& pfad)
-{
+void Hilfeviewer::neuOeffnen(const QString& pfad) {
     // Read anew at every request: the file may have appeared or changed meanwhile.
     m_datei = Hilfedatei::Laden(pfad);
     m_aktuell = -1;
@@ -202,26 +183,22 @@ void Hilfeviewer::neuOeffnen(const QString& pfad)
     listeFuellen();
 }
 
-QString Hilfeviewer::dateiFehler(const Hilfedatei& datei)
-{
+QString Hilfeviewer::dateiFehler(const Hilfedatei& datei) {
     const QString name = anzeigePfad(datei.Pfad());
     switch (datei.zustand()) {
     case Hilfedatei::Zustand::NichtGefunden:
-        if (name.isEmpty())
-            return QStringLiteral("Es ist keine Hilfedatei angegeben.");
+        if (name.isEmpty()) return QStringLiteral("Es ist keine Hilfedatei angegeben.");
         return QStringLiteral("Die Hilfedatei „%1“ wurde nicht gefunden.").arg(name);
     case Hilfedatei::Zustand::NichtLesbar:
         return QStringLiteral("Die Hilfedatei „%1“ konnte nicht gelesen werden.").arg(name);
     case Hilfedatei::Zustand::KeineHilfedatei:
         return QStringLiteral("Die Datei „%1“ enthält keine Hilfethemen.").arg(name);
-    case Hilfedatei::Zustand::Gelesen:
-        break;
+    case Hilfedatei::Zustand::Gelesen: break;
     }
     return QString();
 }
 
-void Hilfeviewer::fensterBauen()
-{
+void Hilfeviewer::fensterBauen() {
     auto* f = new QWidget(nullptr, Qt::Window);
     f->setObjectName(QStringLiteral("HilfeFenster"));
     f->setWindowTitle(QStringLiteral("Hilfe"));
@@ -267,30 +244,24 @@ void Hilfeviewer::fensterBauen()
     haupt->addWidget(teiler);
 
     connect(inhaltKnopf, &QPushButton::clicked, this, [this] {
-        if (m_datei.Gelesen())
-            themaAnzeigen(m_datei.Inhalt()->id, true);
+        if (m_datei.Gelesen()) themaAnzeigen(m_datei.Inhalt()->id, true);
     });
     connect(zurueck, &QPushButton::clicked, this, [this] {
-        if (!m_verlauf.isEmpty())
-            themaAnzeigen(m_verlauf.takeLast(), false);
+        if (!m_verlauf.isEmpty()) themaAnzeigen(m_verlauf.takeLast(), false);
     });
     connect(text, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         bool ok = false;
         const int id = url.fragment().toInt(&ok);
-        if (ok && m_datei.Thema(id))
-            themaAnzeigen(id, true);
+        if (ok && m_datei.Thema(id)) themaAnzeigen(id, true);
     });
     connect(suche, &QLineEdit::textChanged, this, [this] { listeFuellen(); });
     connect(suche, &QLineEdit::returnPressed, this, [this] {
-        if (m_liste && m_liste->count() > 0)
-            themaAnzeigen(m_liste->item(0)->data(Qt::UserRole).toInt(), true);
+        if (m_liste && m_liste->count() > 0) themaAnzeigen(m_liste->item(0)->data(Qt::UserRole).toInt(), true);
     });
-    connect(liste, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        themaAnzeigen(item->data(Qt::UserRole).toInt(), true);
-    });
-    connect(liste, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        themaAnzeigen(item->data(Qt::UserRole).toInt(), true);
-    });
+    connect(liste, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { themaAnzeigen(item->data(Qt::UserRole).toInt(), true); });
+    connect(liste, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { themaAnzeigen(item->data(Qt::UserRole).toInt(), true); });
 
     m_fenster = f;
     m_text = text;
@@ -299,10 +270,8 @@ void Hilfeviewer::fensterBauen()
     m_zurueck = zurueck;
 }
 
-void Hilfeviewer::fensterZeigen()
-{
-    if (!m_fenster)
-        fensterBauen();
+void Hilfeviewer::fensterZeigen() {
+    if (!m_fenster) fensterBauen();
     anModalBinden();
     const QString titel = m_datei.Titel();
     m_fenster->setWindowTitle(titel.isEmpty() ? QStringLiteral("Hilfe") : QStringLiteral("Hilfe – ") + titel);
@@ -316,17 +285,13 @@ void Hilfeviewer::fensterZeigen()
     m_fenster->activateWindow();
 }
 
-void Hilfeviewer::themaAnzeigen(int id, bool merken)
-{
+void Hilfeviewer::themaAnzeigen(int id, bool merken) {
     const HilfeThema* t = m_datei.Thema(id);
-    if (!t || !m_text)
-        return;
-    if (merken && m_aktuell >= 0 && m_aktuell != id)
-        m_verlauf.append(m_aktuell);
+    if (!t || !m_text) return;
+    if (merken && m_aktuell >= 0 && m_aktuell != id) m_verlauf.append(m_aktuell);
     m_aktuell = id;
     m_text->setHtml(m_datei.AlsHtml(*t));
-    if (m_zurueck)
-        m_zurueck->setEnabled(!m_verlauf.isEmpty());
+    if (m_zurueck) m_zurueck->setEnabled(!m_verlauf.isEmpty());
     listeMarkieren(id);
 
     m_zuletzt = Anzeige();
@@ -337,12 +302,9 @@ void Hilfeviewer::themaAnzeigen(int id, bool merken)
     m_zuletzt.text = m_datei.AlsText(*t);
 }
 
-void Hilfeviewer::fehlerAnzeigen(const QString& meldung, int id)
-{
-    if (m_text)
-        m_text->setHtml(QStringLiteral("<p>%1</p>").arg(meldung.toHtmlEscaped()));
-    if (m_zurueck)
-        m_zurueck->setEnabled(false);
+void Hilfeviewer::fehlerAnzeigen(const QString& meldung, int id) {
+    if (m_text) m_text->setHtml(QStringLiteral("<p>%1</p>").arg(meldung.toHtmlEscaped()));
+    if (m_zurueck) m_zurueck->setEnabled(false);
     m_zuletzt = Anzeige();
     m_zuletzt.art = Art::Fenster;
     m_zuletzt.datei = m_datei.Pfad();
@@ -350,10 +312,8 @@ void Hilfeviewer::fehlerAnzeigen(const QString& meldung, int id)
     m_zuletzt.fehler = meldung;
 }
 
-void Hilfeviewer::listeFuellen()
-{
-    if (!m_liste || !m_suche)
-        return;
+void Hilfeviewer::listeFuellen() {
+    if (!m_liste || !m_suche) return;
     const QSignalBlocker sperre(m_liste);
     m_liste->clear();
     const QList<int> treffer = m_datei.Suchen(m_suche->text());
@@ -364,10 +324,8 @@ void Hilfeviewer::listeFuellen()
     listeMarkieren(m_aktuell);
 }
 
-void Hilfeviewer::listeMarkieren(int id)
-{
-    if (!m_liste)
-        return;
+void Hilfeviewer::listeMarkieren(int id) {
+    if (!m_liste) return;
     const QSignalBlocker sperre(m_liste);
     m_liste->clearSelection();
     for (int i = 0; i < m_liste->count(); ++i) {
@@ -380,16 +338,12 @@ void Hilfeviewer::listeMarkieren(int id)
 
 // While a modal box is open every other window is blocked for input. A window that is a child of
 // the box is not, so the viewer joins the box for as long as it is open and leaves it when it closes.
-void Hilfeviewer::anModalBinden()
-{
+void Hilfeviewer::anModalBinden() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == m_fenster)
-        return;
-    if (modal == m_modal)
-        return;
+    if (modal == m_fenster) return;
+    if (modal == m_modal) return;
     vomModalLoesen();
-    if (!modal)
-        return;
+    if (!modal) return;
     const QRect lage = m_fenster->geometry();
     m_fenster->setParent(modal, Qt::Window);
     m_fenster->setGeometry(lage);
@@ -398,12 +352,10 @@ void Hilfeviewer::anModalBinden()
     connect(modal, &QObject::destroyed, this, [this] { vomModalLoesen(); });
 }
 
-void Hilfeviewer::vomModalLoesen()
-{
+void Hilfeviewer::vomModalLoesen() {
     QWidget* modal = m_modal;
     m_modal = nullptr;
-    if (!modal)
-        return;
+    if (!modal) return;
     modal->removeEventFilter(this);
     disconnect(modal, &QObject::destroyed, this, nullptr);
     if (m_fenster && m_fenster->parentWidget() == modal) {
@@ -411,14 +363,11 @@ void Hilfeviewer::vomModalLoesen()
         const QRect lage = m_fenster->geometry();
         m_fenster->setParent(nullptr, Qt::Window);
         m_fenster->setGeometry(lage);
-        if (sichtbar)
-            m_fenster->show();
+        if (sichtbar) m_fenster->show();
     }
 }
 
-bool Hilfeviewer::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (objekt == m_modal && ereignis->type() == QEvent::Hide)
-        vomModalLoesen();
+bool Hilfeviewer::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == m_modal && ereignis->type() == QEvent::Hide) vomModalLoesen();
     return QObject::eventFilter(objekt, ereignis);
 }

@@ -14,16 +14,13 @@ Klang::Klang(QObject* parent) : QObject(parent) {}
 
 Klang::~Klang() = default;
 
-void Klang::SetzeModulPfad(const QString& datei)
-{
+void Klang::SetzeModulPfad(const QString& datei) {
     m_modulPfad = datei;
     m_modulFehlt = false;
 }
 
-KlangSpieler* Klang::spieler()
-{
-    if (m_spieler || m_modulFehlt)
-        return m_spieler.get();
+KlangSpieler* Klang::spieler() {
+    if (m_spieler || m_modulFehlt) return m_spieler.get();
     if (m_modulPfad.isEmpty())
         m_modulPfad = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QUINTAVEL_KLANGMODUL_NAME));
     // Never unloaded: the player's code and Qt Multimedia's stay until the program ends.
@@ -38,16 +35,12 @@ KlangSpieler* Klang::spieler()
     return m_spieler.get();
 }
 
-void Klang::Vorladen()
-{
-    if (KlangSpieler* s = spieler(); s && !m_ausgabeVorhanden)
-        s->AusgabeVorhanden();
+void Klang::Vorladen() {
+    if (KlangSpieler* s = spieler(); s && !m_ausgabeVorhanden) s->AusgabeVorhanden();
 }
 
-void Klang::Vorbereiten()
-{
-    if (m_spieler || m_modulFehlt)
-        return;
+void Klang::Vorbereiten() {
+    if (m_spieler || m_modulFehlt) return;
     // Idle: no new request for a moment. Each request (a keystroke) starts the wait anew.
     if (!m_vorbereiten) {
         m_vorbereiten = new QTimer(this);
@@ -58,36 +51,28 @@ void Klang::Vorbereiten()
     m_vorbereiten->start();
 }
 
-bool Klang::IstWavDatei(const QString& datei)
-{
+bool Klang::IstWavDatei(const QString& datei) {
     QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const qint64 groesse = f.size();
     const QByteArray kopf = f.read(12);
-    if (kopf.size() != 12 || !kopf.startsWith("RIFF") || kopf.mid(8, 4) != "WAVE")
-        return false;
+    if (kopf.size() != 12 || !kopf.startsWith("RIFF") || kopf.mid(8, 4) != "WAVE") return false;
     bool format = false;
     qint64 pos = 12;
     for (int chunks = 0; chunks < 64 && pos + 8 <= groesse; ++chunks) {
-        if (!f.seek(pos))
-            return false;
+        if (!f.seek(pos)) return false;
         const QByteArray chunk = f.read(8);
-        if (chunk.size() != 8)
-            return false;
+        if (chunk.size() != 8) return false;
         const qint64 laenge = qFromLittleEndian<quint32>(chunk.constData() + 4);
         const QByteArray id = chunk.left(4);
-        if (pos + 8 + laenge > groesse)
-            return false;
+        if (pos + 8 + laenge > groesse) return false;
         if (id == "fmt ") {
             const QByteArray fmt = f.read(16);
-            if (laenge < 16 || fmt.size() != 16)
-                return false;
+            if (laenge < 16 || fmt.size() != 16) return false;
             const auto kanaele = qFromLittleEndian<quint16>(fmt.constData() + 2);
             const auto rate = qFromLittleEndian<quint32>(fmt.constData() + 4);
             const auto bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
-            if (kanaele == 0 || rate == 0 || bits == 0)
-                return false;
+            if (kanaele == 0 || rate == 0 || bits == 0) return false;
             format = true;
         } else if (id == "data") {
             return format && laenge > 0;
@@ -97,30 +82,23 @@ bool Klang::IstWavDatei(const QString& datei)
     return false;
 }
 
-bool Klang::Abspielen(const QString& datei)
-{
+bool Klang::Abspielen(const QString& datei) {
     const QFileInfo info(datei);
-    if (!info.isFile() || !info.isReadable())
-        return false;
+    if (!info.isFile() || !info.isReadable()) return false;
     const QString pfad = info.absoluteFilePath();
     const Stand stand{info.size(), info.lastModified()};
-    if (m_kaputt.value(pfad) == stand)
-        return false;
-    if (!IstWavDatei(pfad))
-        return false;
+    if (m_kaputt.value(pfad) == stand) return false;
+    if (!IstWavDatei(pfad)) return false;
     KlangSpieler* s = spieler();
-    if (!s)
-        return false;
+    if (!s) return false;
     // Without an output device a sound seems to play forever and never fails: ask before playing.
-    if (!(m_ausgabeVorhanden ? m_ausgabeVorhanden() : s->AusgabeVorhanden()))
-        return false;
+    if (!(m_ausgabeVorhanden ? m_ausgabeVorhanden() : s->AusgabeVorhanden())) return false;
 
     const bool gestartet = s->Abspielen(pfad, [this, datei, pfad, stand] {
         m_kaputt.insert(pfad, stand);
         emit spielFehler(datei);
     });
-    if (!gestartet)
-        m_kaputt.insert(pfad, stand);
+    if (!gestartet) m_kaputt.insert(pfad, stand);
     return gestartet;
 }
 

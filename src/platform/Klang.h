@@ -56,7 +56,7 @@ private:
 
     std::function<bool()> m_ausgabeVorhanden;
     QString m_modulPfad;
-    bool m_modulFehlt = false;  // loading failed: not tried again for the same file
+    bool m_modulFehlt = false;              // loading failed: not tried again for the same file
     class QTimer* m_vorbereiten = nullptr;  // waits for the idle moment of Vorbereiten()
     // Files the decoder refused. Qt keeps a failed sound in its cache and never reports it again,
     // so a second try would stay silent; a changed file gets a new chance.

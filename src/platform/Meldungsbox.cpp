@@ -9,8 +9,7 @@
 
 namespace {
 
-QMessageBox::Icon symbolVon(MeldungsSymbol symbol)
-{
+QMessageBox::Icon symbolVon(MeldungsSymbol symbol) {
     switch (symbol) {
     case MeldungsSymbol::Stop: return QMessageBox::Critical;
     case MeldungsSymbol::Frage: return QMessageBox::Question;
@@ -21,30 +20,22 @@ QMessageBox::Icon symbolVon(MeldungsSymbol symbol)
     return QMessageBox::NoIcon;
 }
 
-bool mitJaNein(MeldungsKnoepfe knoepfe)
-{
+bool mitJaNein(MeldungsKnoepfe knoepfe) {
     return knoepfe == MeldungsKnoepfe::JaNein || knoepfe == MeldungsKnoepfe::JaNeinHilfe;
 }
 
-bool mitHilfe(MeldungsKnoepfe knoepfe)
-{
+bool mitHilfe(MeldungsKnoepfe knoepfe) {
     return knoepfe == MeldungsKnoepfe::OkHilfe || knoepfe == MeldungsKnoepfe::JaNeinHilfe;
 }
 
 }  // namespace
 
 Meldungsbox::Meldungsbox(QWidget* besitzer, Hilfedienst* hilfe)
-    : m_besitzer(besitzer), m_hilfe(Leerdienste::oderLeer(hilfe, Leerdienste::hilfe))
-{
-}
+    : m_besitzer(besitzer), m_hilfe(Leerdienste::oderLeer(hilfe, Leerdienste::hilfe)) {}
 
-void Meldungsbox::SetzeBesitzer(QWidget* besitzer)
-{
-    m_besitzer = besitzer;
-}
+void Meldungsbox::SetzeBesitzer(QWidget* besitzer) { m_besitzer = besitzer; }
 
-std::unique_ptr<QMessageBox> Meldungsbox::Bauen(const Meldung& meldung) const
-{
+std::unique_ptr<QMessageBox> Meldungsbox::Bauen(const Meldung& meldung) const {
     auto box = std::make_unique<QMessageBox>(m_besitzer);
     box->setWindowTitle(meldung.titel.isEmpty() ? QStringLiteral("Sudoku") : meldung.titel);
     box->setIcon(symbolVon(meldung.symbol));
@@ -84,24 +75,17 @@ std::unique_ptr<QMessageBox> Meldungsbox::Bauen(const Meldung& meldung) const
     return box;
 }
 
-Antwort Meldungsbox::AntwortVon(const QMessageBox& box)
-{
+Antwort Meldungsbox::AntwortVon(const QMessageBox& box) {
     const QAbstractButton* geklickt = box.clickedButton();
     const QAbstractButton* ja = box.button(QMessageBox::Yes);
-    if (geklickt && geklickt == ja)
-        return Antwort::Ja;
-    if (geklickt && geklickt == box.button(QMessageBox::Ok))
-        return Antwort::Ok;
+    if (geklickt && geklickt == ja) return Antwort::Ja;
+    if (geklickt && geklickt == box.button(QMessageBox::Ok)) return Antwort::Ok;
     return ja ? Antwort::Nein : Antwort::Ok;
 }
 
-void Meldungsbox::ausfuehren(QMessageBox& box)
-{
-    box.exec();
-}
+void Meldungsbox::ausfuehren(QMessageBox& box) { box.exec(); }
 
-Antwort Meldungsbox::Zeigen(const Meldung& meldung)
-{
+Antwort Meldungsbox::Zeigen(const Meldung& meldung) {
     std::unique_ptr<QMessageBox> box = Bauen(meldung);
     ausfuehren(*box);
     return AntwortVon(*box);

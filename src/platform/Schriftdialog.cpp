@@ -14,18 +14,15 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-int PunkteRunden(double punkte)
-{
+int PunkteRunden(double punkte) {
     const double unten = std::floor(punkte);
     const double rest = punkte - unten;
     int ganz = int(unten);
-    if (rest > 0.5 || (rest == 0.5 && ganz % 2 != 0))
-        ++ganz;
+    if (rest > 0.5 || (rest == 0.5 && ganz % 2 != 0)) ++ganz;
     return ganz;
 }
 
-Schriftdialog::Schriftdialog(QWidget* parent) : QDialog(parent)
-{
+Schriftdialog::Schriftdialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Schriftart"));
 
     m_cboSchriftart = new QFontComboBox(this);
@@ -83,8 +80,7 @@ Schriftdialog::Schriftdialog(QWidget* parent) : QDialog(parent)
     connect(m_chkFett, &QCheckBox::toggled, this, &Schriftdialog::vorschauErneuern);
     connect(m_chkKursiv, &QCheckBox::toggled, this, &Schriftdialog::vorschauErneuern);
     connect(m_cmdFarbe, &QPushButton::clicked, this, [this] {
-        if (std::optional<QColor> neu = farbeAuswaehlen(m_aktuelleFarbe))
-            setFarbe(*neu);
+        if (std::optional<QColor> neu = farbeAuswaehlen(m_aktuelleFarbe)) setFarbe(*neu);
     });
 
     setFarbe(m_aktuelleFarbe);
@@ -92,10 +88,8 @@ Schriftdialog::Schriftdialog(QWidget* parent) : QDialog(parent)
 
 QString Schriftdialog::schriftart() const { return m_cboSchriftart->currentFont().family(); }
 
-void Schriftdialog::setSchriftart(const QString& name)
-{
-    if (!name.isEmpty())
-        m_cboSchriftart->setCurrentFont(QFont(name));
+void Schriftdialog::setSchriftart(const QString& name) {
+    if (!name.isEmpty()) m_cboSchriftart->setCurrentFont(QFont(name));
 }
 
 double Schriftdialog::groesse() const { return m_spnGroesse->value(); }
@@ -106,8 +100,7 @@ bool Schriftdialog::kursiv() const { return m_chkKursiv->isChecked(); }
 void Schriftdialog::setKursiv(bool an) { m_chkKursiv->setChecked(an); }
 QColor Schriftdialog::farbe() const { return m_aktuelleFarbe; }
 
-void Schriftdialog::setFarbe(const QColor& farbe)
-{
+void Schriftdialog::setFarbe(const QColor& farbe) {
     m_aktuelleFarbe = farbe;
     QPixmap muster(16, 16);
     muster.fill(farbe);
@@ -115,8 +108,7 @@ void Schriftdialog::setFarbe(const QColor& farbe)
     vorschauErneuern();
 }
 
-QFont Schriftdialog::vorschauSchrift() const
-{
+QFont Schriftdialog::vorschauSchrift() const {
     QFont schrift = m_cboSchriftart->currentFont();
     schrift.setPointSizeF(groesse());
     schrift.setBold(fett());
@@ -124,8 +116,7 @@ QFont Schriftdialog::vorschauSchrift() const
     return schrift;
 }
 
-void Schriftdialog::vorschauErneuern()
-{
+void Schriftdialog::vorschauErneuern() {
     m_lblVorschau->setFont(vorschauSchrift());
     QPalette palette = m_lblVorschau->palette();
     palette.setColor(QPalette::WindowText, m_aktuelleFarbe);
@@ -133,11 +124,9 @@ void Schriftdialog::vorschauErneuern()
     m_lblVorschau->setPalette(palette);
 }
 
-std::optional<QColor> Schriftdialog::farbeAuswaehlen(const QColor& aktuell)
-{
-    const QColor neu = QColorDialog::getColor(aktuell, this, QStringLiteral("Textfarbe"),
-                                              QColorDialog::DontUseNativeDialog);
-    if (!neu.isValid())
-        return std::nullopt;
+std::optional<QColor> Schriftdialog::farbeAuswaehlen(const QColor& aktuell) {
+    const QColor neu =
+        QColorDialog::getColor(aktuell, this, QStringLiteral("Textfarbe"), QColorDialog::DontUseNativeDialog);
+    if (!neu.isValid()) return std::nullopt;
     return neu;
 }

@@ -19,17 +19,16 @@ namespace {
 // Drawing measures in pixels.
 constexpr int RandBallonX = 10, RandBallonY = 8;  // inner margin of a balloon
 constexpr int RandEckigX = 4, RandEckigY = 3;     // inner margin of a plain tip
-constexpr int Radius = 8;                          // corner radius of a balloon
-constexpr int StielHoehe = 12, StielBreite = 14;   // the pointer toward the widget
-constexpr int StielVersatz = 18;                   // the pointer's tip from the balloon's left edge
+constexpr int Radius = 8;                         // corner radius of a balloon
+constexpr int StielHoehe = 12, StielBreite = 14;  // the pointer toward the widget
+constexpr int StielVersatz = 18;                  // the pointer's tip from the balloon's left edge
 constexpr int SymbolGroesse = 16;
-constexpr int SymbolAbstand = 6;                   // between icon and title
-constexpr int TitelAbstand = 5;                    // between title row and text
-constexpr int CursorHoehe = 20;                    // a plain tip hangs this far below the mouse
+constexpr int SymbolAbstand = 6;  // between icon and title
+constexpr int TitelAbstand = 5;   // between title row and text
+constexpr int CursorHoehe = 20;   // a plain tip hangs this far below the mouse
 
 // The title on one line.
-QString Einzeilig(const QString& titel)
-{
+QString Einzeilig(const QString& titel) {
     QString einzeilig = titel;
     einzeilig.replace(CRLF, QLatin1String(" "));
     einzeilig.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -39,10 +38,11 @@ QString Einzeilig(const QString& titel)
 }  // namespace
 
 TipFenster::TipFenster(QWidget* eigner_, bool immer_, bool ballon_)
-    : QWidget(eigner_, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                           | Qt::WindowTransparentForInput),
-      eigner(eigner_), immer(immer_), ballon(ballon_)
-{
+    : QWidget(eigner_,
+              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
+      eigner(eigner_),
+      immer(immer_),
+      ballon(ballon_) {
     setObjectName(QStringLiteral("ToolTip"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -63,14 +63,12 @@ TipFenster::TipFenster(QWidget* eigner_, bool immer_, bool ballon_)
     });
 }
 
-TipFenster::~TipFenster()
-{
+TipFenster::~TipFenster() {
     for (const Werkzeug& w : std::as_const(werkzeuge))
         if (w.control) w.control->removeEventFilter(this);
 }
 
-void TipFenster::registrieren(QWidget* control, const QString& text, bool zentriert)
-{
+void TipFenster::registrieren(QWidget* control, const QString& text, bool zentriert) {
     auto it = werkzeuge.find(control);
     if (it == werkzeuge.end()) {
         werkzeuge.insert(control, Werkzeug{control, text, zentriert});
@@ -98,8 +96,7 @@ void TipFenster::registrieren(QWidget* control, const QString& text, bool zentri
     }
 }
 
-bool TipFenster::Zeigen(QWidget* control)
-{
+bool TipFenster::Zeigen(QWidget* control) {
     if (!control) return false;
     const auto it = werkzeuge.constFind(control);
     if (it == werkzeuge.constEnd() || it->text.isEmpty()) return false;
@@ -117,8 +114,7 @@ bool TipFenster::Zeigen(QWidget* control)
     return true;
 }
 
-void TipFenster::Verbergen()
-{
+void TipFenster::Verbergen() {
     anzeigeUhr.stop();
     gezeigt = nullptr;
     satz.Leeren();
@@ -126,15 +122,13 @@ void TipFenster::Verbergen()
     hide();
 }
 
-void TipFenster::erneuern()
-{
+void TipFenster::erneuern() {
     if (!gezeigt || !isVisible()) return;
     aufbauen();
     update();
 }
 
-void TipFenster::ankerSetzen(QWidget* control, bool zentriert)
-{
+void TipFenster::ankerSetzen(QWidget* control, bool zentriert) {
     const QRect feld(control->mapToGlobal(QPoint(0, 0)), control->size());
     const QPoint maus = QCursor::pos();
     if (!zentriert && feld.contains(maus)) {
@@ -149,8 +143,7 @@ void TipFenster::ankerSetzen(QWidget* control, bool zentriert)
     }
 }
 
-void TipFenster::aufbauen()
-{
+void TipFenster::aufbauen() {
     const auto it = werkzeuge.constFind(gezeigt.data());
     if (it == werkzeuge.constEnd()) return;
 
@@ -180,8 +173,8 @@ void TipFenster::aufbauen()
     const int zeilenBreite = maxBreite > 0 ? std::min(maxBreite, hoechstBreite) : hoechstBreite;
     // The window goes below or above its anchor, on the screen: the larger room is the limit.
     const int raum = std::max(frei.bottom() + 1 - ankerUnten.y(), ankerOben.y() - frei.top() - (ballon ? 0 : 2));
-    const int hoechstHoehe = std::max(1, raum - 2 * randY - (ballon ? StielHoehe : 0) - titelHoehe -
-                                             (titelHoehe > 0 ? TitelAbstand : 0));
+    const int hoechstHoehe =
+        std::max(1, raum - 2 * randY - (ballon ? StielHoehe : 0) - titelHoehe - (titelHoehe > 0 ? TitelAbstand : 0));
     satz.Setzen(it->text, schrift, maxBreite > 0, zeilenBreite, hoechstHoehe);
     textBreite = satz.Breite();
     const int textHoehe = satz.Hoehe();
@@ -206,8 +199,7 @@ void TipFenster::aufbauen()
     koerper = QRect(0, ballon && stielOben ? StielHoehe : 0, b, kh);
     stielSpitze = std::clamp(anker.x() - links, Radius + 1, std::max(Radius + 1, b - Radius - 1));
     titelZeile = QRect(koerper.left() + randX, koerper.top() + randY, inhaltBreite, titelHoehe);
-    textPos = QPoint(koerper.left() + randX,
-                     koerper.top() + randY + titelHoehe + (titelHoehe > 0 ? TitelAbstand : 0));
+    textPos = QPoint(koerper.left() + randX, koerper.top() + randY + titelHoehe + (titelHoehe > 0 ? TitelAbstand : 0));
 
     setGeometry(links, oben, b, h);
     if (ballon)
@@ -216,8 +208,7 @@ void TipFenster::aufbauen()
         clearMask();
 }
 
-QPainterPath TipFenster::umriss(bool fuerMaske) const
-{
+QPainterPath TipFenster::umriss(bool fuerMaske) const {
     const qreal d = fuerMaske ? 0.0 : 0.5;  // strokes sit on pixel centres
     QPainterPath form;
     form.addRoundedRect(QRectF(koerper).adjusted(d, d, -d, -d), Radius, Radius);
@@ -237,8 +228,7 @@ QPainterPath TipFenster::umriss(bool fuerMaske) const
     return form.united(stiel);
 }
 
-void TipFenster::paintEvent(QPaintEvent*)
-{
+void TipFenster::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor rahmen(0x64, 0x64, 0x64);
     if (ballon) {
@@ -257,9 +247,8 @@ void TipFenster::paintEvent(QPaintEvent*)
     if (titelZeile.height() > 0) {
         int x = titelZeile.left();
         if (symbol >= 1 && symbol <= 3) {
-            static constexpr QStyle::StandardPixmap bilder[] = {QStyle::SP_MessageBoxInformation,
-                                                                QStyle::SP_MessageBoxWarning,
-                                                                QStyle::SP_MessageBoxCritical};
+            static constexpr QStyle::StandardPixmap bilder[] = {
+                QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical};
             const QIcon bild = style()->standardIcon(bilder[symbol - 1], nullptr, this);
             const int y = titelZeile.top() + (titelZeile.height() - SymbolGroesse) / 2;
             bild.paint(&p, QRect(x, y, SymbolGroesse, SymbolGroesse));
@@ -276,8 +265,7 @@ void TipFenster::paintEvent(QPaintEvent*)
     satz.Malen(&p, textPos);
 }
 
-bool TipFenster::eventFilter(QObject* objekt, QEvent* ereignis)
-{
+bool TipFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     const auto it = werkzeuge.constFind(objekt);
     if (it == werkzeuge.constEnd() || !it->control) return false;
     QWidget* control = it->control;
@@ -319,8 +307,7 @@ bool TipFenster::eventFilter(QObject* objekt, QEvent* ereignis)
         }
         if (gezeigt == control) Verbergen();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -21,8 +21,7 @@ public:
 
     // The next line, at most `hoechstens` characters of it; false after the last line.
     // `gekuerzt` tells that the line went on beyond them.
-    bool naechste(qsizetype hoechstens, QString& zeile, bool& gekuerzt)
-    {
+    bool naechste(qsizetype hoechstens, QString& zeile, bool& gekuerzt) {
         if (m_fertig) return false;
         qsizetype ende = m_text.size();
         if (m_lf >= 0 || m_cr >= 0) ende = (m_lf < 0 || (m_cr >= 0 && m_cr < m_lf)) ? m_cr : m_lf;
@@ -54,8 +53,7 @@ TipSatz::~TipSatz() = default;
 TipSatz::TipSatz(TipSatz&&) noexcept = default;
 TipSatz& TipSatz::operator=(TipSatz&&) noexcept = default;
 
-void TipSatz::Leeren()
-{
+void TipSatz::Leeren() {
     m_bloecke.clear();
     m_breite = 0;
     m_hoehe = 0;
@@ -63,8 +61,7 @@ void TipSatz::Leeren()
 
 // Takes the last shown line of the last block out of it and shows it on its own instead, cut to
 // the width and ended by "…".
-void TipSatz::Auslassen(const QFont& schrift, int zeilenBreite)
-{
+void TipSatz::Auslassen(const QFont& schrift, int zeilenBreite) {
     Block& block = m_bloecke.back();
     const QTextLine zeile = block.layout->lineAt(block.sichtbar - 1);
     QString text = block.layout->text().mid(zeile.textStart(), zeile.textLength());
@@ -74,9 +71,8 @@ void TipSatz::Auslassen(const QFont& schrift, int zeilenBreite)
     QTextOption einzeilig;
     einzeilig.setWrapMode(QTextOption::NoWrap);
     const QFontMetricsF masse(schrift);
-    Block ende{std::make_unique<QTextLayout>(masse.elidedText(text + Auslassung, Qt::ElideRight, zeilenBreite),
-                                             schrift),
-               1};
+    Block ende{
+        std::make_unique<QTextLayout>(masse.elidedText(text + Auslassung, Qt::ElideRight, zeilenBreite), schrift), 1};
     ende.layout->setTextOption(einzeilig);
     ende.layout->beginLayout();
     QTextLine neu = ende.layout->createLine();
@@ -86,8 +82,7 @@ void TipSatz::Auslassen(const QFont& schrift, int zeilenBreite)
     m_bloecke.push_back(std::move(ende));
 }
 
-void TipSatz::Setzen(const QString& text, const QFont& schrift, bool umbrechen, int zeilenBreite, int hoechstHoehe)
-{
+void TipSatz::Setzen(const QString& text, const QFont& schrift, bool umbrechen, int zeilenBreite, int hoechstHoehe) {
     Leeren();
     const QFontMetricsF masse(schrift);
     const qsizetype hoechstZeilen = static_cast<qsizetype>(hoechstHoehe / std::max<qreal>(1, masse.height())) + 1;
@@ -95,7 +90,7 @@ void TipSatz::Setzen(const QString& text, const QFont& schrift, bool umbrechen, 
     QTextOption option;
     option.setWrapMode(umbrechen ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
 
-    bool ausgelassen = false;    // the last block is a line cut with "…"
+    bool ausgelassen = false;  // the last block is a line cut with "…"
     qreal y = 0;
     bool abgeschnitten = false;  // text beyond the last shown line
     Absaetze absaetze(text);
@@ -128,14 +123,12 @@ void TipSatz::Setzen(const QString& text, const QFont& schrift, bool umbrechen, 
     if (abgeschnitten && !m_bloecke.empty() && !ausgelassen) Auslassen(schrift, zeilenBreite);
     qreal breite = 0;
     for (const Block& block : m_bloecke)
-        for (int i = 0; i < block.sichtbar; ++i)
-            breite = std::max(breite, block.layout->lineAt(i).naturalTextWidth());
+        for (int i = 0; i < block.sichtbar; ++i) breite = std::max(breite, block.layout->lineAt(i).naturalTextWidth());
     m_breite = std::min(static_cast<int>(std::ceil(breite)), zeilenBreite);
     m_hoehe = static_cast<int>(std::ceil(y));
 }
 
-QStringList TipSatz::Zeilen() const
-{
+QStringList TipSatz::Zeilen() const {
     QStringList ergebnis;
     for (const Block& block : m_bloecke)
         for (int i = 0; i < block.sichtbar; ++i) {
@@ -145,8 +138,7 @@ QStringList TipSatz::Zeilen() const
     return ergebnis;
 }
 
-void TipSatz::Malen(QPainter* maler, const QPointF& ort) const
-{
+void TipSatz::Malen(QPainter* maler, const QPointF& ort) const {
     for (const Block& block : m_bloecke)
         for (int i = 0; i < block.sichtbar; ++i) block.layout->lineAt(i).draw(maler, ort);
 }

@@ -15,8 +15,7 @@
 namespace {
 
 // a * b / c, rounded to the nearest whole number, a half away from zero.
-int MulDiv(int a, int b, int c)
-{
+int MulDiv(int a, int b, int c) {
     const qint64 produkt = static_cast<qint64>(a) * b;
     const qint64 betrag = (std::llabs(produkt) * 2 + std::llabs(c)) / (2 * std::llabs(c));
     return static_cast<int>(((produkt < 0) != (c < 0)) ? -betrag : betrag);
@@ -26,53 +25,43 @@ int MulDiv(int a, int b, int c)
 
 clsToolTipDeluxe::clsToolTipDeluxe() = default;
 
-clsToolTipDeluxe::~clsToolTipDeluxe()
-{
-    delete m_fenster.data();
-}
+clsToolTipDeluxe::~clsToolTipDeluxe() { delete m_fenster.data(); }
 
-void clsToolTipDeluxe::Create(QWidget* hWndParent, bool bAlwaysTip, bool bBalloonTip)
-{
+void clsToolTipDeluxe::Create(QWidget* hWndParent, bool bAlwaysTip, bool bBalloonTip) {
     // One window per instance: a second Create replaces the first instead of leaving it behind.
     delete m_fenster.data();
     m_fenster = new TipFenster(hWndParent, bAlwaysTip, bBalloonTip);
     m_fenster->maxBreite = m_maxBreite;
 }
 
-void clsToolTipDeluxe::MaxWidth(int lMaxWidth)
-{
+void clsToolTipDeluxe::MaxWidth(int lMaxWidth) {
     m_maxBreite = lMaxWidth;
     if (!m_fenster) return;
     m_fenster->maxBreite = lMaxWidth;
     m_fenster->erneuern();
 }
 
-void clsToolTipDeluxe::VisibleTime(int lTime)
-{
+void clsToolTipDeluxe::VisibleTime(int lTime) {
     if (m_fenster) m_fenster->sichtbarZeit = std::clamp(lTime, 0, LaengsteZeit);
 }
 
-void clsToolTipDeluxe::DelayTime(int lTime)
-{
+void clsToolTipDeluxe::DelayTime(int lTime) {
     if (m_fenster) m_fenster->verzoegerung = std::clamp(lTime, 0, LaengsteZeit);
 }
 
-void clsToolTipDeluxe::ToolTipTextColor(quint32 lColor)
-{
+void clsToolTipDeluxe::ToolTipTextColor(quint32 lColor) {
     if (!m_fenster) return;
     m_fenster->textFarbe = FarbeAusColorref(lColor);
     m_fenster->update();
 }
 
-void clsToolTipDeluxe::ToolTipBackColor(quint32 lColor)
-{
+void clsToolTipDeluxe::ToolTipBackColor(quint32 lColor) {
     if (!m_fenster) return;
     m_fenster->hintergrund = FarbeAusColorref(lColor);
     m_fenster->update();
 }
 
-void clsToolTipDeluxe::Font(const QFont* objFont)
-{
+void clsToolTipDeluxe::Font(const QFont* objFont) {
     if (!objFont || !m_fenster) return;
     QWidget* bezug = m_fenster->eigner ? m_fenster->eigner : m_fenster.data();
     int hoehe;
@@ -95,58 +84,38 @@ void clsToolTipDeluxe::Font(const QFont* objFont)
     m_fenster->erneuern();
 }
 
-void clsToolTipDeluxe::AddControl(QWidget* objControl, const QString& strCaption, bool bCenterToolTip)
-{
+void clsToolTipDeluxe::AddControl(QWidget* objControl, const QString& strCaption, bool bCenterToolTip) {
     if (m_fenster && objControl) m_fenster->registrieren(objControl, strCaption, bCenterToolTip);
 }
 
-void clsToolTipDeluxe::SetToolTipTitle(const QString& strTitle, int iTitleIcon)
-{
+void clsToolTipDeluxe::SetToolTipTitle(const QString& strTitle, int iTitleIcon) {
     if (!m_fenster) return;
     m_fenster->titel = strTitle;
     m_fenster->symbol = iTitleIcon;
     m_fenster->erneuern();
 }
 
-bool clsToolTipDeluxe::ZeigeFuer(QWidget* objControl)
-{
-    return m_fenster && m_fenster->Zeigen(objControl);
-}
+bool clsToolTipDeluxe::ZeigeFuer(QWidget* objControl) { return m_fenster && m_fenster->Zeigen(objControl); }
 
-void clsToolTipDeluxe::Verbergen()
-{
+void clsToolTipDeluxe::Verbergen() {
     if (m_fenster) m_fenster->Verbergen();
 }
 
-int clsToolTipDeluxe::FontHoehe(double punkte, int dpiY)
-{
-    return -MulDiv(PunkteRunden(punkte), dpiY, 72);
-}
+int clsToolTipDeluxe::FontHoehe(double punkte, int dpiY) { return -MulDiv(PunkteRunden(punkte), dpiY, 72); }
 
-QColor clsToolTipDeluxe::FarbeAusColorref(quint32 lColor)
-{
-    return FarbeVonColorref(lColor);
-}
+QColor clsToolTipDeluxe::FarbeAusColorref(quint32 lColor) { return FarbeVonColorref(lColor); }
 
 bool clsToolTipDeluxe::IstErstellt() const { return !m_fenster.isNull(); }
 
-int clsToolTipDeluxe::SichtbarZeit() const
-{
-    return m_fenster ? m_fenster->sichtbarZeit : StandardSichtbarZeit;
-}
+int clsToolTipDeluxe::SichtbarZeit() const { return m_fenster ? m_fenster->sichtbarZeit : StandardSichtbarZeit; }
 
-int clsToolTipDeluxe::Verzoegerung() const
-{
-    return m_fenster ? m_fenster->verzoegerung : StandardVerzoegerung;
-}
+int clsToolTipDeluxe::Verzoegerung() const { return m_fenster ? m_fenster->verzoegerung : StandardVerzoegerung; }
 
-QColor clsToolTipDeluxe::TextFarbe() const
-{
+QColor clsToolTipDeluxe::TextFarbe() const {
     return m_fenster ? m_fenster->textFarbe : QToolTip::palette().color(QPalette::ToolTipText);
 }
 
-QColor clsToolTipDeluxe::HintergrundFarbe() const
-{
+QColor clsToolTipDeluxe::HintergrundFarbe() const {
     return m_fenster ? m_fenster->hintergrund : QToolTip::palette().color(QPalette::ToolTipBase);
 }
 
@@ -156,8 +125,7 @@ int clsToolTipDeluxe::SchriftHoehe() const { return m_fenster ? m_fenster->schri
 
 bool clsToolTipDeluxe::IstBallon() const { return m_fenster && m_fenster->ballon; }
 
-QString clsToolTipDeluxe::TextVon(const QWidget* objControl) const
-{
+QString clsToolTipDeluxe::TextVon(const QWidget* objControl) const {
     return m_fenster ? m_fenster->werkzeuge.value(objControl).text : QString();
 }
 
@@ -165,13 +133,11 @@ QString clsToolTipDeluxe::Titel() const { return m_fenster ? m_fenster->titel : 
 
 int clsToolTipDeluxe::TitelSymbol() const { return m_fenster ? m_fenster->symbol : 0; }
 
-QWidget* clsToolTipDeluxe::ZeigtFuer() const
-{
+QWidget* clsToolTipDeluxe::ZeigtFuer() const {
     return m_fenster && m_fenster->isVisible() ? m_fenster->gezeigt.data() : nullptr;
 }
 
-QStringList clsToolTipDeluxe::AngezeigteZeilen() const
-{
+QStringList clsToolTipDeluxe::AngezeigteZeilen() const {
     QStringList ergebnis;
     if (!ZeigtFuer()) return ergebnis;
     ergebnis = m_fenster->satz.Zeilen();

@@ -70,7 +70,7 @@ public:
     QString TextVon(const QWidget* objControl) const;  // empty when not registered
     QString Titel() const;
     int TitelSymbol() const;
-    QWidget* ZeigtFuer() const;           // the widget whose tip is showing, or nullptr
+    QWidget* ZeigtFuer() const;            // the widget whose tip is showing, or nullptr
     QStringList AngezeigteZeilen() const;  // the showing tip's text lines after wrapping
     int TextBreite() const;                // width of the showing tip's text block in pixels
     QWidget* tipFenster() const;

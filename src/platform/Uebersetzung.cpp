@@ -6,15 +6,13 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool DeutscheUebersetzungLaden(QCoreApplication& app)
-{
+bool DeutscheUebersetzungLaden(QCoreApplication& app) {
     static const QString name = QStringLiteral("quintavelQtDeutsch");
-    if (app.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
-        return true;
+    if (app.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly)) return true;
     auto* uebersetzer = new QTranslator(&app);
     uebersetzer->setObjectName(name);
-    if (!uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete uebersetzer;
         return false;
     }

@@ -109,5 +109,4 @@ Rechteck TastenfeldKnopf(int index);
 // (Left, Top) of the keypad inside fraSudoku when it opens beside cell `zelle` (0..80) lying at
 // `zellRechteck`: right of the cell, or left of it from column 7 on; its top 5 pixels below the
 // cell's top, or from row 7 on its bottom 5 pixels above the cell's bottom. p, q: twips per pixel.
-std::pair<int, int> TastenfeldPosition(int zelle, Rechteck zellRechteck, int breite, int hoehe, int p,
-                                       int q);
+std::pair<int, int> TastenfeldPosition(int zelle, Rechteck zellRechteck, int breite, int hoehe, int p, int q);

@@ -13,17 +13,17 @@ class QWidget;
 // Every colour the window itself paints (the cells' colours come from the board), as COLORREF
 // values 0x00BBGGRR.
 namespace Fensterfarben {
-inline constexpr std::uint32_t Hintergrund = Farbe::Weiss;          // window, note frame, menus
-inline constexpr std::uint32_t Gitterlinien = Farbe::Schwarz;       // fraSudoku through the gaps
-inline constexpr std::uint32_t Zellenschrift = Farbe::Schwarz;      // digits, until a font is chosen
+inline constexpr std::uint32_t Hintergrund = Farbe::Weiss;      // window, note frame, menus
+inline constexpr std::uint32_t Gitterlinien = Farbe::Schwarz;   // fraSudoku through the gaps
+inline constexpr std::uint32_t Zellenschrift = Farbe::Schwarz;  // digits, until a font is chosen
 inline constexpr std::uint32_t MarkerGrund = Farbe::Weiss;
-inline constexpr std::uint32_t MarkerSchrift = 0x00008000;          // green
-inline constexpr std::uint32_t Beschriftung = 0x00C00000;           // row, column and list captions
-inline constexpr std::uint32_t Tastenfeld = 0x00800000;             // between the keypad's buttons
+inline constexpr std::uint32_t MarkerSchrift = 0x00008000;  // green
+inline constexpr std::uint32_t Beschriftung = 0x00C00000;   // row, column and list captions
+inline constexpr std::uint32_t Tastenfeld = 0x00800000;     // between the keypad's buttons
 inline constexpr std::uint32_t TastenfeldKnopf = 0x008080FF;
-inline constexpr std::uint32_t Notiz = Farbe::Gelb;                 // note editor and its button
+inline constexpr std::uint32_t Notiz = Farbe::Gelb;  // note editor and its button
 inline constexpr std::uint32_t Hinweis = Farbe::Rot;
-inline constexpr std::uint32_t Schatten = 0x00AAAAAA;               // grey copy of the credit line
+inline constexpr std::uint32_t Schatten = 0x00AAAAAA;  // grey copy of the credit line
 inline constexpr std::uint32_t TipGrund = Farbe::Gelb;
 inline constexpr std::uint32_t TipSchrift = 0x00FF0000;
 }  // namespace Fensterfarben

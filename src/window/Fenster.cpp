@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -16,24 +17,23 @@
 #include <QScrollBar>
 #include <QSessionManager>
 #include <QWhatsThis>
-#include <QHelpEvent>
 #include <cmath>
 
+#include "Versionsinfo.h"
 #include "basis/Pfade.h"
 #include "basis/Zeilenende.h"
 #include "dienste/Leerdienste.h"
 #include "files/Dateibefehle.h"
 #include "platform/ToolTipDeluxe.h"
-#include "window/Notizeditor.h"
 #include "window/Aussehen.h"
 #include "window/Gitterfeld.h"
+#include "window/Notizeditor.h"
 #include "window/TabDelegate.h"
 #include "window/Tastenfeld.h"
 #include "window/Textfeld.h"
 #include "window/Vorlesen.h"
 #include "window/Zeilenliste.h"
 #include "window/Zellenfeld.h"
-#include "Versionsinfo.h"
 
 using namespace Aussehen;
 
@@ -67,9 +67,7 @@ frmSudoku::frmSudoku(FensterDienste dienste, const Startwerte& werte, QWidget* p
 
 frmSudoku::~frmSudoku() = default;
 
-QAction* frmSudoku::aktion(const QString& name) const {
-    return findChild<QAction*>(name);
-}
+QAction* frmSudoku::aktion(const QString& name) const { return findChild<QAction*>(name); }
 
 // --- start-up ----------------------------------------------------------------------------------
 
@@ -91,9 +89,7 @@ void frmSudoku::Form_Load() {
     move(0, 0);
 }
 
-void frmSudoku::AufgabeLaden(const QString& datei) {
-    m_datei->AufgabeLaden(datei);
-}
+void frmSudoku::AufgabeLaden(const QString& datei) { m_datei->AufgabeLaden(datei); }
 
 void frmSudoku::Initialisieren() {
     Brett& b = *m_brett;
@@ -126,8 +122,10 @@ void frmSudoku::Initialisieren() {
              .titel = QStringLiteral("Achtung!"),
              .symbol = MeldungsSymbol::Ausruf});
     // Selecting "Keine Prüfung" runs its action.
-    if (m_optPruefung[0]->isChecked()) b.optPruefungKlick(0);
-    else m_optPruefung[0]->setChecked(true);
+    if (m_optPruefung[0]->isChecked())
+        b.optPruefungKlick(0);
+    else
+        m_optPruefung[0]->setChecked(true);
     menueZeigen();
 }
 
@@ -294,7 +292,8 @@ void frmSudoku::verbinden() {
         b->cmdIstOkKlick();
     });
     connect(m_txtHilfe, &QPlainTextEdit::textChanged, this, [this, b] {
-        if (!m_notizWirdGesetzt && m_notizEditorZelle >= 0) b->NotizBearbeitet(m_notizEditorZelle, m_txtHilfe->notizText());
+        if (!m_notizWirdGesetzt && m_notizEditorZelle >= 0)
+            b->NotizBearbeitet(m_notizEditorZelle, m_txtHilfe->notizText());
     });
     connect(m_txtHilfe, &Notizeditor::abgewiesen, this, [this] { m_dienste.klang->Piepen(); });
     connect(m_txtHilfe, &Notizeditor::zuLang, this, [this] {
@@ -311,7 +310,9 @@ void frmSudoku::verbinden() {
     connect(b, &Brett::menueGeaendert, this, &frmSudoku::menueZeigen);
     connect(b, &Brett::ansichtGeaendert, this, &frmSudoku::ansichtZeigen);
     connect(b, &Brett::markerGeaendert, m_gitter, &Gitterfeld::markerZeigen);
-    connect(b, &Brett::notizGeaendert, this, [this](int n) { if (n == m_notizEditorZelle) notizEditorZeigen(); });
+    connect(b, &Brett::notizGeaendert, this, [this](int n) {
+        if (n == m_notizEditorZelle) notizEditorZeigen();
+    });
     connect(b, &Brett::notizEditorGeaendert, this, &frmSudoku::notizEditorZeigen);
     connect(b, &Brett::fokusAngefordert, m_gitter, &Gitterfeld::fokusSetzen);
     connect(b, &Brett::tastenfeldGeaendert, this, &frmSudoku::tastenfeldZeigen);
@@ -343,17 +344,11 @@ void frmSudoku::klangVorbereiten() {
     if (m_dienste.klang) m_dienste.klang->Vorbereiten();
 }
 
-void frmSudoku::zelleZeigen(int i) {
-    m_gitter->zelleZeigen(i, m_brett->zelle(i));
-}
+void frmSudoku::zelleZeigen(int i) { m_gitter->zelleZeigen(i, m_brett->zelle(i)); }
 
-void frmSudoku::moeglicheZeigen() {
-    m_lstMoegliche->zeilenSetzen(m_brett->lstMoegliche());
-}
+void frmSudoku::moeglicheZeigen() { m_lstMoegliche->zeilenSetzen(m_brett->lstMoegliche()); }
 
-void frmSudoku::statistikZeigen() {
-    m_lstStatistik->zeilenSetzen(m_brett->lstStatistik());
-}
+void frmSudoku::statistikZeigen() { m_lstStatistik->zeilenSetzen(m_brett->lstStatistik()); }
 
 void frmSudoku::ansichtZeigen() {
     const Brett& b = *m_brett;
@@ -393,9 +388,12 @@ void frmSudoku::tastenfeldZeigen() {
 
 void frmSudoku::zelleMaus(int i, Qt::MouseButton knopf, QPoint global) {
     Brett::Maustaste taste = Brett::Maustaste::Links;
-    if (knopf == Qt::RightButton) taste = Brett::Maustaste::Rechts;
-    else if (knopf == Qt::MiddleButton) taste = Brett::Maustaste::Mitte;
-    else if (knopf != Qt::LeftButton) return;
+    if (knopf == Qt::RightButton)
+        taste = Brett::Maustaste::Rechts;
+    else if (knopf == Qt::MiddleButton)
+        taste = Brett::Maustaste::Mitte;
+    else if (knopf != Qt::LeftButton)
+        return;
     if (m_brett->MausGedrueckt(i, taste) && popupOeffnen) m_menSichtbarkeit->popup(global);
 }
 
@@ -410,13 +408,14 @@ void frmSudoku::zellePfeil(int i, int taste) {
 }
 
 bool frmSudoku::schliessenFragen() {
-    return m_dienste.meldung->Zeigen({.text = QStringLiteral("... beenden?") + CRLF + QStringLiteral("Mit Datenverlust?"),
-                                      .titel = QStringLiteral("Programm..."),
-                                      .symbol = MeldungsSymbol::Frage,
-                                      .knoepfe = MeldungsKnoepfe::JaNeinHilfe,
-                                      .vorgabe = Antwort::Ja,
-                                      .hilfeDatei = m_werte.PopupHilfeDatei,
-                                      .hilfeId = 10}) == Antwort::Ja;
+    return m_dienste.meldung->Zeigen(
+               {.text = QStringLiteral("... beenden?") + CRLF + QStringLiteral("Mit Datenverlust?"),
+                .titel = QStringLiteral("Programm..."),
+                .symbol = MeldungsSymbol::Frage,
+                .knoepfe = MeldungsKnoepfe::JaNeinHilfe,
+                .vorgabe = Antwort::Ja,
+                .hilfeDatei = m_werte.PopupHilfeDatei,
+                .hilfeId = 10}) == Antwort::Ja;
 }
 
 void frmSudoku::closeEvent(QCloseEvent* e) {

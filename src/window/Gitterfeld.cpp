@@ -69,9 +69,7 @@ void Gitterfeld::zelleZeigen(int i, const Zelle& z) {
         f->setProperty("WhatsThisHelpID", z.WhatsThisHelpID);
 }
 
-void Gitterfeld::markerZeigen(int k, bool sichtbar) {
-    m_marker[k]->setVisible(sichtbar);
-}
+void Gitterfeld::markerZeigen(int k, bool sichtbar) { m_marker[k]->setVisible(sichtbar); }
 
 void Gitterfeld::tastenfeldZeigen(int i, const Anordnung& a, int p, int q) {
     if (i < 0) {

@@ -5,10 +5,10 @@
 #include <QMenuBar>
 #include <QWhatsThis>
 
+#include "basis/Pfade.h"
 #include "dienste/Hilfedienst.h"
 #include "dienste/Meldungsdienst.h"
 #include "files/Dateibefehle.h"
-#include "basis/Pfade.h"
 #include "platform/Colorref.h"
 #include "platform/Info.h"
 #include "window/Fenster.h"
@@ -38,9 +38,7 @@ void MenuesBauen(QMainWindow* fenster, const std::vector<Menuezeile>& zeilen) {
             offen.push_back(m);
             break;
         }
-        case Art::Ende:
-            offen.pop_back();
-            break;
+        case Art::Ende: offen.pop_back(); break;
         case Art::Eintrag:
         case Art::Haken: {
             QAction* a = offen.back()->addAction(z.text);
@@ -49,9 +47,7 @@ void MenuesBauen(QMainWindow* fenster, const std::vector<Menuezeile>& zeilen) {
             if (z.klick) QObject::connect(a, &QAction::triggered, fenster, z.klick);
             break;
         }
-        case Art::Trenner:
-            offen.back()->addSeparator()->setObjectName(z.name);
-            break;
+        case Art::Trenner: offen.back()->addSeparator()->setObjectName(z.name); break;
         }
     }
 }
@@ -85,8 +81,7 @@ void frmSudoku::menuesBauen() {
         {Art::Menue, "menBearb", "&Bearbeiten"},
         {Art::Eintrag, "menBearbZurueck", "&Zurück", [this] { m_brett->menBearbZurueckKlick(); }},
         {Art::Eintrag, "menBearbFont", "&Zeichensatz einstellen", [this] { ZeichensatzEinstellen(); }},
-        {Art::Eintrag, "menBearbClearInput", "&Eigene Eingaben löschen",
-         [this] { m_brett->EigeneEingabenLoeschen(); }},
+        {Art::Eintrag, "menBearbClearInput", "&Eigene Eingaben löschen", [this] { m_brett->EigeneEingabenLoeschen(); }},
         {Art::Eintrag, "menBearbFreigeben", "Alle Felder &freigeben", [this] { m_brett->AllesFreigeben(); }},
         {Art::Eintrag, "menBearbClear", "Alles &Löschen", [this] { m_brett->AllesLoeschen(); }},
         {Art::Eintrag, "menBearbeitenAllesNeu", "&Neue Aufgabe", [this] { m_brett->NeueAufgabe(); }},
@@ -110,10 +105,10 @@ void frmSudoku::menuesBauen() {
     // One entry per digit and one for all of them, to show their markers and to hide them.
     zeilen.push_back({Art::Untermenue, "menSichtbarkeitKleineZahlen", "Mögliche Zahlen anzeigen"});
     for (int n = 1; n <= AlleZiffern; ++n)
-        zeilen.push_back({Art::Eintrag, QStringLiteral("menKleineZahlen_%1").arg(n),
-                          n < AlleZiffern ? QStringLiteral("Wo ist %1 möglich?").arg(n)
-                                          : QStringLiteral("Wo sind 1 bis 9 möglich?"),
-                          [this, n] { m_brett->menKleineZahlenKlick(n); }});
+        zeilen.push_back(
+            {Art::Eintrag, QStringLiteral("menKleineZahlen_%1").arg(n),
+             n < AlleZiffern ? QStringLiteral("Wo ist %1 möglich?").arg(n) : QStringLiteral("Wo sind 1 bis 9 möglich?"),
+             [this, n] { m_brett->menKleineZahlenKlick(n); }});
     zeilen.push_back({Art::Ende, {}, {}});
     zeilen.push_back({Art::Untermenue, "menSichtbarkeitKleineZahlenLoeschen", "Mögliche Zahlen ausblenden"});
     for (int n = 1; n <= AlleZiffern; ++n)
@@ -123,30 +118,30 @@ void frmSudoku::menuesBauen() {
     zeilen.push_back({Art::Ende, {}, {}});
     zeilen.push_back({Art::Ende, {}, {}});
 
-    zeilen.insert(zeilen.end(), {
-        {Art::Menue, "menAnsicht", "&Ansicht"},
-        {Art::Haken, "menAnsichtStatistik", "&Statistik", [this] { m_brett->menAnsichtStatistikKlick(); }},
-        {Art::Haken, "menAnsichtMoegliche", "Mögliche &Einträge",
-         [this] {
-             m_brett->menAnsichtMoeglicheKlick();
-             fensterGroesseSetzen();
-         }},
-        {Art::Ende, {}, {}},
+    zeilen.insert(
+        zeilen.end(),
+        {
+            {Art::Menue, "menAnsicht", "&Ansicht"},
+            {Art::Haken, "menAnsichtStatistik", "&Statistik", [this] { m_brett->menAnsichtStatistikKlick(); }},
+            {Art::Haken, "menAnsichtMoegliche", "Mögliche &Einträge",
+             [this] {
+                 m_brett->menAnsichtMoeglicheKlick();
+                 fensterGroesseSetzen();
+             }},
+            {Art::Ende, {}, {}},
 
-        {Art::Menue, "menHilfe", "&Hilfe"},
-        {Art::Eintrag, "menHilfeInhalt", "Gesamt-&Inhaltsverzeichnis",
-         [this] { m_dienste.hilfe->Themenliste(m_werte.HilfeDatei); }},
-        {Art::Eintrag, "menHilfeProgramm", "Das& Programm",
-         [this] { m_dienste.hilfe->Thema(m_werte.HilfeDatei, 200); }},
-        {Art::Eintrag, "menhHilfeWiki", "Wikipedia-Beschreibung (&D)", 
-         [this] { m_dienste.hilfe->Inhalt(m_werte.WikiDatei); }},
-        {Art::Trenner, "menHilfeSep", {}},
-        {Art::Eintrag, "menHilfeInfo", "&Info",
-         [this] { m_dienste.meldung->Zeigen(InfoMeldung()); }},
-        {Art::Eintrag, "menHilfeAutor", "&Autor",
-         [this] { m_dienste.hilfe->Thema(m_werte.HilfeDatei, 4746); }},
-        {Art::Ende, {}, {}},
-    });
+            {Art::Menue, "menHilfe", "&Hilfe"},
+            {Art::Eintrag, "menHilfeInhalt", "Gesamt-&Inhaltsverzeichnis",
+             [this] { m_dienste.hilfe->Themenliste(m_werte.HilfeDatei); }},
+            {Art::Eintrag, "menHilfeProgramm", "Das& Programm",
+             [this] { m_dienste.hilfe->Thema(m_werte.HilfeDatei, 200); }},
+            {Art::Eintrag, "menhHilfeWiki", "Wikipedia-Beschreibung (&D)",
+             [this] { m_dienste.hilfe->Inhalt(m_werte.WikiDatei); }},
+            {Art::Trenner, "menHilfeSep", {}},
+            {Art::Eintrag, "menHilfeInfo", "&Info", [this] { m_dienste.meldung->Zeigen(InfoMeldung()); }},
+            {Art::Eintrag, "menHilfeAutor", "&Autor", [this] { m_dienste.hilfe->Thema(m_werte.HilfeDatei, 4746); }},
+            {Art::Ende, {}, {}},
+        });
     MenuesBauen(this, zeilen);
 
     m_menSichtbarkeit = findChild<QMenu*>(QStringLiteral("menSichtbarkeit"));
@@ -183,9 +178,7 @@ bool frmSudoku::MenueFarbeSetzen(MenueArt modus, std::uint32_t farbe, int nummer
     for (QAction* a : leiste->actions())
         if (a->menu()) menues << a->menu();
     switch (modus) {
-    case MenueArt::Leiste:
-        faerben(leiste);
-        return true;
+    case MenueArt::Leiste: faerben(leiste); return true;
     case MenueArt::Aufklappmenue: {
         if (nummer == 0) return MenueFarbeSetzen(MenueArt::Leiste, farbe, 0, false);
         if (nummer < 1 || nummer > menues.size()) return false;

@@ -33,9 +33,7 @@ Notizeditor::Notizeditor(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-QString Notizeditor::notizText() const {
-    return MitCRLF(toPlainText());
-}
+QString Notizeditor::notizText() const { return MitCRLF(toPlainText()); }
 
 void Notizeditor::setzeNotizText(const QString& text) {
     const QString anzeige = MitLF(text);
@@ -43,8 +41,9 @@ void Notizeditor::setzeNotizText(const QString& text) {
 }
 
 QString Notizeditor::ZuLangText() {
-    return QStringLiteral("Eine Notiz kann höchstens %1 Zeichen lang sein (ein Zeilenumbruch zählt als zwei). "
-                          "Der Text wurde nicht eingefügt.")
+    return QStringLiteral(
+               "Eine Notiz kann höchstens %1 Zeichen lang sein (ein Zeilenumbruch zählt als zwei). "
+               "Der Text wurde nicht eingefügt.")
         .arg(Formate::LaengsteNotiz);
 }
 

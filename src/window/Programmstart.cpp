@@ -9,31 +9,43 @@
 namespace {
 
 // Options QGuiApplication and QApplication take from the command line themselves.
-const char* const QtOptionenMitWert[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                         "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                         "display", "geometry", "title", "name", "visual", "ncols", "cmap",
-                                         "style", "stylesheet", "qmljsdebugger"};
+const char* const QtOptionenMitWert[] = {"platform",
+                                         "platformpluginpath",
+                                         "platformtheme",
+                                         "plugin",
+                                         "qwindowgeometry",
+                                         "qwindowicon",
+                                         "qwindowtitle",
+                                         "session",
+                                         "display",
+                                         "geometry",
+                                         "title",
+                                         "name",
+                                         "visual",
+                                         "ncols",
+                                         "cmap",
+                                         "style",
+                                         "stylesheet",
+                                         "qmljsdebugger"};
 const char* const QtSchalter[] = {"reverse", "widgetcount", "dialogs", "nograb", "dograb", "sync"};
 
-QString Hilfetext()
-{
+QString Hilfetext() {
     return QStringLiteral(
-        "Aufruf: quintavel [Optionen] [DATEI]\n"
-        "%1 – %2\n"
-        "\n"
-        "Optionen:\n"
-        "  -h, --help     Zeigt diese Hilfe an.\n"
-        "  -v, --version  Zeigt die Versionsnummer an.\n"
-        "\n"
-        "Argumente:\n"
-        "  DATEI          Eine Sudoku-Aufgabe (.SUO), die nach dem Start geladen wird.\n")
+               "Aufruf: quintavel [Optionen] [DATEI]\n"
+               "%1 – %2\n"
+               "\n"
+               "Optionen:\n"
+               "  -h, --help     Zeigt diese Hilfe an.\n"
+               "  -v, --version  Zeigt die Versionsnummer an.\n"
+               "\n"
+               "Argumente:\n"
+               "  DATEI          Eine Sudoku-Aufgabe (.SUO), die nach dem Start geladen wird.\n")
         .arg(QString::fromUtf8(Versionsinfo::ProduktName), QString::fromUtf8(Versionsinfo::Beschreibung));
 }
 
 }  // namespace
 
-QString VersionsZeile()
-{
+QString VersionsZeile() {
     return QStringLiteral("%1 %2.%3.%4")
         .arg(QString::fromUtf8(Versionsinfo::ProduktName))
         .arg(Versionsinfo::Major)
@@ -41,8 +53,7 @@ QString VersionsZeile()
         .arg(Versionsinfo::Revision);
 }
 
-Befehlszeile BefehlszeileAuswerten(const QStringList& argumente)
-{
+Befehlszeile BefehlszeileAuswerten(const QStringList& argumente) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")}, QString());
@@ -58,10 +69,10 @@ Befehlszeile BefehlszeileAuswerten(const QStringList& argumente)
         const QStringList unbekannt = parser.unknownOptionNames();
         b.art = Befehlszeile::Art::Fehler;
         b.rueckgabe = 2;
-        b.fehlerausgabe = (unbekannt.isEmpty()
-                               ? QStringLiteral("quintavel: Einer Option fehlt ihr Wert.\n")
-                               : QStringLiteral("quintavel: Unbekannte Option „%1“.\n").arg(unbekannt.first())) +
-                          QLatin1Char('\n') + Hilfetext();
+        b.fehlerausgabe =
+            (unbekannt.isEmpty() ? QStringLiteral("quintavel: Einer Option fehlt ihr Wert.\n")
+                                 : QStringLiteral("quintavel: Unbekannte Option „%1“.\n").arg(unbekannt.first())) +
+            QLatin1Char('\n') + Hilfetext();
         return b;
     }
     if (parser.isSet(hilfe)) {
@@ -85,7 +96,6 @@ Befehlszeile BefehlszeileAuswerten(const QStringList& argumente)
     return b;
 }
 
-void StartdateiLaden(frmSudoku& fenster, const QString& datei)
-{
+void StartdateiLaden(frmSudoku& fenster, const QString& datei) {
     if (!datei.isEmpty()) fenster.AufgabeLaden(datei);
 }

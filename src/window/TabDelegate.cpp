@@ -8,7 +8,8 @@ namespace {
 QTextOption tabOption(const QFont& schrift, std::array<int, 3> einheiten) {
     QTextOption option;
     QList<QTextOption::Tab> tabs;
-    for (qreal p : TabDelegate::TabPositionen(schrift, einheiten)) tabs.append(QTextOption::Tab(p, QTextOption::LeftTab));
+    for (qreal p : TabDelegate::TabPositionen(schrift, einheiten))
+        tabs.append(QTextOption::Tab(p, QTextOption::LeftTab));
     option.setTabs(tabs);
     option.setWrapMode(QTextOption::NoWrap);
     return option;

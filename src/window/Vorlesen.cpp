@@ -19,8 +19,8 @@ namespace Vorlesetexte {
 namespace {
 // Two sentences: the first ends with a full stop unless it has a mark of its own.
 QString saetze(const QString& erster, const QString& zweiter) {
-    const bool zeichen = erster.endsWith(QLatin1Char('!')) || erster.endsWith(QLatin1Char('.')) ||
-                         erster.endsWith(QLatin1Char('?'));
+    const bool zeichen =
+        erster.endsWith(QLatin1Char('!')) || erster.endsWith(QLatin1Char('.')) || erster.endsWith(QLatin1Char('?'));
     return erster + (zeichen ? QStringLiteral(" ") : QStringLiteral(". ")) + zweiter;
 }
 
@@ -40,7 +40,8 @@ QString ZellenBeschreibung(const Brett& b, int i) {
     const ZellAnsicht& a = b.anzeige().ansicht(i);
     QStringList teile;
     if (g.Gefuellt(i)) {
-        teile << QString::number(g.Wert(i)) + (g.Gesperrt(i) ? QStringLiteral(" vorgegeben") : QStringLiteral(" eingetragen"));
+        teile << QString::number(g.Wert(i)) +
+                     (g.Gesperrt(i) ? QStringLiteral(" vorgegeben") : QStringLiteral(" eingetragen"));
         // A conflict is what the window paints red; in the grid's own red nothing stands out.
         if (a.ForeColor == Farbe::Rot && b.NormalFarbe() != Farbe::Rot) teile << QStringLiteral("Fehler");
     } else {
@@ -69,7 +70,8 @@ QString ZellenBeschreibung(const Brett& b, int i) {
             marker += QLatin1Char(' ') + QString::number(d);
             ++markerAnzahl;
         }
-    if (markerAnzahl) teile << (markerAnzahl == 1 ? QStringLiteral("Markierung") : QStringLiteral("Markierungen")) + marker;
+    if (markerAnzahl)
+        teile << (markerAnzahl == 1 ? QStringLiteral("Markierung") : QStringLiteral("Markierungen")) + marker;
 
     QString text = teile.join(QStringLiteral(", "));
     const QStringList notiz = zeilen(b.Tip(i));
@@ -77,13 +79,9 @@ QString ZellenBeschreibung(const Brett& b, int i) {
     return text;
 }
 
-QString EineZeile(const QString& text) {
-    return zeilen(text).join(QLatin1Char(' '));
-}
+QString EineZeile(const QString& text) { return zeilen(text).join(QLatin1Char(' ')); }
 
-QString MitAnsage(const QString& ansage, const QString& beschreibung) {
-    return saetze(ansage, beschreibung);
-}
+QString MitAnsage(const QString& ansage, const QString& beschreibung) { return saetze(ansage, beschreibung); }
 
 }  // namespace Vorlesetexte
 

@@ -60,6 +60,6 @@ private:
     bool m_kandidatenPruefen = false;
     bool m_geplant = false;
     std::array<std::uint16_t, 81> m_kandidaten{};  // the candidates each description was made from
-    std::array<bool, 3> m_ansagen{};  // labels changed in this step
-    int m_ansageFeld = -1;     // the cell whose description carries the last announcement
+    std::array<bool, 3> m_ansagen{};               // labels changed in this step
+    int m_ansageFeld = -1;                         // the cell whose description carries the last announcement
 };

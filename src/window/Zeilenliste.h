@@ -44,6 +44,6 @@ private:
     QSize groesse(const QModelIndex& index) const;
 
     Zeilenmass* m_mass;
-    bool m_setzt = false;        // inside zeilenSetzen, setting the text of one line
-    QSize m_alteGroesse;         // that line's size with its old text
+    bool m_setzt = false;  // inside zeilenSetzen, setting the text of one line
+    QSize m_alteGroesse;   // that line's size with its old text
 };

@@ -46,20 +46,15 @@ void Zellenfeld::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        emit pfeil(m_index, taste);
-        return;
+    case Qt::Key_Down: emit pfeil(m_index, taste); return;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
         annehmen();
         return;
     case Qt::Key_Home:
-    case Qt::Key_End:
-        QLineEdit::keyPressEvent(e);
-        return;
-    default:
-        break;
+    case Qt::Key_End: QLineEdit::keyPressEvent(e); return;
+    default: break;
     }
     const QString text = e->text();
     if (text.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
@@ -118,22 +113,12 @@ void Zellenfeld::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) QLineEdit::mouseDoubleClickEvent(e);
 }
 
-void Zellenfeld::contextMenuEvent(QContextMenuEvent* e) {
-    e->accept();
-}
+void Zellenfeld::contextMenuEvent(QContextMenuEvent* e) { e->accept(); }
 
-void Zellenfeld::inputMethodEvent(QInputMethodEvent* e) {
-    e->ignore();
-}
+void Zellenfeld::inputMethodEvent(QInputMethodEvent* e) { e->ignore(); }
 
-void Zellenfeld::dragEnterEvent(QDragEnterEvent* e) {
-    e->ignore();
-}
+void Zellenfeld::dragEnterEvent(QDragEnterEvent* e) { e->ignore(); }
 
-void Zellenfeld::dragMoveEvent(QDragMoveEvent* e) {
-    e->ignore();
-}
+void Zellenfeld::dragMoveEvent(QDragMoveEvent* e) { e->ignore(); }
 
-void Zellenfeld::dropEvent(QDropEvent* e) {
-    e->ignore();
-}
+void Zellenfeld::dropEvent(QDropEvent* e) { e->ignore(); }

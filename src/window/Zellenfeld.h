@@ -17,13 +17,13 @@ public:
 
 signals:
     void eingegeben(int index, const QString& text);  // a typed digit, or the digit deleted
-    void fremdeEingabe(int index);          // text from elsewhere was refused: show the board's text again
+    void fremdeEingabe(int index);                    // text from elsewhere was refused: show the board's text again
     void fokusErhalten(int index);
     void fokusVerloren(int index);
     void mausGedrueckt(int index, Qt::MouseButton knopf, QPoint global);
-    void tastenfeldGewuenscht(int index);   // "T" typed
-    void pfeil(int index, int taste);       // Qt::Key_Left / Right / Up / Down
-    void abgewiesen();                      // a rejected character: the system beep
+    void tastenfeldGewuenscht(int index);  // "T" typed
+    void pfeil(int index, int taste);      // Qt::Key_Left / Right / Up / Down
+    void abgewiesen();                     // a rejected character: the system beep
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

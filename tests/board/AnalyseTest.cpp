@@ -2,7 +2,9 @@
 #include "BrettFixture.h"
 
 TEST(Adressen, ZeileSpalteUndFeldNr) {
-    struct Fall { int i, zeile, spalte; } faelle[] = {{0, 1, 1}, {8, 1, 9}, {9, 2, 1}, {40, 5, 5}, {80, 9, 9}};
+    struct Fall {
+        int i, zeile, spalte;
+    } faelle[] = {{0, 1, 1}, {8, 1, 9}, {9, 2, 1}, {40, 5, 5}, {80, 9, 9}};
     for (auto f : faelle) {
         EXPECT_EQ(ZeileVon(f.i), f.zeile) << f.i;
         EXPECT_EQ(SpalteVon(f.i), f.spalte) << f.i;
@@ -60,7 +62,10 @@ TEST_F(BrettTest, EinfachePruefungFaerbtNurDieGeaenderteZelle) {
 }
 
 TEST_F(BrettTest, KonfliktInZeileSpalteUndBlock) {
-    struct Fall { int a, b; bool konflikt; } faelle[] = {
+    struct Fall {
+        int a, b;
+        bool konflikt;
+    } faelle[] = {
         {0, 8, true},    // same row
         {0, 72, true},   // same column
         {0, 20, true},   // same block only (row 3, column 3)
@@ -103,15 +108,16 @@ TEST_F(BrettTest, ListeDerMoeglichenEintraegeZeichengenau) {
     EXPECT_EQ(brett.lstMoegliche()[0], QStringLiteral("\tZeile 1  Spalte 1:   \t1 2 3 4 5 6 7 8 9 "));
 
     // Cell 0: row 1 holds 2..5, column 1 holds 6 and 7, block 1 holds 8 and 9, 1 stays.
-    fuellen("0234500000"
-            "00000000"
-            "089000000"
-            "600000000"
-            "700000000"
-            "000000000"
-            "000000000"
-            "000000000"
-            "000000000");
+    fuellen(
+        "0234500000"
+        "00000000"
+        "089000000"
+        "600000000"
+        "700000000"
+        "000000000"
+        "000000000"
+        "000000000"
+        "000000000");
     EXPECT_EQ(brett.lstMoegliche()[0], zeileLeer(0, QStringLiteral("1   Eintragen!")));
     EXPECT_EQ(brett.lstMoegliche()[1], zeileLeer(1, QStringLiteral("2\tfestgelegt")));
     EXPECT_EQ(brett.gitter().Kandidaten(0).Anzahl, 1);
@@ -205,15 +211,16 @@ TEST_F(BrettTest, TestenNenntDasNaechsteLeereFeld) {
 
 TEST_F(BrettTest, TestenOhneKandidatSagtKeine) {
     // Cell 1 is empty; row 1 holds 2..9 around it and column 2 holds 1.
-    fuellen("203456789"
-            "010000000"
-            "000000000"
-            "000000000"
-            "000000000"
-            "000000000"
-            "000000000"
-            "000000000"
-            "000000000");
+    fuellen(
+        "203456789"
+        "010000000"
+        "000000000"
+        "000000000"
+        "000000000"
+        "000000000"
+        "000000000"
+        "000000000"
+        "000000000");
     brett.FokusErhalten(0);
     brett.cmdTestenKlick();
     ASSERT_FALSE(meldungen.gezeigt.isEmpty());

@@ -40,7 +40,8 @@ TEST_F(BrettTest, AlleMarkerUndDieEintraegeMitIndexZehn) {
     brett.menKleineZahlenKlick(AlleZiffern);
     for (int c = 0; c < 81; ++c)
         for (int d = 1; d <= 9; ++d)
-            ASSERT_EQ(brett.marker().Sichtbar(Brett::MarkerIndex(c, d)), brett.gitter().Kandidaten(c).Moeglich[d]) << c << d;
+            ASSERT_EQ(brett.marker().Sichtbar(Brett::MarkerIndex(c, d)), brett.gitter().Kandidaten(c).Moeglich[d])
+                << c << d;
     EXPECT_FALSE(brett.Menue().menKleineZahlen[10]);
     EXPECT_TRUE(brett.Menue().menKleineZahlenLoeschen[10]);
     brett.StrgKleineZahlenLoeschen(3);  // single digits leave the entries with index 10 alone
@@ -89,7 +90,7 @@ TEST_F(BrettTest, WoIstDieZifferNichtMoeglich) {
     EXPECT_EQ(brett.zelle(FeldNr(9, 2)).BackColor, Farbe::Hellorange);  // empty, column of a 4
     EXPECT_EQ(brett.zelle(FeldNr(6, 6)).BackColor, Farbe::Hellorange);  // empty, block of a 4
     EXPECT_EQ(brett.zelle(FeldNr(9, 9)).BackColor, Farbe::Orange);
-    EXPECT_EQ(brett.zelle(FeldNr(8, 8)).BackColor, Farbe::Weiss);       // here the 4 can go
+    EXPECT_EQ(brett.zelle(FeldNr(8, 8)).BackColor, Farbe::Weiss);  // here the 4 can go
 
     brett.MausGedrueckt(0, Brett::Maustaste::Links);  // the next press resets the colours
     for (int i = 0; i < 81; ++i) ASSERT_EQ(brett.zelle(i).BackColor, Farbe::Weiss) << i;
@@ -146,7 +147,11 @@ TEST_F(BrettTest, GeleerteZelleHoltVersteckteMarkerDerAktuellenZahlZurueck) {
 }
 
 TEST_F(BrettTest, PfeiltastenLaufenInZeileUndSpalteUm) {
-    struct Fall { int von; Brett::Pfeil pfeil; int nach; } faelle[] = {
+    struct Fall {
+        int von;
+        Brett::Pfeil pfeil;
+        int nach;
+    } faelle[] = {
         {FeldNr(5, 1), Brett::Pfeil::Links, FeldNr(5, 9)},  {FeldNr(5, 9), Brett::Pfeil::Rechts, FeldNr(5, 1)},
         {FeldNr(1, 4), Brett::Pfeil::Hoch, FeldNr(9, 4)},   {FeldNr(9, 4), Brett::Pfeil::Runter, FeldNr(1, 4)},
         {FeldNr(5, 5), Brett::Pfeil::Rechts, FeldNr(5, 6)}, {FeldNr(5, 5), Brett::Pfeil::Hoch, FeldNr(4, 5)},

@@ -2,6 +2,7 @@
 // drive it from outside (xprop, xdotool), and waiting for states instead of sleeping.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -9,7 +10,6 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
@@ -24,8 +24,7 @@ inline QByteArray display;
 
 // Runs an X tool against our server; its standard output, or an empty text after a failure.
 // `ok` tells whether it ran and ended with 0.
-inline QString werkzeug(const QString& programm, const QStringList& argumente, bool* ok = nullptr)
-{
+inline QString werkzeug(const QString& programm, const QStringList& argumente, bool* ok = nullptr) {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
@@ -33,24 +32,18 @@ inline QString werkzeug(const QString& programm, const QStringList& argumente, b
     p.setProcessEnvironment(umgebung);
     p.start(programm, argumente);
     const bool gelaufen = p.waitForStarted(10000) && p.waitForFinished(20000);
-    if (!gelaufen)
-        p.kill(), p.waitForFinished(1000);
+    if (!gelaufen) p.kill(), p.waitForFinished(1000);
     const bool gut = gelaufen && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (ok)
-        *ok = gut;
+    if (ok) *ok = gut;
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // Waits, handling events, until the condition holds; false after the deadline.
-inline bool warten(const std::function<bool()>& bedingung, int ms = 10000)
-{
-    return QTest::qWaitFor(bedingung, ms);
-}
+inline bool warten(const std::function<bool()>& bedingung, int ms = 10000) { return QTest::qWaitFor(bedingung, ms); }
 
 // A text property of a window as the X server has it (_NET_WM_NAME, WM_NAME ...), decoded from
 // xprop's quoting; a null text when the window has no such property.
-inline QString textEigenschaft(WId fenster, const char* eigenschaft)
-{
+inline QString textEigenschaft(WId fenster, const char* eigenschaft) {
     bool ok = false;
     const QString zeile = werkzeug(QStringLiteral("xprop"),
                                    {QStringLiteral("-id"), QString::number(fenster), QStringLiteral("-notype"),
@@ -58,8 +51,7 @@ inline QString textEigenschaft(WId fenster, const char* eigenschaft)
                                    &ok)
                               .trimmed();
     const int anfang = zeile.indexOf(QLatin1String(" = \""));
-    if (!ok || anfang < 0 || !zeile.endsWith(QLatin1Char('"')))
-        return QString();
+    if (!ok || anfang < 0 || !zeile.endsWith(QLatin1Char('"'))) return QString();
     const QByteArray roh = zeile.mid(anfang + 4, zeile.size() - anfang - 5).toUtf8();
     QByteArray bytes;
     for (int i = 0; i < roh.size(); ++i) {
@@ -74,18 +66,16 @@ inline QString textEigenschaft(WId fenster, const char* eigenschaft)
         }
     }
     QString text = QString::fromUtf8(bytes);
-    if (text.isNull())
-        text = QLatin1String("");
+    if (text.isNull()) text = QLatin1String("");
     return text;
 }
 
 // The windows of a process that are mapped and whose title contains `name` (a regular
 // expression), as xdotool finds them.
-inline QList<WId> fensterSuchen(qint64 pid, const QString& name)
-{
-    const QString ausgabe = werkzeug(QStringLiteral("xdotool"),
-                                     {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), name});
+inline QList<WId> fensterSuchen(qint64 pid, const QString& name) {
+    const QString ausgabe = werkzeug(
+        QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), name});
     QList<WId> fenster;
     for (const QString& zeile : ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         fenster << WId(zeile.trimmed().toULongLong());
@@ -93,8 +83,7 @@ inline QList<WId> fensterSuchen(qint64 pid, const QString& name)
 }
 
 // Keys as the keyboard sends them, to whatever window has the X input focus.
-inline bool tasten(const QStringList& folge)
-{
+inline bool tasten(const QStringList& folge) {
     bool ok = false;
     werkzeug(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + folge,
              &ok);
@@ -104,15 +93,14 @@ inline bool tasten(const QStringList& folge)
 // A real click of the given button (1 left, 2 middle, 3 right) at a point of a widget. The X server
 // handles the pointer's move before the click; xdotool's --sync would wait in vain when the
 // pointer is there already.
-inline bool klicken(QWidget* w, QPoint punkt, int knopf)
-{
+inline bool klicken(QWidget* w, QPoint punkt, int knopf) {
     QWidget* fenster = w->window();
     const QPoint imFenster = w->mapTo(fenster, punkt);
     bool ok = false;
     werkzeug(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QStringLiteral("--window"),
-              QString::number(fenster->winId()), QString::number(imFenster.x()), QString::number(imFenster.y()),
-              QStringLiteral("click"), QString::number(knopf)},
+             {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(fenster->winId()),
+              QString::number(imFenster.x()), QString::number(imFenster.y()), QStringLiteral("click"),
+              QString::number(knopf)},
              &ok);
     return ok;
 }

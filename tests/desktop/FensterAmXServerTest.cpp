@@ -23,18 +23,15 @@ namespace {
 class Zaehler : public QObject {
 public:
     Zaehler(QObject* ziel, QEvent::Type typ, std::function<bool(QEvent*)> passt = {})
-        : m_ziel(ziel), m_typ(typ), m_passt(std::move(passt))
-    {
+        : m_ziel(ziel), m_typ(typ), m_passt(std::move(passt)) {
         ziel->installEventFilter(this);
     }
     ~Zaehler() override { m_ziel->removeEventFilter(this); }
     int anzahl = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == m_typ && (!m_passt || m_passt(e)))
-            ++anzahl;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == m_typ && (!m_passt || m_passt(e))) ++anzahl;
         return false;
     }
 
@@ -46,8 +43,7 @@ private:
 
 class AmXServer : public FensterTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FensterTest::SetUp();
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -59,8 +55,7 @@ protected:
 
     // A real click with the mouse, through the X server; waits until the button's release arrived.
     void mausKlick(QWidget* w, int knopf) { mausKlick(w, knopf, w->rect().center()); }
-    void mausKlick(QWidget* w, int knopf, QPoint punkt)
-    {
+    void mausKlick(QWidget* w, int knopf, QPoint punkt) {
         const Qt::MouseButton taste = knopf == 1 ? Qt::LeftButton : knopf == 2 ? Qt::MiddleButton : Qt::RightButton;
         Zaehler los(w, QEvent::MouseButtonRelease,
                     [taste](QEvent* e) { return static_cast<QMouseEvent*>(e)->button() == taste; });
@@ -70,8 +65,7 @@ protected:
     }
 
     // Keys through the X server; waits until the release of the last one reached the widget.
-    void tastenDruecken(QWidget* ziel, const QStringList& folge, Qt::Key letzte)
-    {
+    void tastenDruecken(QWidget* ziel, const QStringList& folge, Qt::Key letzte) {
         Zaehler los(ziel, QEvent::KeyRelease,
                     [letzte](QEvent* e) { return static_cast<QKeyEvent*>(e)->key() == letzte; });
         ASSERT_TRUE(Desktop::tasten(folge));
@@ -81,8 +75,7 @@ protected:
 
     // The action a screen reader offers first for a control ("Toggle" for option buttons and
     // check boxes, "Press" for buttons), done as it does it; waits until the control is idle.
-    void bedienhilfe(QAbstractButton* knopf, const QString& erwartet)
-    {
+    void bedienhilfe(QAbstractButton* knopf, const QString& erwartet) {
         QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(knopf);
         ASSERT_TRUE(schnittstelle);
         QAccessibleActionInterface* aktionen = schnittstelle->actionInterface();
@@ -97,8 +90,7 @@ protected:
     }
 
     // A task file in the given folder, as the program writes one.
-    static QString aufgabeAnlegen(const QString& ordner, const QString& name)
-    {
+    static QString aufgabeAnlegen(const QString& ordner, const QString& name) {
         EXPECT_TRUE(QDir().mkpath(ordner));
         const QString pfad = QDir(ordner).filePath(name);
         QFile datei(pfad);
@@ -110,8 +102,7 @@ protected:
 
 // Fault 2: only "1".."9" typed (or chosen on the keypad) gets into a cell; the X11 selection,
 // the clipboard, drops, input methods and assistive tools do not.
-TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld)
-{
+TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld) {
     QClipboard* ablage = QGuiApplication::clipboard();
     ASSERT_TRUE(ablage->supportsSelection());
     const int i = 0;  // empty in the example task
@@ -161,8 +152,7 @@ TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld)
         QAccessibleInterface* bedienhilfe = QAccessible::queryAccessibleInterface(z);
         ASSERT_TRUE(bedienhilfe);
         bedienhilfe->setText(QAccessible::Value, auswahl);
-        if (QAccessibleEditableTextInterface* text = bedienhilfe->editableTextInterface())
-            text->insertText(0, auswahl);
+        if (QAccessibleEditableTextInterface* text = bedienhilfe->editableTextInterface()) text->insertText(0, auswahl);
         unveraendert("Bedienhilfe");
     }
 
@@ -174,8 +164,7 @@ TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld)
 }
 
 // Fault 3: a screen reader's action on a control does exactly what the mouse click does, once.
-TEST_F(AmXServer, BildschirmleserBedientWieDieMaus)
-{
+TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     const QString umschalten = QAccessibleActionInterface::toggleAction();
     const QString druecken = QAccessibleActionInterface::pressAction();
 
@@ -249,8 +238,7 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus)
 }
 
 // Fault 4: what a screen reader reads of the status and hint lines is the program's text.
-TEST_F(AmXServer, StatusUndHinweisLesenSichWieDerProgrammtext)
-{
+TEST_F(AmXServer, StatusUndHinweisLesenSichWieDerProgrammtext) {
     const QString ordner =
         QDir(daten.path()).filePath(QStringLiteral("Aufgaben & Lösungen/aus dem Rätselheft vom Sommer/Band 2"));
     dialoge.pfade = {aufgabeAnlegen(ordner, QStringLiteral("Nr_17.SUO"))};
@@ -277,8 +265,7 @@ TEST_F(AmXServer, StatusUndHinweisLesenSichWieDerProgrammtext)
 
 // Fault 5: the window is 7 pixels wider than the list's right edge (Part 2.5); no window manager
 // draws a frame here, so the X window itself is that wide, and the list lies wholly inside it.
-TEST_F(AmXServer, FensterIstSiebenPixelBreiterAlsDieListe)
-{
+TEST_F(AmXServer, FensterIstSiebenPixelBreiterAlsDieListe) {
     QListWidget* liste = f->lstMoegliche();
     const int rechts = liste->mapTo(f.get(), QPoint(liste->width(), 0)).x();  // right edge, client coordinates
     const QString info =
@@ -304,8 +291,7 @@ TEST_F(AmXServer, FensterIstSiebenPixelBreiterAlsDieListe)
 
 // Fault 6: no status or hint text is clipped: each needs no more height than its label has, in
 // the label's own font for every hint, and the labels lie wholly inside the window.
-TEST_F(AmXServer, HinweisUndStatusWerdenNichtAbgeschnitten)
-{
+TEST_F(AmXServer, HinweisUndStatusWerdenNichtAbgeschnitten) {
     Textfeld* hinweis = f->lblHinweis();
     Textfeld* status = f->lblMeldung();
     const QRect innen = f->centralWidget()->rect();
@@ -335,9 +321,10 @@ TEST_F(AmXServer, HinweisUndStatusWerdenNichtAbgeschnitten)
     EXPECT_EQ(hinweis->anzeige().schrift, hinweis->font());
 
     // The status texts of Part 3.1 with a long folder, as users make them.
-    const QString ordner = QDir(daten.path()).filePath(
-        QStringLiteral("Sudoku-Sammlung der Familie Müller/Aufgaben aus der Wochenendbeilage 2026/"
-                       "Schwierigkeit sehr schwer/noch nicht gelöst"));
+    const QString ordner =
+        QDir(daten.path())
+            .filePath(QStringLiteral("Sudoku-Sammlung der Familie Müller/Aufgaben aus der Wochenendbeilage 2026/"
+                                     "Schwierigkeit sehr schwer/noch nicht gelöst"));
     dialoge.pfade = {aufgabeAnlegen(ordner, QStringLiteral("Wochenende_Nr_17_mit_einem_recht_langen_Namen.SUO"))};
     eintrag("menDateiAufgabeLaden")->trigger();
     ASSERT_TRUE(status->text().endsWith("geladen"));
@@ -363,8 +350,7 @@ TEST_F(AmXServer, HinweisUndStatusWerdenNichtAbgeschnitten)
 
 // Fault 7: "T" or a middle click on the cell that holds the focus does not move the focus, so the
 // open note editor stays open with its text (Parts 2.2, 2.3); a click on another cell closes it.
-TEST_F(AmXServer, TasteTUndMittelklickLassenDenNotizEditorOffen)
-{
+TEST_F(AmXServer, TasteTUndMittelklickLassenDenNotizEditorOffen) {
     // The editor opened as the user opens it: a right click, and in the popup menu
     // "Notiz &selbst bearbeiten" chosen with its key.
     const int i = FeldNr(3, 3);
@@ -419,8 +405,7 @@ TEST_F(AmXServer, TasteTUndMittelklickLassenDenNotizEditorOffen)
 
 // Fault 8: the option buttons have no font of their own: the default dialog font, as the check
 // box has it, not "MS Sans Serif" 9.75 pt and not the frame's caption font.
-TEST_F(AmXServer, OptionsfelderHabenDieDialogschrift)
-{
+TEST_F(AmXServer, OptionsfelderHabenDieDialogschrift) {
     const QFont vorgabe = ausblenden()->font();
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);

@@ -11,8 +11,7 @@ namespace {
 
 class Programm : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         QtAnwendungSicherstellen();
         ASSERT_TRUE(heim.isValid());
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -28,8 +27,7 @@ protected:
         ASSERT_TRUE(programm.waitForStarted(10000)) << QUINTAVEL_PROGRAMM;
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         if (programm.state() != QProcess::NotRunning) {
             programm.kill();
             programm.waitForFinished(5000);
@@ -37,27 +35,25 @@ protected:
     }
 
     // The first shown window of the program whose title contains `teil`; 0 when none comes.
-    WId fenster(const QString& teil)
-    {
+    WId fenster(const QString& teil) {
         WId id = 0;
-        Desktop::warten([&] {
-            const QList<WId> gefunden = Desktop::fensterSuchen(programm.processId(), teil);
-            id = gefunden.isEmpty() ? 0 : gefunden.first();
-            return id != 0 || programm.state() == QProcess::NotRunning;
-        }, 20000);
+        Desktop::warten(
+            [&] {
+                const QList<WId> gefunden = Desktop::fensterSuchen(programm.processId(), teil);
+                id = gefunden.isEmpty() ? 0 : gefunden.first();
+                return id != 0 || programm.state() == QProcess::NotRunning;
+            },
+            20000);
         return id;
     }
 
-    bool weg(WId id)
-    {
-        return Desktop::warten([&] {
-            return !Desktop::fensterSuchen(programm.processId(), QStringLiteral(".")).contains(id);
-        }, 20000);
+    bool weg(WId id) {
+        return Desktop::warten(
+            [&] { return !Desktop::fensterSuchen(programm.processId(), QStringLiteral(".")).contains(id); }, 20000);
     }
 
     // The main window gets the keyboard, then the keys are typed.
-    bool tippen(WId hauptfenster, const QStringList& folge)
-    {
+    bool tippen(WId hauptfenster, const QStringList& folge) {
         bool ok = false;
         Desktop::werkzeug(QStringLiteral("xdotool"),
                           {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(hauptfenster)},
@@ -66,29 +62,26 @@ protected:
     }
 
     // The title bar's text as the X server has it, when the EWMH name and the old WM_NAME agree.
-    static QString titel(WId id)
-    {
+    static QString titel(WId id) {
         const QString netWm = Desktop::textEigenschaft(id, "_NET_WM_NAME");
         const QString wm = Desktop::textEigenschaft(id, "WM_NAME");
         return netWm == wm ? netWm : QStringLiteral("_NET_WM_NAME \"%1\", WM_NAME \"%2\"").arg(netWm, wm);
     }
 
     // The title bar shows exactly the expected text (waiting a little for a title being changed).
-    static ::testing::AssertionResult hatTitel(WId id, const QString& erwartet)
-    {
+    static ::testing::AssertionResult hatTitel(WId id, const QString& erwartet) {
         QString zuletzt;
         if (Desktop::warten([&] { return (zuletzt = titel(id)) == erwartet; }, 5000))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the title bar shows \"" << zuletzt.toStdString() << "\", not \""
-                                             << erwartet.toStdString() << "\"";
+        return ::testing::AssertionFailure()
+               << "the title bar shows \"" << zuletzt.toStdString() << "\", not \"" << erwartet.toStdString() << "\"";
     }
 
     QTemporaryDir heim;
     QProcess programm;
 };
 
-TEST_F(Programm, TitelleistenZeigenGenauDieTitelOhneAnhang)
-{
+TEST_F(Programm, TitelleistenZeigenGenauDieTitelOhneAnhang) {
     // Part 2.1, 1.7: the product name, a blank and the example task's path.
     const WId haupt = fenster(QStringLiteral("^Quintavel"));
     ASSERT_NE(haupt, 0u);

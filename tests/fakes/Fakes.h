@@ -54,7 +54,10 @@ struct FakeTip : Tipdienst {
 };
 
 struct FakeHilfe : Hilfedienst {
-    struct Aufruf { QString art, datei; int id = 0; };
+    struct Aufruf {
+        QString art, datei;
+        int id = 0;
+    };
     QVector<Aufruf> aufrufe;
     void Thema(const QString& d, int id) override { aufrufe.push_back({"thema", d, id}); }
     void Popup(const QString& d, int id) override { aufrufe.push_back({"popup", d, id}); }
@@ -89,6 +92,7 @@ struct FakeDialoge : Dialogdienst {
         c = schriftWahl;
         return schrift;
     }
+
 private:
     QString naechster() {
         if (pfade.empty()) return {};

@@ -6,10 +6,9 @@
 #include <QString>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 inline void PrintTo(QChar zeichen, std::ostream* os) {
-    *os << '\'' << QString(zeichen).toStdString() << "' (U+" << std::hex << unsigned(zeichen.unicode()) << std::dec << ')';
+    *os << '\'' << QString(zeichen).toStdString() << "' (U+" << std::hex << unsigned(zeichen.unicode()) << std::dec
+        << ')';
 }

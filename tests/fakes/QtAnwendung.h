@@ -4,12 +4,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-inline void QtAnwendungSicherstellen()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+inline void QtAnwendungSicherstellen() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Start-up creates the data folder below the documents folder; keep it in a folder of the run.
     static QTemporaryDir heim;
     if (heim.isValid()) {

@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <string>
-#include <sys/resource.h>
 
 #include "Bytes.h"
 #include "basis/Zeilenende.h"
@@ -93,8 +93,8 @@ protected:
         a += QStringLiteral("|Züge %1:").arg(brett.zuege().Anzahl());
         for (int k = 0; k < brett.zuege().Groesse(); ++k)
             a += QStringLiteral("%1=%2 ").arg(brett.zuege().Zug(k).Feld).arg(brett.zuege().Zug(k).Alt);
-        a += brett.zuege().LetzterStand() + QStringLiteral("|Datei ") + brett.AufgabeDatei() + QStringLiteral("|Status ") +
-             brett.lblMeldung() + QStringLiteral("|Lösung ") +
+        a += brett.zuege().LetzterStand() + QStringLiteral("|Datei ") + brett.AufgabeDatei() +
+             QStringLiteral("|Status ") + brett.lblMeldung() + QStringLiteral("|Lösung ") +
              QString::number(brett.Menue().menDateiLoesungSpeichern);
         return S(a);
     }

@@ -388,7 +388,9 @@ TEST_F(DateibefehleTest, AuftauenBringtDenStandDesEinfrierensZurueck) {
     const QByteArray eingefroren = Lesen(brett.startwerte().ZustandDatei);
     const QByteArray kopf = "Quintavel_Z\r\n" + Pfad("Sudoku_Beispiel.SUO").toUtf8() + "\r\n" + ziffern.toLatin1() +
                             "\r\n" + gesperrt.toLatin1() + "\r\n";
-    EXPECT_TRUE(eingefroren.startsWith(kopf + "Notiz[00]\r\na, b\r\n c\r\nGr\xF6\xDF" "e \x80 5\r\nNotiz[01]\r\n" +
+    EXPECT_TRUE(eingefroren.startsWith(kopf +
+                                       "Notiz[00]\r\na, b\r\n c\r\nGr\xF6\xDF"
+                                       "e \x80 5\r\nNotiz[01]\r\n" +
                                        "Zeile 1 Spalte 2 (laut Aufgabe fixiert!)\r\nM\xF6glich: nur 4\r\n"))
         << eingefroren.left(400).toStdString();
     EXPECT_TRUE(eingefroren.contains("\r\nNotiz[05]\r\n\r\nNotiz[06]\r\nendet mit Umbruch\r\n\r\nNotiz[07]\r\n"));
@@ -496,10 +498,12 @@ TEST_F(DateibefehleTest, ZustandUeberDenGrenzenWirdAbgewiesenUndAendertNichts) {
     brett.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
     const QByteArray kopf = "Quintavel_Z\r\n\r\n" + Beispiel + "\r\n" + FlagsVon(Beispiel) + "\r\n";
-    Schreiben(brett.startwerte().ZustandDatei, kopf + "Notiz[00]\r\n" + QByteArray(Formate::LaengsteNotiz + 1, 'x') + "\r\n");
+    Schreiben(brett.startwerte().ZustandDatei,
+              kopf + "Notiz[00]\r\n" + QByteArray(Formate::LaengsteNotiz + 1, 'x') + "\r\n");
     befehle.ZustandAuftauenKlick();
     ErwarteFehlerKasten(brett.startwerte().ZustandDatei);
-    EXPECT_TRUE(meldungen.gezeigt.value(0).text.endsWith("Die Notiz von Zeile 1 Spalte 1 ist länger als 10000 Zeichen."))
+    EXPECT_TRUE(
+        meldungen.gezeigt.value(0).text.endsWith("Die Notiz von Zeile 1 Spalte 1 ist länger als 10000 Zeichen."))
         << S(meldungen.gezeigt.value(0).text);
     EXPECT_EQ(Abbild(), vorher);
 

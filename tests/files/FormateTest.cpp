@@ -14,27 +14,26 @@ using namespace Formate;
 namespace {
 
 const QString Produkt = QStringLiteral("Quintavel");
-const QString Beispiel = QStringLiteral("049680070000200000830050000300700900500060004002005006000070093000002000080019250");
-const QString Ziffern = QStringLiteral("149683572000200000830050000300700900500060004002005006000070093000002000080019257");
-const QString Flags = QStringLiteral("011010010000100000110010000100100100100010001001001001000010011000001000010011110");
+const QString Beispiel =
+    QStringLiteral("049680070000200000830050000300700900500060004002005006000070093000002000080019250");
+const QString Ziffern =
+    QStringLiteral("149683572000200000830050000300700900500060004002005006000070093000002000080019257");
+const QString Flags =
+    QStringLiteral("011010010000100000110010000100100100100010001001001001000010011000001000010011110");
 
-
-AufgabeGelesen AufgabeAus(const QByteArray& bytes)
-{
+AufgabeGelesen AufgabeAus(const QByteArray& bytes) {
     const Textdatei::Gelesen g = Textdatei::ZeilenAusBytes(bytes);
     EXPECT_TRUE(g.ok);
     return AufgabeAuswerten(g.zeilen, Produkt);
 }
 
-ZustandGelesen ZustandAus(const QByteArray& bytes)
-{
+ZustandGelesen ZustandAus(const QByteArray& bytes) {
     const Textdatei::Gelesen g = Textdatei::ZeilenAusBytes(bytes);
     EXPECT_TRUE(g.ok);
     return ZustandAuswerten(g.zeilen, Produkt);
 }
 
-QByteArray Kopf(const QByteArray& ziffern = Ziffern.toLatin1(), const QByteArray& flags = Flags.toLatin1())
-{
+QByteArray Kopf(const QByteArray& ziffern = Ziffern.toLatin1(), const QByteArray& flags = Flags.toLatin1()) {
     return "Quintavel_Z\r\n/Daten/x.SUO\r\n" + ziffern + "\r\n" + flags + "\r\n";
 }
 
@@ -47,8 +46,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FormatDateienTest, AufgabeHinUndZurueck)
-{
+TEST_F(FormatDateienTest, AufgabeHinUndZurueck) {
     const QString pfad = Pfad("Sudoku_Beispiel.SUO");
     ASSERT_TRUE(AufgabeDateiSchreiben(pfad, Produkt, Beispiel).ok);
     const QByteArray bytes = Lesen(pfad);
@@ -61,8 +59,7 @@ TEST_F(FormatDateienTest, AufgabeHinUndZurueck)
     EXPECT_TRUE(a.lesefehler.isEmpty());
 }
 
-TEST(Formate, AufgabeNimmtCrLfUndLf)
-{
+TEST(Formate, AufgabeNimmtCrLfUndLf) {
     const QByteArray zeile = Beispiel.toLatin1();
     for (const QByteArray& bytes : {"Quintavel\r\n" + zeile + "\r\n", "Quintavel\n" + zeile + "\n",
                                     "\xEF\xBB\xBFQuintavel\r\n" + zeile + "\r\n",  // the UTF-8 form
@@ -73,8 +70,7 @@ TEST(Formate, AufgabeNimmtCrLfUndLf)
     }
 }
 
-TEST(Formate, AufgabeVerworfen)
-{
+TEST(Formate, AufgabeVerworfen) {
     const QByteArray zeile = Beispiel.toLatin1();
     QByteArray mitBuchstabe = zeile;
     mitBuchstabe[40] = 'x';
@@ -102,15 +98,13 @@ TEST(Formate, AufgabeVerworfen)
     }
 }
 
-TEST_F(FormatDateienTest, AufgabeLesefehlerIstKeinInhaltsfehler)
-{
+TEST_F(FormatDateienTest, AufgabeLesefehlerIstKeinInhaltsfehler) {
     const AufgabeGelesen a = AufgabeDateiLesen(Pfad("fehlt.SUO"), Produkt);
     EXPECT_FALSE(a.ok);
     EXPECT_TRUE(a.lesefehler.contains(Pfad("fehlt.SUO")));
 }
 
-TEST_F(FormatDateienTest, LoesungDreiZeilen)
-{
+TEST_F(FormatDateienTest, LoesungDreiZeilen) {
     const QString pfad = Pfad("x.SUL");
     ASSERT_TRUE(LoesungDateiSchreiben(pfad, Produkt, Ziffern, Flags).ok);
     const QByteArray bytes = Lesen(pfad);
@@ -118,14 +112,13 @@ TEST_F(FormatDateienTest, LoesungDreiZeilen)
     EXPECT_EQ(bytes.size(), 179);
 }
 
-TEST_F(FormatDateienTest, ZustandHinUndZurueckByteFuerByte)
-{
+TEST_F(FormatDateienTest, ZustandHinUndZurueckByteFuerByte) {
     Notizen notizen;
     for (int i = 0; i < AnzahlFelder; ++i)
         notizen[i] = QStringLiteral("Zeile %1 Spalte %2").arg(i / 9 + 1).arg(i % 9 + 1);
     notizen[3] = QStringLiteral("Zeile 1 Spalte 4\r\na, b\r\n c");  // several lines, blank at the start
     notizen[4] = QString();
-    notizen[5] = QStringLiteral("Zeile 1 Spalte 6\r\n");             // ends with a line break
+    notizen[5] = QStringLiteral("Zeile 1 Spalte 6\r\n");  // ends with a line break
     notizen[6] = QString::fromUtf8("Größe ö\r\n\r\nzwei leere davor");
     notizen[7] = QStringLiteral("\r\n");
     notizen[8] = QStringLiteral("Notiz ohne Nummer\r\nNotiz[8]\r\nNotiz[81]");
@@ -135,8 +128,8 @@ TEST_F(FormatDateienTest, ZustandHinUndZurueckByteFuerByte)
     QByteArray erwartet = "Quintavel_Z\r\n/Daten/28-Sudoku_08-08-28-14_05_09.SUO\r\n" + Ziffern.toLatin1() + "\r\n" +
                           Flags.toLatin1() + "\r\n";
     for (int i = 0; i < AnzahlFelder; ++i)
-        erwartet += QStringLiteral("Notiz[%1]\r\n").arg(i, 2, 10, QLatin1Char('0')).toLatin1() +
-                    notizen[i].toLatin1() + "\r\n";
+        erwartet +=
+            QStringLiteral("Notiz[%1]\r\n").arg(i, 2, 10, QLatin1Char('0')).toLatin1() + notizen[i].toLatin1() + "\r\n";
 
     const QString pfad = Pfad("SudokuZustand.SUA");
     const QString aufgabe = QStringLiteral("/Daten/28-Sudoku_08-08-28-14_05_09.SUO");
@@ -144,7 +137,9 @@ TEST_F(FormatDateienTest, ZustandHinUndZurueckByteFuerByte)
     ASSERT_TRUE(g.ok) << g.fehler.toStdString();
     const QByteArray bytes = Lesen(pfad);
     EXPECT_EQ(bytes, erwartet);
-    EXPECT_TRUE(bytes.contains("Gr\xF6\xDF" "e \xF6"));
+    EXPECT_TRUE(
+        bytes.contains("Gr\xF6\xDF"
+                       "e \xF6"));
 
     const ZustandGelesen z = ZustandDateiLesen(pfad, Produkt);
     ASSERT_TRUE(z.ok) << z.grund.toStdString();
@@ -160,8 +155,7 @@ TEST_F(FormatDateienTest, ZustandHinUndZurueckByteFuerByte)
     EXPECT_EQ(Lesen(pfad), erwartet);
 }
 
-TEST(Formate, ZustandNotizmitZeileBeginntNeu)
-{
+TEST(Formate, ZustandNotizmitZeileBeginntNeu) {
     const ZustandGelesen z =
         ZustandAus(Kopf() + "Notiz[00]\r\nerste\r\nzweite\r\nZeile 1 Spalte 1\r\nvierte\r\nNotiz[01]\r\n\r\n");
     ASSERT_TRUE(z.ok);
@@ -171,17 +165,14 @@ TEST(Formate, ZustandNotizmitZeileBeginntNeu)
     EXPECT_FALSE(z.gelesen[2]);   // no block: the cell keeps its note
 }
 
-TEST(Formate, ZustandOhneAufgabeDateiUndOhneNotizen)
-{
+TEST(Formate, ZustandOhneAufgabeDateiUndOhneNotizen) {
     const ZustandGelesen z = ZustandAus("Quintavel_Z\n\n" + Ziffern.toLatin1() + "\n" + Flags.toLatin1() + "\n");
     ASSERT_TRUE(z.ok);
     EXPECT_TRUE(z.aufgabeDatei.isEmpty());
-    for (int i = 0; i < AnzahlFelder; ++i)
-        EXPECT_FALSE(z.gelesen[i]);
+    for (int i = 0; i < AnzahlFelder; ++i) EXPECT_FALSE(z.gelesen[i]);
 }
 
-TEST(Formate, ZustandMarkerUndUnbrauchbareNotizZeilen)
-{
+TEST(Formate, ZustandMarkerUndUnbrauchbareNotizZeilen) {
     const ZustandGelesen z = ZustandAus(Kopf() +
                                         "vor jedem Marker\r\n"
                                         "Notiz[05]\r\nfuenf\r\n"
@@ -197,8 +188,7 @@ TEST(Formate, ZustandMarkerUndUnbrauchbareNotizZeilen)
               "Notiz[ab]\r\nNotiz[\r\nnotiz[07]\r\n Notiz[07]");
     EXPECT_EQ(z.notizen[12], "von zwoelf");
     EXPECT_EQ(z.notizen[80], "letzte");
-    for (int i : {7, 8, 79})
-        EXPECT_FALSE(z.gelesen[i]) << i;
+    for (int i : {7, 8, 79}) EXPECT_FALSE(z.gelesen[i]) << i;
 
     // A marker with nothing after it: nothing read for that cell
     const ZustandGelesen leer = ZustandAus(Kopf() + "Notiz[03]\r\nalt\r\nNotiz[03]\r\n");
@@ -207,8 +197,7 @@ TEST(Formate, ZustandMarkerUndUnbrauchbareNotizZeilen)
     EXPECT_EQ(leer.notizen[3], "");
 }
 
-TEST(Formate, ZustandVerworfen)
-{
+TEST(Formate, ZustandVerworfen) {
     const QByteArray z = Ziffern.toLatin1();
     const QByteArray f = Flags.toLatin1();
     QByteArray zMitBuchstabe = z;
@@ -241,8 +230,7 @@ TEST(Formate, ZustandVerworfen)
 
 // A state whose task file name or notes Windows-1252 cannot hold is written as UTF-8 behind the
 // byte-order mark and read back exactly; an older reader stops at the first line.
-TEST_F(FormatDateienTest, ZustandMitFremdenZeichenAlsUtf8)
-{
+TEST_F(FormatDateienTest, ZustandMitFremdenZeichenAlsUtf8) {
     Notizen notizen;
     notizen[40] = QString::fromUtf8("Ă\r\nΈγγραφα");
     const QString aufgabe = QString::fromUtf8("/home/łukasz/Документы/Sudoku/x.SUO");
@@ -280,18 +268,17 @@ TEST_F(FormatDateienTest, ZustandMitFremdenZeichenAlsUtf8)
 // The limits are the same for the writer and the reader: the longest note and task file name, in
 // the form that takes the most bytes, are written and read back; one character more is refused on
 // both sides, and the writer leaves the old file.
-TEST_F(FormatDateienTest, ZustandGrenzenGeltenBeimSchreibenUndLesen)
-{
+TEST_F(FormatDateienTest, ZustandGrenzenGeltenBeimSchreibenUndLesen) {
     // Three bytes per character in UTF-8; a line break is CR LF.
     const QString drei = QString(QChar(0x20AC)) + QChar(0x0436);  // € fits Windows-1252, ж does not
     Notizen notizen;
     for (int i = 0; i < AnzahlFelder; ++i) {
         QString n;
-        while (n.size() < LaengsteNotiz)
-            n += (n.size() % 100 == 98) ? QStringLiteral("\r\n") : QString(QChar(0x20AD));
+        while (n.size() < LaengsteNotiz) n += (n.size() % 100 == 98) ? QStringLiteral("\r\n") : QString(QChar(0x20AD));
         notizen[i] = n.left(LaengsteNotiz);
     }
-    const QString aufgabe = (QStringLiteral("/") + drei).repeated(LaengsterPfad / 3).leftJustified(LaengsterPfad, QChar(0x20AD));
+    const QString aufgabe =
+        (QStringLiteral("/") + drei).repeated(LaengsterPfad / 3).leftJustified(LaengsterPfad, QChar(0x20AD));
     ASSERT_EQ(aufgabe.size(), LaengsterPfad);
     const QString pfad = Pfad("SudokuZustand.SUA");
     const Textdatei::Geschrieben g = ZustandDateiSchreiben(pfad, Produkt, aufgabe, Ziffern, Flags, notizen);
@@ -300,8 +287,7 @@ TEST_F(FormatDateienTest, ZustandGrenzenGeltenBeimSchreibenUndLesen)
     const ZustandGelesen z = ZustandDateiLesen(pfad, Produkt);
     ASSERT_TRUE(z.ok) << z.grund.toStdString() << z.lesefehler.toStdString();
     EXPECT_EQ(z.aufgabeDatei, aufgabe);
-    for (int i = 0; i < AnzahlFelder; ++i)
-        EXPECT_EQ(z.notizen[i], notizen[i]) << i;
+    for (int i = 0; i < AnzahlFelder; ++i) EXPECT_EQ(z.notizen[i], notizen[i]) << i;
 
     // One more character: the writer refuses with the cell named, the old file stays.
     const QByteArray vorher = Lesen(pfad);
@@ -315,7 +301,8 @@ TEST_F(FormatDateienTest, ZustandGrenzenGeltenBeimSchreibenUndLesen)
     const Textdatei::Geschrieben pfadZuLang =
         ZustandDateiSchreiben(pfad, Produkt, aufgabe + QLatin1Char('x'), Ziffern, Flags, notizen);
     EXPECT_FALSE(pfadZuLang.ok);
-    EXPECT_TRUE(pfadZuLang.fehler.endsWith(QString::fromUtf8("Der Name der Aufgabendatei ist länger als 4096 Zeichen.")));
+    EXPECT_TRUE(
+        pfadZuLang.fehler.endsWith(QString::fromUtf8("Der Name der Aufgabendatei ist länger als 4096 Zeichen.")));
     EXPECT_EQ(Lesen(pfad), vorher);
 
     // The reader refuses a file from elsewhere that holds one.
@@ -323,15 +310,16 @@ TEST_F(FormatDateienTest, ZustandGrenzenGeltenBeimSchreibenUndLesen)
     const QByteArray faelle[] = {
         kopf + "Notiz[80]\r\n" + QByteArray(LaengsteNotiz + 1, 'x') + "\r\n",
         kopf + "Notiz[00]\r\n" + QByteArray(LaengsteNotiz / 2 + 2, '\n'),  // each LF counts as CR LF
-        "Quintavel_Z\r\n/" + QByteArray(LaengsterPfad, 'p') + "\r\n" + Ziffern.toLatin1() + "\r\n" +
-            Flags.toLatin1() + "\r\n",
+        "Quintavel_Z\r\n/" + QByteArray(LaengsterPfad, 'p') + "\r\n" + Ziffern.toLatin1() + "\r\n" + Flags.toLatin1() +
+            "\r\n",
     };
     for (const QByteArray& bytes : faelle) {
         Schreiben(pfad, bytes);
         const ZustandGelesen r = ZustandDateiLesen(pfad, Produkt);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.zuLang);
-        EXPECT_TRUE(r.lesefehler.startsWith(QString::fromUtf8("Die Datei „%1“ konnte nicht gelesen werden: ").arg(pfad)))
+        EXPECT_TRUE(
+            r.lesefehler.startsWith(QString::fromUtf8("Die Datei „%1“ konnte nicht gelesen werden: ").arg(pfad)))
             << r.lesefehler.toStdString();
         EXPECT_TRUE(r.ziffern.isEmpty());
     }
@@ -342,8 +330,7 @@ TEST_F(FormatDateienTest, ZustandGrenzenGeltenBeimSchreibenUndLesen)
     EXPECT_EQ(amRand.notizen[0].size(), LaengsteNotiz);
 }
 
-TEST(Formate, ZustandNotizMitEinzelnemZeilenende)
-{
+TEST(Formate, ZustandNotizMitEinzelnemZeilenende) {
     Notizen notizen;
     notizen[0] = QStringLiteral("a\nb\rc");
     const Textdatei::Kodiert k = Textdatei::ZeilenAlsBytes(ZustandZeilen(Produkt, "", Ziffern, Flags, notizen));
@@ -354,8 +341,7 @@ TEST(Formate, ZustandNotizMitEinzelnemZeilenende)
     EXPECT_EQ(z.notizen[0], "a\r\nb\r\nc");
 }
 
-TEST(Formate, AutomatischerName)
-{
+TEST(Formate, AutomatischerName) {
     const QDateTime zeit(QDate(2008, 8, 28), QTime(14, 5, 9));
     EXPECT_EQ(Zeitstempel(zeit), "Sudoku_08-08-28-14_05_09");
     EXPECT_EQ(NeuerDateiname("/home/anna/Dokumente/Sudoku", 28, zeit),
@@ -371,8 +357,7 @@ TEST(Formate, AutomatischerName)
     QLocale::setDefault(vorher);
 }
 
-TEST(Formate, LoesungsDateinameBleibtNebenDerAufgabe)
-{
+TEST(Formate, LoesungsDateinameBleibtNebenDerAufgabe) {
     const QString automatisch = QStringLiteral("/Daten/28-Sudoku_08-08-28-14_05_09.SUO");
     struct Fall {
         const char* aufgabe;
@@ -387,12 +372,10 @@ TEST(Formate, LoesungsDateinameBleibtNebenDerAufgabe)
         {"/Daten/x.SUOx", "/Daten/x.SUOx.SUL"},
         {"", "/Daten/28-Sudoku_08-08-28-14_05_09.SUL"},
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(LoesungsDateiname(f.aufgabe, automatisch), f.erwartet) << f.aufgabe;
+    for (const Fall& f : faelle) EXPECT_EQ(LoesungsDateiname(f.aufgabe, automatisch), f.erwartet) << f.aufgabe;
 }
 
-TEST(Formate, AufgabeEndungUndZustandDatei)
-{
+TEST(Formate, AufgabeEndungUndZustandDatei) {
     EXPECT_EQ(MitAufgabeEndung("/Daten/abc"), "/Daten/abc.SUO");
     EXPECT_EQ(MitAufgabeEndung("/Daten/abc.suo"), "/Daten/abc.suo");
     EXPECT_EQ(MitAufgabeEndung("/Daten/abc.SUOx"), "/Daten/abc.SUOx");

@@ -22,7 +22,8 @@ TEST_P(FremderOrdner, EinfrierenUndAuftauenBringenDenNamenZeichenGenauZurueck) {
     EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << S(meldungen.gezeigt.value(0).text);
     const QByteArray datei = Lesen(brett.startwerte().ZustandDatei);
     // UTF-8 behind the byte-order mark, because the name needs it; the notes then in UTF-8 too.
-    EXPECT_TRUE(datei.startsWith("\xEF\xBB\xBFQuintavel_Z\r\n" + beispiel.toUtf8() + "\r\n")) << datei.left(200).toStdString();
+    EXPECT_TRUE(datei.startsWith("\xEF\xBB\xBFQuintavel_Z\r\n" + beispiel.toUtf8() + "\r\n"))
+        << datei.left(200).toStdString();
     EXPECT_TRUE(datei.contains("Notiz[00]\r\n" + QString::fromUtf8("Größe € 5").toUtf8() + "\r\n"));
 
     brett.AllesLoeschen();
@@ -55,8 +56,7 @@ TEST_P(FremderOrdner, AufgabeLoesungUndAutomatischeNamenBleibenWieSie) {
     // Its solution beside it.
     befehle.LoesungSpeichernKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << S(meldungen.gezeigt.value(0).text);
-    EXPECT_EQ(Lesen(Pfad("Sudoku_Beispiel.SUL")),
-              "Quintavel_L\r\n" + Beispiel + "\r\n" + FlagsVon(Beispiel) + "\r\n");
+    EXPECT_EQ(Lesen(Pfad("Sudoku_Beispiel.SUL")), "Quintavel_L\r\n" + Beispiel + "\r\n" + FlagsVon(Beispiel) + "\r\n");
 
     // A new task under the automatic name in the data folder, and its state.
     brett.AllesLoeschen();
@@ -76,7 +76,6 @@ std::string Name(const ::testing::TestParamInfo<const char*>& info) {
     return namen[info.index];
 }
 
-INSTANTIATE_TEST_SUITE_P(Dokumente, FremderOrdner, ::testing::Values("Документы", "łukasz/Dokumenty", "Έγγραφα"),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(Dokumente, FremderOrdner, ::testing::Values("Документы", "łukasz/Dokumenty", "Έγγραφα"), Name);
 
 }  // namespace

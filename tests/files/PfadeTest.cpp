@@ -19,39 +19,35 @@ struct Fall {
 
 }  // namespace
 
-TEST(Pfade, MitBackslashHaengtGenauEinenTrennerAn)
-{
+TEST(Pfade, MitBackslashHaengtGenauEinenTrennerAn) {
     EXPECT_EQ(MitBackslash("/Daten"), "/Daten/");
     EXPECT_EQ(MitBackslash("/Daten/"), "/Daten/");
     EXPECT_EQ(MitBackslash(""), "");
 }
 
-TEST(Pfade, PfadVerbinden)
-{
+TEST(Pfade, PfadVerbinden) {
     const Fall faelle[] = {
         {"/Daten", "x.SUO", "/Daten/x.SUO"},
         {"/Daten/", "x.SUO", "/Daten/x.SUO"},
-        {"/Daten", "/y/x.SUO", "/y/x.SUO"},          // a full path is the result by itself
+        {"/Daten", "/y/x.SUO", "/y/x.SUO"},  // a full path is the result by itself
         {"/Daten", "", "/Daten"},
         {"/Daten/", "", "/Daten/"},
-        {"/Daten", "/x.SUO", "/Daten/x.SUO"},        // a single name behind the separator is a file name
+        {"/Daten", "/x.SUO", "/Daten/x.SUO"},  // a single name behind the separator is a file name
         {"/Daten", "//x.SUO", "/Daten/x.SUO"},
         {"/Daten", "/", "/Daten"},
         {"/Daten", "sub/x.SUO", "/Daten/sub/x.SUO"},
         {"/Daten/a", "../x.SUO", "/Daten/x.SUO"},
         {"/Daten", "./x.SUO", "/Daten/x.SUO"},
         {"/Daten", "/y/../z/./x.SUO", "/z/x.SUO"},
-        {"/", "../x", "/x"},                         // never above the root
+        {"/", "../x", "/x"},  // never above the root
         {"/Daten//a", "x", "/Daten/a/x"},
         {"", "x.SUO", "x.SUO"},
         {"Daten", "../../x", "../x"},
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(PfadVerbinden(f.a, f.b), f.erwartet) << f.a << " + " << f.b;
+    for (const Fall& f : faelle) EXPECT_EQ(PfadVerbinden(f.a, f.b), f.erwartet) << f.a << " + " << f.b;
 }
 
-TEST(Pfade, PfadKuerzenBehaeltDenDateinamen)
-{
+TEST(Pfade, PfadKuerzenBehaeltDenDateinamen) {
     const QString passt = "/" + QString(42, 'a') + "/x.SUO";  // 49 characters
     ASSERT_EQ(passt.size(), 49);
     EXPECT_EQ(PfadKuerzen(passt, 50), passt);
@@ -71,8 +67,7 @@ TEST(Pfade, PfadKuerzenBehaeltDenDateinamen)
     EXPECT_EQ(PfadKuerzen(knapp, 50), "..." + QString(46, 'k'));
 }
 
-TEST(Pfade, PfadKuerzenBleibtImPuffer)
-{
+TEST(Pfade, PfadKuerzenBleibtImPuffer) {
     const QString pfad = "/home/anna/Dokumente/Sudoku/Ein ziemlich langer Ordner/Aufgabe Nummer zwölf.SUO";
     for (int laenge = 0; laenge <= pfad.size(); ++laenge) {
         const QString p = pfad.left(laenge);
@@ -88,8 +83,7 @@ TEST(Pfade, PfadKuerzenBleibtImPuffer)
     }
 }
 
-TEST(Pfade, PfadKuerzenTrenntKeinZeichenpaar)
-{
+TEST(Pfade, PfadKuerzenTrenntKeinZeichenpaar) {
     const QString smiley = QString::fromUtf8("\U0001F600");
     const QString pfad = "/" + smiley.repeated(30) + "/x.SUO";
     for (int puffer = 5; puffer < 70; ++puffer) {
@@ -103,8 +97,7 @@ TEST(Pfade, PfadKuerzenTrenntKeinZeichenpaar)
     }
 }
 
-TEST(Pfade, VerzeichnisUndDateiname)
-{
+TEST(Pfade, VerzeichnisUndDateiname) {
     struct Teilung {
         const char* pfad;
         const char* ordner;
@@ -125,8 +118,7 @@ TEST(Pfade, VerzeichnisUndDateiname)
     }
 }
 
-TEST(Pfade, ExistenzVonDateienUndOrdnern)
-{
+TEST(Pfade, ExistenzVonDateienUndOrdnern) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString ordner = tmp.filePath("ordner");
@@ -153,8 +145,7 @@ TEST(Pfade, ExistenzVonDateienUndOrdnern)
     EXPECT_FALSE(DateiVorhanden(""));
 }
 
-TEST(Pfade, OrdnerAnlegenLegtAlleEbenenAn)
-{
+TEST(Pfade, OrdnerAnlegenLegtAlleEbenenAn) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString tief = tmp.filePath("a/b/c");

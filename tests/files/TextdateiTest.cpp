@@ -10,27 +10,24 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 using namespace Textdatei;
 
 namespace {
 
-
 // Lets every file write of this process fail beyond a few bytes, as a full disk would.
 class DateigroessenGrenze {
 public:
-    explicit DateigroessenGrenze(rlim_t bytes)
-    {
+    explicit DateigroessenGrenze(rlim_t bytes) {
         m_signal = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_alt);
         rlimit neu = m_alt;
         neu.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &neu);
     }
-    ~DateigroessenGrenze()
-    {
+    ~DateigroessenGrenze() {
         setrlimit(RLIMIT_FSIZE, &m_alt);
         std::signal(SIGXFSZ, m_signal);
     }
@@ -44,14 +41,15 @@ class TextdateiTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_tmp.isValid()); }
     QString Pfad(const QString& name) const { return m_tmp.filePath(name); }
-    QStringList Inhalt() const { return QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList Inhalt() const {
+        return QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
     QTemporaryDir m_tmp;
 };
 
 }  // namespace
 
-TEST(Textdatei, Zeilenenden)
-{
+TEST(Textdatei, Zeilenenden) {
     struct Fall {
         QByteArray bytes;
         QStringList zeilen;
@@ -59,7 +57,7 @@ TEST(Textdatei, Zeilenenden)
     const Fall faelle[] = {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\nb\n", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},      // last line without line end
+        {"a\r\nb", {"a", "b"}},  // last line without line end
         {"a\rb\r", {"a", "b"}},
         {"", {}},
         {"\r\n", {""}},
@@ -74,9 +72,10 @@ TEST(Textdatei, Zeilenenden)
     }
 }
 
-TEST(Textdatei, Windows1252InBeideRichtungen)
-{
-    const Gelesen g = ZeilenAusBytes("Gr\xF6\xDF" "e \x80 \x84zu\x93\r\n");
+TEST(Textdatei, Windows1252InBeideRichtungen) {
+    const Gelesen g = ZeilenAusBytes(
+        "Gr\xF6\xDF"
+        "e \x80 \x84zu\x93\r\n");
     ASSERT_TRUE(g.ok);
     EXPECT_EQ(g.zeilen, QStringList{QString::fromUtf8("Größe € „zu“")});
 
@@ -88,8 +87,7 @@ TEST(Textdatei, Windows1252InBeideRichtungen)
 // Every one of the 256 byte values: the character it is read as, and the same byte when written.
 // The row 0x80..0x9F as the code page defines it; its five undefined bytes stand for the control
 // characters of their number, and every other byte for the Latin-1 character of its number.
-TEST(Textdatei, AlleBytewerteWieDieCodepage)
-{
+TEST(Textdatei, AlleBytewerteWieDieCodepage) {
     const QString reihe80 = QString::fromUtf8(
         "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"
         "\u0090‘’“”•–—˜™š›œ\u009DžŸ");
@@ -123,8 +121,7 @@ TEST(Textdatei, AlleBytewerteWieDieCodepage)
 
 // A text that Windows-1252 cannot hold is written as UTF-8 behind the byte-order mark, and read
 // back exactly; a text it can hold keeps the old form byte for byte.
-TEST(Textdatei, Utf8NurWennWindows1252NichtReicht)
-{
+TEST(Textdatei, Utf8NurWennWindows1252NichtReicht) {
     const QByteArray bom = "\xEF\xBB\xBF";
     struct Fall {
         QStringList zeilen;
@@ -136,7 +133,9 @@ TEST(Textdatei, Utf8NurWennWindows1252NichtReicht)
         {{QString::fromUtf8("~/Документы/Sudoku"), QString::fromUtf8("Größe")},
          bom + QString::fromUtf8("~/Документы/Sudoku\r\nGröße\r\n").toUtf8()},
         {{QString::fromUtf8("Έγγραφα \U0001F600")}, bom + QString::fromUtf8("Έγγραφα \U0001F600\r\n").toUtf8()},
-        {{QString::fromUtf8("Größe € „x“")}, "Gr\xF6\xDF" "e \x80 \x84x\x93\r\n"},
+        {{QString::fromUtf8("Größe € „x“")},
+         "Gr\xF6\xDF"
+         "e \x80 \x84x\x93\r\n"},
         // In Windows-1252 these would begin with the mark's bytes, so they take the UTF-8 form.
         {{QString::fromUtf8("ï»¿x")}, bom + "\xC3\xAF\xC2\xBB\xC2\xBFx\r\n"},
         {{QChar(0xFEFF) + QStringLiteral("x")}, bom + bom + "x\r\n"},
@@ -155,8 +154,7 @@ TEST(Textdatei, Utf8NurWennWindows1252NichtReicht)
     }
 }
 
-TEST(Textdatei, KaputtesUtf8UndEinzelneHalbenWerdenVerweigert)
-{
+TEST(Textdatei, KaputtesUtf8UndEinzelneHalbenWerdenVerweigert) {
     // Behind the mark only valid UTF-8 counts: nothing is guessed or replaced.
     for (const QByteArray& rest : {QByteArray("a\xC3"), QByteArray("\xFF"), QByteArray("\xED\xA0\x80"),
                                    QByteArray("\xC0\xAF"), QByteArray("\xF4\x90\x80\x80"), QByteArray("a\x80")}) {
@@ -173,8 +171,8 @@ TEST(Textdatei, KaputtesUtf8UndEinzelneHalbenWerdenVerweigert)
     EXPECT_EQ(ZeilenAusBytes("\xEF\xBB").zeilen, QStringList{QString::fromUtf8("ï»")});
 
     // Half of a surrogate pair has no form in either; it is refused with its line named.
-    for (const QString& zeile : {QString(QChar(0xD800)), QStringLiteral("a") + QChar(0xDC00),
-                                 QString(QChar(0xDC00)) + QChar(0xD800)}) {
+    for (const QString& zeile :
+         {QString(QChar(0xD800)), QStringLiteral("a") + QChar(0xDC00), QString(QChar(0xDC00)) + QChar(0xD800)}) {
         const Kodiert k = ZeilenAlsBytes({"gut", zeile});
         EXPECT_FALSE(k.ok);
         EXPECT_TRUE(k.bytes.isEmpty());
@@ -189,8 +187,7 @@ TEST(Textdatei, KaputtesUtf8UndEinzelneHalbenWerdenVerweigert)
     EXPECT_FALSE(ZeilenAlsBytes({"a\rb"}).ok);
 }
 
-TEST_F(TextdateiTest, GroessenGrenze)
-{
+TEST_F(TextdateiTest, GroessenGrenze) {
     EXPECT_TRUE(ZeilenAusBytes(QByteArray(GroessteDatei, 'x')).ok);
     EXPECT_FALSE(ZeilenAusBytes(QByteArray(GroessteDatei + 1, 'x')).ok);
 
@@ -212,11 +209,11 @@ TEST_F(TextdateiTest, GroessenGrenze)
     const Gelesen g = ZeilenLesen(gross);
     EXPECT_FALSE(g.ok);
     EXPECT_TRUE(g.zeilen.isEmpty());
-    EXPECT_EQ(g.fehler, QString::fromUtf8("Die Datei „%1“ konnte nicht gelesen werden: Sie ist größer als 4 MiB.").arg(gross));
+    EXPECT_EQ(g.fehler,
+              QString::fromUtf8("Die Datei „%1“ konnte nicht gelesen werden: Sie ist größer als 4 MiB.").arg(gross));
 }
 
-TEST_F(TextdateiTest, LesefehlerNennenDieDatei)
-{
+TEST_F(TextdateiTest, LesefehlerNennenDieDatei) {
     const QString fehlt = Pfad("fehlt.SUO");
     const QString praefix = QString::fromUtf8("Die Datei „%1“ konnte nicht gelesen werden: ");
     for (const QString& pfad : {fehlt, m_tmp.path(), QStringLiteral("/dev/zero")}) {
@@ -230,8 +227,7 @@ TEST_F(TextdateiTest, LesefehlerNennenDieDatei)
     EXPECT_EQ(da.zeilen, (QStringList{"Quintavel", "zwei"}));
 }
 
-TEST_F(TextdateiTest, SchreibenErsetztDieDateiGanz)
-{
+TEST_F(TextdateiTest, SchreibenErsetztDieDateiGanz) {
     const QString pfad = Pfad("x.SUO");
     Schreiben(pfad, "alter, viel l\xE4ngerer Inhalt\r\nmit zwei Zeilen\r\n");
     const Geschrieben g = ZeilenSchreiben(pfad, {"Quintavel", QString::fromUtf8("ö")});
@@ -241,8 +237,7 @@ TEST_F(TextdateiTest, SchreibenErsetztDieDateiGanz)
     EXPECT_EQ(Inhalt(), QStringList{"x.SUO"});
 }
 
-TEST_F(TextdateiTest, SchreibenUnterEinerDateiHinterlaesstNichts)
-{
+TEST_F(TextdateiTest, SchreibenUnterEinerDateiHinterlaesstNichts) {
     Schreiben(Pfad("datei"), "inhalt");
     const QString kind = Pfad("datei/kind.SUO");
     const Geschrieben g = ZeilenSchreiben(kind, {"Quintavel"});
@@ -258,8 +253,7 @@ TEST_F(TextdateiTest, SchreibenUnterEinerDateiHinterlaesstNichts)
     EXPECT_FALSE(ZeilenSchreiben(m_tmp.path(), {"Quintavel"}).ok);  // a folder
 }
 
-TEST_F(TextdateiTest, FehlgeschlagenesSchreibenLaesstDieAlteDateiStehen)
-{
+TEST_F(TextdateiTest, FehlgeschlagenesSchreibenLaesstDieAlteDateiStehen) {
     const QString pfad = Pfad("x.SUO");
     const QByteArray alt = "Quintavel\r\n0123\r\n";
     Schreiben(pfad, alt);

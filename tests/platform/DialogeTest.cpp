@@ -1,10 +1,11 @@
 // Open, save and font dialogs: filters, titles, suggested name, remembered filter, trimmed path,
 // and the font dialog's sizes, flags and colours.
+#include "fakes/QtAnwendung.h"
 #include "platform/Colorref.h"
 #include "platform/Dialoge.h"
 #include "platform/Schriftdialog.h"
-#include "fakes/QtAnwendung.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,7 +17,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -47,19 +47,16 @@ public:
     std::function<bool(Schriftdialog&)> schriftAntwort = [](Schriftdialog&) { return false; };
 
 protected:
-    bool dateiDialogAusfuehren(QFileDialog& d) override
-    {
-        bilder.push_back({d.windowTitle(), d.directory().absolutePath(), d.acceptMode(), d.fileMode(),
-                          d.options(), d.nameFilters(), d.selectedNameFilter(), d.selectedFiles(),
-                          d.parentWidget()});
+    bool dateiDialogAusfuehren(QFileDialog& d) override {
+        bilder.push_back({d.windowTitle(), d.directory().absolutePath(), d.acceptMode(), d.fileMode(), d.options(),
+                          d.nameFilters(), d.selectedNameFilter(), d.selectedFiles(), d.parentWidget()});
         return dateiAntwort(d);
     }
     bool schriftDialogAusfuehren(Schriftdialog& d) override { return schriftAntwort(d); }
 };
 
 // The user picks the filter with the given index and the given file.
-std::function<bool(QFileDialog&)> waehlt(int filter, const QString& datei)
-{
+std::function<bool(QFileDialog&)> waehlt(int filter, const QString& datei) {
     return [=](QFileDialog& d) {
         d.selectNameFilter(d.nameFilters().at(filter));
         d.selectFile(datei);
@@ -67,8 +64,7 @@ std::function<bool(QFileDialog&)> waehlt(int filter, const QString& datei)
     };
 }
 
-std::function<bool(QFileDialog&)> bricktAbMitFilter(int filter)
-{
+std::function<bool(QFileDialog&)> bricktAbMitFilter(int filter) {
     return [=](QFileDialog& d) {
         d.selectNameFilter(d.nameFilters().at(filter));
         return false;
@@ -84,8 +80,7 @@ protected:
 };
 
 // What the dialog gets: the description, then the patterns in the group it hides; "*.*" is "*".
-TEST(DateiFilter, NamensFilterZeigtDieBeschreibungUndPasstAufDieMuster)
-{
+TEST(DateiFilter, NamensFilterZeigtDieBeschreibungUndPasstAufDieMuster) {
     struct Fall {
         DateiFilter filter;
         QString namensFilter;
@@ -98,8 +93,7 @@ TEST(DateiFilter, NamensFilterZeigtDieBeschreibungUndPasstAufDieMuster)
     for (const Fall& f : faelle) EXPECT_EQ(NamensFilter(f.filter), f.namensFilter);
 }
 
-TEST_F(DialogeTest, OeffnenZeigtTitelOrdnerUndFilterUndGibtDenGekuerztenPfad)
-{
+TEST_F(DialogeTest, OeffnenZeigtTitelOrdnerUndFilterUndGibtDenGekuerztenPfad) {
     QWidget fenster;
     Probedialoge dialoge(&fenster);
     dialoge.dateiAntwort = waehlt(0, pfad("aufgabe.SUO  "));
@@ -117,20 +111,18 @@ TEST_F(DialogeTest, OeffnenZeigtTitelOrdnerUndFilterUndGibtDenGekuerztenPfad)
     EXPECT_EQ(bild.eltern, &fenster);
 }
 
-TEST_F(DialogeTest, AbbrechenGibtLeerenText)
-{
+TEST_F(DialogeTest, AbbrechenGibtLeerenText) {
     Probedialoge dialoge(nullptr);
     EXPECT_EQ(dialoge.ShowOpenDialog(AufgabenFilter, ordner.path()), "");
     EXPECT_EQ(dialoge.ShowSaveDialog(AufgabenFilter, ordner.path(), "x.SUO", "Datei speichern unter"), "");
 }
 
-TEST_F(DialogeTest, SpeichernSchlaegtDenNamenVorUndFragtNichtSelbst)
-{
+TEST_F(DialogeTest, SpeichernSchlaegtDenNamenVorUndFragtNichtSelbst) {
     QTemporaryDir anderer;
     struct Fall {
         QString vorschlag;
-        QString ordner;     // the folder the dialog opens in
-        QString auswahl;    // what the name field holds
+        QString ordner;   // the folder the dialog opens in
+        QString auswahl;  // what the name field holds
     };
     const std::vector<Fall> faelle = {
         {"28-Sudoku_08-08-28-14_05_09.SUO", ordner.path(), pfad("28-Sudoku_08-08-28-14_05_09.SUO")},
@@ -157,8 +149,7 @@ TEST_F(DialogeTest, SpeichernSchlaegtDenNamenVorUndFragtNichtSelbst)
     }
 }
 
-TEST_F(DialogeTest, ZuletztGewaehlterFilterIstImNaechstenDialogVorgewaehlt)
-{
+TEST_F(DialogeTest, ZuletztGewaehlterFilterIstImNaechstenDialogVorgewaehlt) {
     Probedialoge dialoge(nullptr);
     dialoge.dateiAntwort = waehlt(1, pfad("a.SUO"));
     dialoge.ShowOpenDialog(AufgabenFilter, ordner.path());
@@ -188,8 +179,7 @@ TEST_F(DialogeTest, ZuletztGewaehlterFilterIstImNaechstenDialogVorgewaehlt)
 }
 
 // The real dialog, shown without being run modally: which files each filter lets through.
-TEST_F(DialogeTest, FilterPassenOhneGrossKleinUndAlleDateienHeisstJedeDatei)
-{
+TEST_F(DialogeTest, FilterPassenOhneGrossKleinUndAlleDateienHeisstJedeDatei) {
     for (const char* name : {"a.SUO", "b.suo", "c.txt", "ohnepunkt"}) {
         QFile f(pfad(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -197,15 +187,13 @@ TEST_F(DialogeTest, FilterPassenOhneGrossKleinUndAlleDateienHeisstJedeDatei)
     const auto sichtbar = [](QFileDialog& d, qsizetype anzahl) {
         auto* liste = d.findChild<QListView*>("listView");
         QStringList namen;
-        if (!liste)
-            return namen;
+        if (!liste) return namen;
         QElapsedTimer uhr;
         uhr.start();
         // The file system model loads in a thread; wait until the expected count shows or give up.
         while (uhr.elapsed() < 10000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            if (liste->model()->rowCount(liste->rootIndex()) == anzahl)
-                break;
+            if (liste->model()->rowCount(liste->rootIndex()) == anzahl) break;
         }
         for (int r = 0; r < liste->model()->rowCount(liste->rootIndex()); ++r)
             namen << liste->model()->index(r, 0, liste->rootIndex()).data().toString();
@@ -217,8 +205,7 @@ TEST_F(DialogeTest, FilterPassenOhneGrossKleinUndAlleDateienHeisstJedeDatei)
     dialoge.dateiAntwort = [&](QFileDialog& d) {
         d.show();
         if (auto* typen = d.findChild<QComboBox*>("fileTypeCombo"))
-            for (int i = 0; i < typen->count(); ++i)
-                angezeigt << typen->itemText(i);
+            for (int i = 0; i < typen->count(); ++i) angezeigt << typen->itemText(i);
         sudokus = sichtbar(d, 2);
         d.selectNameFilter(d.nameFilters().at(1));
         alle = sichtbar(d, 4);
@@ -231,16 +218,13 @@ TEST_F(DialogeTest, FilterPassenOhneGrossKleinUndAlleDateienHeisstJedeDatei)
     EXPECT_EQ(alle, (QStringList{"a.SUO", "b.suo", "c.txt", "ohnepunkt"}));
 }
 
-TEST(PunkteRunden, HalbesGehtZumGeradenNachbarn)
-{
-    const std::vector<std::pair<double, int>> faelle = {
-        {12.5, 12}, {13.5, 14}, {10.5, 10}, {11.5, 12}, {47.5, 48}, {12.4, 12}, {12.6, 13}, {10, 10}, {48, 48}};
-    for (const auto& [punkte, erwartet] : faelle)
-        EXPECT_EQ(PunkteRunden(punkte), erwartet) << punkte;
+TEST(PunkteRunden, HalbesGehtZumGeradenNachbarn) {
+    const std::vector<std::pair<double, int>> faelle = {{12.5, 12}, {13.5, 14}, {10.5, 10}, {11.5, 12}, {47.5, 48},
+                                                        {12.4, 12}, {12.6, 13}, {10, 10},   {48, 48}};
+    for (const auto& [punkte, erwartet] : faelle) EXPECT_EQ(PunkteRunden(punkte), erwartet) << punkte;
 }
 
-TEST(Colorref, BlauGruenRotHinUndZurueck)
-{
+TEST(Colorref, BlauGruenRotHinUndZurueck) {
     EXPECT_EQ(FarbeVonColorref(0x000000FF), QColor(255, 0, 0));
     EXPECT_EQ(FarbeVonColorref(0x00EEEEEE), QColor(0xEE, 0xEE, 0xEE));
     EXPECT_EQ(FarbeVonColorref(0x00123456), QColor(0x56, 0x34, 0x12));
@@ -256,25 +240,20 @@ protected:
     // A face of this machine other than the default one, so preselection shows. Only a family
     // that is itself: an alias such as "Serif" comes back as the family it stands for
     // ("DejaVu Serif" where DejaVu is all there is).
-    static QString eineSchrift()
-    {
+    static QString eineSchrift() {
         const QString vorgabe = QFontInfo(QGuiApplication::font()).family();
         QString gefunden;
         for (const QString& familie : QFontDatabase::families()) {
-            if (QFontDatabase::isPrivateFamily(familie) || familie == vorgabe)
-                continue;
-            if (QFontInfo(QFont(familie)).family() == familie)
-                gefunden = familie;
+            if (QFontDatabase::isPrivateFamily(familie) || familie == vorgabe) continue;
+            if (QFontInfo(QFont(familie)).family() == familie) gefunden = familie;
         }
         return gefunden;
     }
 };
 
-TEST_F(SchriftTest, OpensWithFaceSizeAndColourButNeverBoldOrItalic)
-{
+TEST_F(SchriftTest, OpensWithFaceSizeAndColourButNeverBoldOrItalic) {
     const QString face = eineSchrift();
-    if (face.isEmpty())
-        GTEST_SKIP() << "no fonts";
+    if (face.isEmpty()) GTEST_SKIP() << "no fonts";
     QWidget fenster;
     Probedialoge dialoge(&fenster);
     FontChoice wahl{face, 20, true, true, 0x00123456};
@@ -295,8 +274,7 @@ TEST_F(SchriftTest, OpensWithFaceSizeAndColourButNeverBoldOrItalic)
     EXPECT_EQ(wahl.lTextColor, 0x00123456u);
 }
 
-TEST_F(SchriftTest, WritesBackRoundedSizeStyleAndColour)
-{
+TEST_F(SchriftTest, WritesBackRoundedSizeStyleAndColour) {
     struct Fall {
         double groesse;
         bool fett, kursiv;
@@ -335,8 +313,7 @@ TEST_F(SchriftTest, WritesBackRoundedSizeStyleAndColour)
     }
 }
 
-TEST_F(SchriftTest, CancelGivesEmptyFaceAndTheValuesPassedInWithoutStyle)
-{
+TEST_F(SchriftTest, CancelGivesEmptyFaceAndTheValuesPassedInWithoutStyle) {
     Probedialoge dialoge(nullptr);
     FontChoice wahl{eineSchrift(), 36, true, true, 0x00336699};
     dialoge.schriftAntwort = [](Schriftdialog& d) {
@@ -359,15 +336,13 @@ public:
     QColor gefragtMit;
 
 protected:
-    std::optional<QColor> farbeAuswaehlen(const QColor& aktuell) override
-    {
+    std::optional<QColor> farbeAuswaehlen(const QColor& aktuell) override {
         gefragtMit = aktuell;
         return antwort;
     }
 };
 
-TEST_F(SchriftTest, ColourButtonAndPreviewFollowTheChoice)
-{
+TEST_F(SchriftTest, ColourButtonAndPreviewFollowTheChoice) {
     Farbprobe d;
     d.setSchriftart(eineSchrift());
     d.setFarbe(QColor(0, 128, 0));

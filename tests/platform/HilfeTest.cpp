@@ -1,33 +1,29 @@
 // Help files and viewer: the format reader, the shipped help files, and what the viewer shows.
+#include "fakes/QtAnwendung.h"
 #include "platform/Hilfedatei.h"
 #include "platform/Hilfeviewer.h"
-#include "fakes/QtAnwendung.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QKeyEvent>
-#include <QWindow>
 #include <QTextBrowser>
-#include <gtest/gtest.h>
+#include <QWindow>
 
 #include <memory>
 
 namespace {
 
-QString ressourcen(const QString& name)
-{
-    return QDir(QStringLiteral(QUINTAVEL_RESSOURCEN)).absoluteFilePath(name);
-}
+QString ressourcen(const QString& name) { return QDir(QStringLiteral(QUINTAVEL_RESSOURCEN)).absoluteFilePath(name); }
 
 // Keys through the window, the way the window system delivers them: a window blocked by a modal box
 // drops them.
-void tippen(QWidget* ziel, const QString& text, Qt::Key taste = Qt::Key_unknown)
-{
+void tippen(QWidget* ziel, const QString& text, Qt::Key taste = Qt::Key_unknown) {
     ziel->setFocus(Qt::OtherFocusReason);
     QWindow* fenster = ziel->window()->windowHandle();
     ASSERT_NE(fenster, nullptr);
@@ -37,14 +33,11 @@ void tippen(QWidget* ziel, const QString& text, Qt::Key taste = Qt::Key_unknown)
         QKeyEvent los(QEvent::KeyRelease, code, Qt::NoModifier, zeichen);
         QCoreApplication::sendEvent(fenster, &los);
     };
-    for (const QChar c : text)
-        senden(0, QString(c));
-    if (taste != Qt::Key_unknown)
-        senden(taste, taste == Qt::Key_Return ? QStringLiteral("\r") : QString());
+    for (const QChar c : text) senden(0, QString(c));
+    if (taste != Qt::Key_unknown) senden(taste, taste == Qt::Key_Return ? QStringLiteral("\r") : QString());
 }
 
-void schreiben(const QString& pfad, const QByteArray& inhalt)
-{
+void schreiben(const QString& pfad, const QByteArray& inhalt) {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhalt);
@@ -71,8 +64,7 @@ const char* const beispiel =
 
 }  // namespace
 
-TEST(Hilfedatei, LiestThemenInhaltBloeckeUndVerweise)
-{
+TEST(Hilfedatei, LiestThemenInhaltBloeckeUndVerweise) {
     const Hilfedatei d = Hilfedatei::AusText(QString::fromUtf8(beispiel));
     ASSERT_TRUE(d.Gelesen());
     EXPECT_TRUE(d.Warnungen().isEmpty()) << d.Warnungen().join('\n').toStdString();
@@ -98,14 +90,14 @@ TEST(Hilfedatei, LiestThemenInhaltBloeckeUndVerweise)
               "<p>Siehe <a href=\"#200\">Das Programm</a> und <a href=\"#300\">dort</a>.</p>\n");
 }
 
-TEST(Hilfedatei, MeldetFehlerhafteZeilenUndBehaeltDenRest)
-{
-    const Hilfedatei d = Hilfedatei::AusText(QStringLiteral("verirrter Text\n"
-                                                            "@thema 10 Eins\nText [[99]].\n"
-                                                            "@thema 10 Doppelt\nweg\n"
-                                                            "@thema x Kaputt\nauch weg\n"
-                                                            "@seltsam\n"
-                                                            "@thema 20 Zwei\nbleibt\n"));
+TEST(Hilfedatei, MeldetFehlerhafteZeilenUndBehaeltDenRest) {
+    const Hilfedatei d =
+        Hilfedatei::AusText(QStringLiteral("verirrter Text\n"
+                                           "@thema 10 Eins\nText [[99]].\n"
+                                           "@thema 10 Doppelt\nweg\n"
+                                           "@thema x Kaputt\nauch weg\n"
+                                           "@seltsam\n"
+                                           "@thema 20 Zwei\nbleibt\n"));
     ASSERT_TRUE(d.Gelesen());
     EXPECT_EQ(d.Warnungen().size(), 5) << d.Warnungen().join('\n').toStdString();
     ASSERT_EQ(d.Themen().size(), 2);
@@ -117,8 +109,7 @@ TEST(Hilfedatei, MeldetFehlerhafteZeilenUndBehaeltDenRest)
     EXPECT_EQ(d.Inhalt()->id, 10);
 }
 
-TEST(Hilfedatei, Ladezustaende)
-{
+TEST(Hilfedatei, Ladezustaende) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString leer = dir.filePath("leer.hlp");
@@ -136,8 +127,7 @@ TEST(Hilfedatei, Ladezustaende)
     EXPECT_EQ(d.Themen().size(), 3);
 }
 
-TEST(Hilfedatei, SucheBrauchtJedesWortInTitelOderTextOhneGrossKlein)
-{
+TEST(Hilfedatei, SucheBrauchtJedesWortInTitelOderTextOhneGrossKlein) {
     const Hilfedatei d = Hilfedatei::AusText(QString::fromUtf8(beispiel));
     EXPECT_EQ(d.Suchen(""), (QList<int>{0, 200, 300}));
     EXPECT_EQ(d.Suchen("  "), (QList<int>{0, 200, 300}));
@@ -148,8 +138,7 @@ TEST(Hilfedatei, SucheBrauchtJedesWortInTitelOderTextOhneGrossKlein)
 }
 
 // The files that lie beside the program: every id the program asks for, clean format, resolvable links.
-TEST(Hilfedateien, MitgelieferteDateienHabenJedesThemaDesProgramms)
-{
+TEST(Hilfedateien, MitgelieferteDateienHabenJedesThemaDesProgramms) {
     struct Fall {
         const char* name;
         QList<int> ids;
@@ -170,35 +159,57 @@ TEST(Hilfedateien, MitgelieferteDateienHabenJedesThemaDesProgramms)
             ASSERT_NE(t, nullptr) << id;
             EXPECT_FALSE(d.AlsText(*t).trimmed().isEmpty()) << id;
         }
-        for (const HilfeThema& t : d.Themen())
-            EXPECT_FALSE(d.AlsText(t).trimmed().isEmpty()) << t.id;
+        for (const HilfeThema& t : d.Themen()) EXPECT_FALSE(d.AlsText(t).trimmed().isEmpty()) << t.id;
     }
 }
 
-TEST(Hilfedateien, ProgrammhilfeBeschreibtJedenMenueeintrag)
-{
+TEST(Hilfedateien, ProgrammhilfeBeschreibtJedenMenueeintrag) {
     const Hilfedatei d = Hilfedatei::Laden(ressourcen("sudoku.hlp"));
     ASSERT_TRUE(d.Gelesen());
     QString alles;
-    for (const HilfeThema& t : d.Themen())
-        alles += t.titel + '\n' + d.AlsText(t) + '\n';
-    const QStringList eintraege = {
-        "Einfaches Beispiel", "Festlegen", "Speichern Unter", "Laden", "Einfrieren", "Auftauen", "Beenden",
-        "Zurück", "Zeichensatz einstellen", "Eigene Eingaben löschen", "Alle Felder freigeben", "Alles Löschen",
-        "Neue Aufgabe", "Statistik", "Mögliche Einträge", "Gesamt-Inhaltsverzeichnis", "Das Programm",
-        "Wikipedia-Beschreibung (D)", "Info", "Autor", "Notiz selbst bearbeiten", "Notiz automatisch",
-        "Alle Notizen automatisch", "Notiz löschen", "Alle Notizen löschen", "Kleine Zahlen eintragen",
-        "Wo sind 1 bis 9 möglich?", "Mögliche Zahlen ausblenden", "für 1 bis 9", "nicht möglich?",
-        "Keine Prüfung", "Einfache Prüfung", "Lösungsprüfung", "Festgelegte ausblenden", "Testen"};
-    for (const QString& e : eintraege)
-        EXPECT_TRUE(alles.contains(e)) << e.toStdString();
+    for (const HilfeThema& t : d.Themen()) alles += t.titel + '\n' + d.AlsText(t) + '\n';
+    const QStringList eintraege = {"Einfaches Beispiel",
+                                   "Festlegen",
+                                   "Speichern Unter",
+                                   "Laden",
+                                   "Einfrieren",
+                                   "Auftauen",
+                                   "Beenden",
+                                   "Zurück",
+                                   "Zeichensatz einstellen",
+                                   "Eigene Eingaben löschen",
+                                   "Alle Felder freigeben",
+                                   "Alles Löschen",
+                                   "Neue Aufgabe",
+                                   "Statistik",
+                                   "Mögliche Einträge",
+                                   "Gesamt-Inhaltsverzeichnis",
+                                   "Das Programm",
+                                   "Wikipedia-Beschreibung (D)",
+                                   "Info",
+                                   "Autor",
+                                   "Notiz selbst bearbeiten",
+                                   "Notiz automatisch",
+                                   "Alle Notizen automatisch",
+                                   "Notiz löschen",
+                                   "Alle Notizen löschen",
+                                   "Kleine Zahlen eintragen",
+                                   "Wo sind 1 bis 9 möglich?",
+                                   "Mögliche Zahlen ausblenden",
+                                   "für 1 bis 9",
+                                   "nicht möglich?",
+                                   "Keine Prüfung",
+                                   "Einfache Prüfung",
+                                   "Lösungsprüfung",
+                                   "Festgelegte ausblenden",
+                                   "Testen"};
+    for (const QString& e : eintraege) EXPECT_TRUE(alles.contains(e)) << e.toStdString();
 }
 
 class HilfeviewerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { QtAnwendungSicherstellen(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         viewer.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -206,11 +217,9 @@ protected:
     QTextBrowser* text() const { return viewer->Fenster()->findChild<QTextBrowser*>("HilfeText"); }
     QListWidget* liste() const { return viewer->Fenster()->findChild<QListWidget*>("HilfeThemen"); }
     QLineEdit* suche() const { return viewer->Fenster()->findChild<QLineEdit*>("HilfeSuche"); }
-    QStringList listenTitel() const
-    {
+    QStringList listenTitel() const {
         QStringList t;
-        for (int i = 0; i < liste()->count(); ++i)
-            t << liste()->item(i)->text();
+        for (int i = 0; i < liste()->count(); ++i) t << liste()->item(i)->text();
         return t;
     }
 
@@ -219,8 +228,7 @@ protected:
     std::unique_ptr<Hilfeviewer> viewer = std::make_unique<Hilfeviewer>();
 };
 
-TEST_F(HilfeviewerTest, ThemaNachIdOeffnetDasFensterMitThemaUndAllenThemen)
-{
+TEST_F(HilfeviewerTest, ThemaNachIdOeffnetDasFensterMitThemaUndAllenThemen) {
     viewer->Thema(programm, 4800);
     const auto& z = viewer->Zuletzt();
     EXPECT_EQ(z.art, Hilfeviewer::Art::Fenster);
@@ -236,8 +244,7 @@ TEST_F(HilfeviewerTest, ThemaNachIdOeffnetDasFensterMitThemaUndAllenThemen)
     EXPECT_EQ(liste()->currentItem()->text(), "Statistik");
 }
 
-TEST_F(HilfeviewerTest, UnbekannteIdUndFehlendeDateiStehenImViewerSelbst)
-{
+TEST_F(HilfeviewerTest, UnbekannteIdUndFehlendeDateiStehenImViewerSelbst) {
     QTemporaryDir dir;
     const QString fehlt = dir.filePath("Sudoku_wiki.hlp");
     const QString nativFehlt = QDir::toNativeSeparators(fehlt);
@@ -293,8 +300,7 @@ TEST_F(HilfeviewerTest, UnbekannteIdUndFehlendeDateiStehenImViewerSelbst)
     EXPECT_EQ(viewer->Zuletzt().id, 0);
 }
 
-TEST_F(HilfeviewerTest, PopupZeigtDasThemaUndSchliesstAufEineTaste)
-{
+TEST_F(HilfeviewerTest, PopupZeigtDasThemaUndSchliesstAufEineTaste) {
     viewer->Popup(popups, 10);
     const auto& z = viewer->Zuletzt();
     EXPECT_EQ(z.art, Hilfeviewer::Art::Popup);
@@ -320,8 +326,7 @@ TEST_F(HilfeviewerTest, PopupZeigtDasThemaUndSchliesstAufEineTaste)
     EXPECT_TRUE(p.isNull());
 }
 
-TEST_F(HilfeviewerTest, InhaltVerweiseZurueckUndSuche)
-{
+TEST_F(HilfeviewerTest, InhaltVerweiseZurueckUndSuche) {
     viewer->Themenliste(programm);
     EXPECT_EQ(viewer->Zuletzt().id, 0);
     EXPECT_EQ(viewer->Zuletzt().titel, "Inhaltsverzeichnis");
@@ -354,14 +359,13 @@ TEST_F(HilfeviewerTest, InhaltVerweiseZurueckUndSuche)
     EXPECT_EQ(liste()->count(), 0);
     viewer->Inhalt(popups);
     EXPECT_TRUE(suche()->text().isEmpty());
-    EXPECT_EQ(listenTitel(), (QStringList{"Hilfe zu den Meldungen", "Programm beenden?",
-                                          "Keine gültige Sudoku-Aufgabe", "Funktion noch nicht verfügbar"}));
+    EXPECT_EQ(listenTitel(), (QStringList{"Hilfe zu den Meldungen", "Programm beenden?", "Keine gültige Sudoku-Aufgabe",
+                                          "Funktion noch nicht verfügbar"}));
 }
 
 // Help is asked for while a modal box is open (its Help button keeps it open): the viewer must take input
 // then, and must outlive the box.
-TEST_F(HilfeviewerTest, FensterBleibtBedienbarNebenModalerBoxUndUeberlebtSie)
-{
+TEST_F(HilfeviewerTest, FensterBleibtBedienbarNebenModalerBoxUndUeberlebtSie) {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, "Programm...", "... beenden?",
                                              QMessageBox::Yes | QMessageBox::No);
     box->setWindowModality(Qt::ApplicationModal);

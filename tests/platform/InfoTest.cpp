@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Info, FuenfZeilenJedeMitCrLf)
-{
+TEST(Info, FuenfZeilenJedeMitCrLf) {
     const QString text = InfoText();
     EXPECT_EQ(text, QString::fromUtf8("Quintavel\r\n"
                                       "Interaktive Lösungshilfe für Sudoku\r\n"
@@ -17,8 +16,7 @@ TEST(Info, FuenfZeilenJedeMitCrLf)
     EXPECT_EQ(text.count('\r'), 5);
 }
 
-TEST(Info, MeldungIstInformationsboxNurMitOk)
-{
+TEST(Info, MeldungIstInformationsboxNurMitOk) {
     const Meldung m = InfoMeldung();
     EXPECT_EQ(m.text, InfoText());
     EXPECT_EQ(m.titel, "Information");

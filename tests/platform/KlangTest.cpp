@@ -1,16 +1,16 @@
 // The sound service: what it refuses before playing, a broken file reported later, the sound module
 // loaded on first need, and the shipped chime.
-#include "platform/Klang.h"
 #include "fakes/QtAnwendung.h"
+#include "platform/Klang.h"
 
+#include <gtest/gtest.h>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QDeadlineTimer>
 #include <QLibraryInfo>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -22,11 +22,9 @@ const QString modul = QStringLiteral(QUINTAVEL_KLANGMODUL);
 QString tada() { return QDir(QStringLiteral(QUINTAVEL_RESSOURCEN)).absoluteFilePath("Tada.wav"); }
 
 // Runs the event loop until the condition holds or the time is up.
-bool warten(const std::function<bool()>& bedingung, int ms = 10000)
-{
+bool warten(const std::function<bool()>& bedingung, int ms = 10000) {
     QDeadlineTimer frist(ms);
-    while (!bedingung() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!bedingung() && !frist.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return bedingung();
 }
 
@@ -37,8 +35,7 @@ protected:
 };
 
 // A WAV file of the given format code, with a little silence as data.
-QByteArray wav(quint16 formatCode, quint16 bits = 16, quint32 datenLaenge = 200, qint64 abschneiden = 0)
-{
+QByteArray wav(quint16 formatCode, quint16 bits = 16, quint32 datenLaenge = 200, qint64 abschneiden = 0) {
     QByteArray fmt(16, '\0');
     qToLittleEndian<quint16>(formatCode, fmt.data());
     qToLittleEndian<quint16>(1, fmt.data() + 2);
@@ -59,24 +56,21 @@ QByteArray wav(quint16 formatCode, quint16 bits = 16, quint32 datenLaenge = 200,
     return riff;
 }
 
-void ablegen(const QString& pfad, const QByteArray& inhalt)
-{
+void ablegen(const QString& pfad, const QByteArray& inhalt) {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(inhalt);
 }
 
 // Whether the file is mapped into this process, i.e. loaded as a library.
-bool eingeblendet(const QString& datei)
-{
+bool eingeblendet(const QString& datei) {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(datei));
 }
 
 }  // namespace
 
-TEST_F(KlangTest, WasEineWavDateiIstStehtVorDemAbspielenFest)
-{
+TEST_F(KlangTest, WasEineWavDateiIstStehtVorDemAbspielenFest) {
     ASSERT_TRUE(dir.isValid());
     struct Fall {
         const char* name;
@@ -104,8 +98,7 @@ TEST_F(KlangTest, WasEineWavDateiIstStehtVorDemAbspielenFest)
     EXPECT_TRUE(Klang::IstWavDatei(tada()));
 }
 
-TEST_F(KlangTest, LehntUnspielbaresVorDemStartAb)
-{
+TEST_F(KlangTest, LehntUnspielbaresVorDemStartAb) {
     ASSERT_TRUE(dir.isValid());
     const QString kaputt = dir.filePath("kaputt.wav");
     ablegen(kaputt, "RIFF\x10\0\0\0WAVEkein Klang");
@@ -129,8 +122,7 @@ TEST_F(KlangTest, LehntUnspielbaresVorDemStartAb)
 
 // A file the decoder refuses while loading: reported through the event loop, then refused at once
 // until it changes (the platform would not report it a second time).
-TEST_F(KlangTest, DecoderFehlerWirdSpaeterUndJedesWeitereMalGemeldet)
-{
+TEST_F(KlangTest, DecoderFehlerWirdSpaeterUndJedesWeitereMalGemeldet) {
     ASSERT_TRUE(dir.isValid());
     const QString datei = dir.filePath("Tada.wav");
     ablegen(datei, wav(2));
@@ -163,8 +155,7 @@ TEST_F(KlangTest, DecoderFehlerWirdSpaeterUndJedesWeitereMalGemeldet)
 }
 
 // Two starts in a row, as when a full task is written into the grid: the failure is not lost.
-TEST_F(KlangTest, FehlerEinesBeimLadenErsetztenKlangsWirdNochGemeldet)
-{
+TEST_F(KlangTest, FehlerEinesBeimLadenErsetztenKlangsWirdNochGemeldet) {
     ASSERT_TRUE(dir.isValid());
     const QString datei = dir.filePath("Tada.wav");
     ablegen(datei, wav(2));
@@ -184,8 +175,7 @@ TEST_F(KlangTest, FehlerEinesBeimLadenErsetztenKlangsWirdNochGemeldet)
 
 // Without a usable module nothing plays, and the program goes on: the user is told as for any
 // sound that cannot be played.
-TEST_F(KlangTest, OhneModulSpieltNichts)
-{
+TEST_F(KlangTest, OhneModulSpieltNichts) {
     ASSERT_TRUE(dir.isValid());
     const QString keinModul = dir.filePath("kein_modul.so");
     ablegen(keinModul, "Das ist keine Bibliothek.\n");
@@ -199,8 +189,7 @@ TEST_F(KlangTest, OhneModulSpieltNichts)
         {"ein Ordner", dir.path()},
         {"keine Bibliothek", keinModul},
     };
-    if (QFileInfo::exists(qtCore))
-        faelle.append({"Bibliothek ohne Spieler", qtCore});
+    if (QFileInfo::exists(qtCore)) faelle.append({"Bibliothek ohne Spieler", qtCore});
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Klang klang;
@@ -220,11 +209,9 @@ TEST_F(KlangTest, OhneModulSpieltNichts)
 }
 
 // Start-up loads no sound code: the module comes in with the first sound that passes the checks.
-TEST_F(KlangTest, ModulWirdBeimErstenKlangGeladen)
-{
+TEST_F(KlangTest, ModulWirdBeimErstenKlangGeladen) {
     ASSERT_TRUE(dir.isValid());
-    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
-        GTEST_SKIP() << "kein /proc/self/maps";
+    if (!QFile::exists(QStringLiteral("/proc/self/maps"))) GTEST_SKIP() << "kein /proc/self/maps";
     // A copy of its own, so that other tests in this process cannot have loaded it already.
     const QString kopie = dir.filePath("quintavel_klang.so");
     ASSERT_TRUE(QFile::copy(modul, kopie));
@@ -241,11 +228,9 @@ TEST_F(KlangTest, ModulWirdBeimErstenKlangGeladen)
 }
 
 // Asked to get ready, it loads the module a moment later, not at once, and a sound then finds it loaded.
-TEST_F(KlangTest, PreparingLoadsTheModuleWhenIdle)
-{
+TEST_F(KlangTest, PreparingLoadsTheModuleWhenIdle) {
     ASSERT_TRUE(dir.isValid());
-    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
-        GTEST_SKIP() << "kein /proc/self/maps";
+    if (!QFile::exists(QStringLiteral("/proc/self/maps"))) GTEST_SKIP() << "kein /proc/self/maps";
     const QString kopie = dir.filePath("quintavel_klang.so");
     ASSERT_TRUE(QFile::copy(modul, kopie));
     const QString echt = QFileInfo(kopie).canonicalFilePath();
@@ -261,8 +246,7 @@ TEST_F(KlangTest, PreparingLoadsTheModuleWhenIdle)
 }
 
 // The chime itself: a short WAV the platform's own decoder accepts.
-TEST_F(KlangTest, MitgelieferterKlangIstKurzesMonoWavDasLaedt)
-{
+TEST_F(KlangTest, MitgelieferterKlangIstKurzesMonoWavDasLaedt) {
     QFile f(tada());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray kopf = f.read(44);
@@ -270,8 +254,8 @@ TEST_F(KlangTest, MitgelieferterKlangIstKurzesMonoWavDasLaedt)
     EXPECT_EQ(kopf.left(4), "RIFF");
     EXPECT_EQ(kopf.mid(8, 8), "WAVEfmt ");
     const auto* b = reinterpret_cast<const uchar*>(kopf.constData());
-    EXPECT_EQ(qFromLittleEndian<quint16>(b + 20), 1);      // PCM
-    EXPECT_EQ(qFromLittleEndian<quint16>(b + 22), 1);      // mono
+    EXPECT_EQ(qFromLittleEndian<quint16>(b + 20), 1);  // PCM
+    EXPECT_EQ(qFromLittleEndian<quint16>(b + 22), 1);  // mono
     EXPECT_EQ(qFromLittleEndian<quint32>(b + 24), 44100u);
     EXPECT_EQ(qFromLittleEndian<quint16>(b + 34), 16);
     const double sekunden = qFromLittleEndian<quint32>(b + 40) / (44100.0 * 2);
@@ -281,6 +265,7 @@ TEST_F(KlangTest, MitgelieferterKlangIstKurzesMonoWavDasLaedt)
 
     QSoundEffect effekt;
     effekt.setSource(QUrl::fromLocalFile(tada()));
-    EXPECT_TRUE(warten([&] { return effekt.status() == QSoundEffect::Ready || effekt.status() == QSoundEffect::Error; }));
+    EXPECT_TRUE(
+        warten([&] { return effekt.status() == QSoundEffect::Ready || effekt.status() == QSoundEffect::Error; }));
     EXPECT_EQ(effekt.status(), QSoundEffect::Ready);
 }

@@ -1,16 +1,16 @@
 // Message boxes: title, icon, German buttons, default, answers, and the Help button that keeps the box open.
-#include "platform/Meldungsbox.h"
-#include "platform/Uebersetzung.h"
 #include "dienste/Hilfedienst.h"
 #include "fakes/QtAnwendung.h"
+#include "platform/Meldungsbox.h"
+#include "platform/Uebersetzung.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
@@ -41,24 +41,20 @@ public:
     std::function<void(QMessageBox&)> handlung;
 
 protected:
-    void ausfuehren(QMessageBox& box) override
-    {
+    void ausfuehren(QMessageBox& box) override {
         box.show();
         handlung(box);
     }
 };
 
-QStringList knopfTexte(const QMessageBox& box)
-{
+QStringList knopfTexte(const QMessageBox& box) {
     QStringList texte;
-    for (QAbstractButton* knopf : box.buttons())
-        texte << knopf->text();
+    for (QAbstractButton* knopf : box.buttons()) texte << knopf->text();
     texte.sort();
     return texte;
 }
 
-Meldung frage()
-{
+Meldung frage() {
     Meldung m;
     m.text = "... beenden?\r\nMit Datenverlust?";
     m.titel = "Programm...";
@@ -76,8 +72,7 @@ protected:
     HilfeAufzeichnung hilfe;
 };
 
-TEST_F(MeldungsboxTest, BautTitelTextSymbolUndDeutscheKnoepfe)
-{
+TEST_F(MeldungsboxTest, BautTitelTextSymbolUndDeutscheKnoepfe) {
     Meldungsbox meldungen(nullptr, &hilfe);
     auto box = meldungen.Bauen(frage());
     EXPECT_EQ(box->windowTitle(), "Programm...");
@@ -90,8 +85,7 @@ TEST_F(MeldungsboxTest, BautTitelTextSymbolUndDeutscheKnoepfe)
     EXPECT_TRUE(hilfe.aufrufe.empty());
 }
 
-TEST_F(MeldungsboxTest, LeererTitelIstSudokuUndTextBleibtSchlicht)
-{
+TEST_F(MeldungsboxTest, LeererTitelIstSudokuUndTextBleibtSchlicht) {
     Meldungsbox meldungen(nullptr, nullptr);
     Meldung m;
     m.text = "<b>Quintavel</b>\r\nVersion 3.4.5\r\n";
@@ -107,8 +101,7 @@ TEST_F(MeldungsboxTest, LeererTitelIstSudokuUndTextBleibtSchlicht)
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Ok));
 }
 
-TEST_F(MeldungsboxTest, SymboleKnoepfeUndVorgabeFuerJedeArt)
-{
+TEST_F(MeldungsboxTest, SymboleKnoepfeUndVorgabeFuerJedeArt) {
     struct Fall {
         MeldungsSymbol symbol;
         QMessageBox::Icon icon;
@@ -119,14 +112,30 @@ TEST_F(MeldungsboxTest, SymboleKnoepfeUndVorgabeFuerJedeArt)
     };
     const std::vector<Fall> faelle = {
         {MeldungsSymbol::Keins, QMessageBox::NoIcon, MeldungsKnoepfe::Ok, Antwort::Ok, {"OK"}, QMessageBox::Ok},
-        {MeldungsSymbol::Stop, QMessageBox::Critical, MeldungsKnoepfe::OkHilfe, Antwort::Ok, {"&Hilfe", "OK"},
+        {MeldungsSymbol::Stop,
+         QMessageBox::Critical,
+         MeldungsKnoepfe::OkHilfe,
+         Antwort::Ok,
+         {"&Hilfe", "OK"},
          QMessageBox::Ok},
-        {MeldungsSymbol::Ausruf, QMessageBox::Warning, MeldungsKnoepfe::JaNein, Antwort::Nein, {"&Ja", "&Nein"},
+        {MeldungsSymbol::Ausruf,
+         QMessageBox::Warning,
+         MeldungsKnoepfe::JaNein,
+         Antwort::Nein,
+         {"&Ja", "&Nein"},
          QMessageBox::No},
         // A default the box does not have: its first button, Yes.
-        {MeldungsSymbol::Frage, QMessageBox::Question, MeldungsKnoepfe::JaNein, Antwort::Ok, {"&Ja", "&Nein"},
+        {MeldungsSymbol::Frage,
+         QMessageBox::Question,
+         MeldungsKnoepfe::JaNein,
+         Antwort::Ok,
+         {"&Ja", "&Nein"},
          QMessageBox::Yes},
-        {MeldungsSymbol::Information, QMessageBox::Information, MeldungsKnoepfe::Ok, Antwort::Nein, {"OK"},
+        {MeldungsSymbol::Information,
+         QMessageBox::Information,
+         MeldungsKnoepfe::Ok,
+         Antwort::Nein,
+         {"OK"},
          QMessageBox::Ok},
     };
     Meldungsbox meldungen(nullptr, &hilfe);
@@ -144,8 +153,7 @@ TEST_F(MeldungsboxTest, SymboleKnoepfeUndVorgabeFuerJedeArt)
     }
 }
 
-TEST_F(MeldungsboxTest, HilfeZeigtDasThemaUndLaesstDieBoxOffen)
-{
+TEST_F(MeldungsboxTest, HilfeZeigtDasThemaUndLaesstDieBoxOffen) {
     Meldungsbox meldungen(nullptr, &hilfe);
     auto box = meldungen.Bauen(frage());
     bool beendet = false;
@@ -168,8 +176,7 @@ TEST_F(MeldungsboxTest, HilfeZeigtDasThemaUndLaesstDieBoxOffen)
     EXPECT_EQ(Meldungsbox::AntwortVon(*box), Antwort::Nein);
 }
 
-TEST_F(MeldungsboxTest, HilfeOhneHilfedienstTutNichtsUndBleibtOffen)
-{
+TEST_F(MeldungsboxTest, HilfeOhneHilfedienstTutNichtsUndBleibtOffen) {
     Meldungsbox meldungen(nullptr, nullptr);
     Meldung m;
     m.knoepfe = MeldungsKnoepfe::OkHilfe;
@@ -182,8 +189,7 @@ TEST_F(MeldungsboxTest, HilfeOhneHilfedienstTutNichtsUndBleibtOffen)
     box->done(0);
 }
 
-TEST_F(MeldungsboxTest, ZeigenAntwortetMitDemSchliessendenKnopf)
-{
+TEST_F(MeldungsboxTest, ZeigenAntwortetMitDemSchliessendenKnopf) {
     struct Fall {
         MeldungsKnoepfe knoepfe;
         std::function<void(QMessageBox&)> handlung;
@@ -230,20 +236,17 @@ TEST_F(MeldungsboxTest, ZeigenAntwortetMitDemSchliessendenKnopf)
     }
 }
 
-TEST_F(MeldungsboxTest, BesitzerIstDasElternfensterDerBox)
-{
+TEST_F(MeldungsboxTest, BesitzerIstDasElternfensterDerBox) {
     QWidget fenster;
     Meldungsbox meldungen(&fenster, &hilfe);
     auto box = meldungen.Bauen(Meldung{});
     EXPECT_EQ(box->parentWidget(), &fenster);
 }
 
-TEST(Uebersetzung, LaedtQtsDeutscheTexteEinmal)
-{
+TEST(Uebersetzung, LaedtQtsDeutscheTexteEinmal) {
     QtAnwendungSicherstellen();
     const QString datei = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm";
-    if (!QFile::exists(datei))
-        GTEST_SKIP() << "no " << datei.toStdString();
+    if (!QFile::exists(datei)) GTEST_SKIP() << "no " << datei.toStdString();
 
     QCoreApplication& app = *QCoreApplication::instance();
     ASSERT_TRUE(DeutscheUebersetzungLaden(app));

@@ -1,7 +1,7 @@
 // Tests of the tooltip window: timing limits, font height, colours, shared title, registrations,
 // line breaking, and the mouse path through the event filter.
-#include "platform/ToolTipDeluxe.h"
 #include "fakes/QtAnwendung.h"
+#include "platform/ToolTipDeluxe.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,7 @@ namespace {
 // A main window with two cells, shown offscreen, and a created balloon tooltip as the program uses it.
 class ToolTipTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         QtAnwendungSicherstellen();
         fenster = std::make_unique<QWidget>();
         fenster->resize(300, 200);
@@ -33,8 +32,7 @@ protected:
         tip.Create(fenster.get(), true, true);
     }
 
-    static void Ereignisse()
-    {
+    static void Ereignisse() {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 
@@ -44,38 +42,31 @@ protected:
     clsToolTipDeluxe tip;
 };
 
-TEST(ToolTipFontHoehe, GerundetWieDieSchriftErzeugung)
-{
+TEST(ToolTipFontHoehe, GerundetWieDieSchriftErzeugung) {
     struct Fall {
         double punkte;
         int dpi;
         int hoehe;
     };
     const Fall faelle[] = {
-        {10, 96, -13},   // 13.33 rounds down
-        {8, 96, -11},    // 10.67 rounds up
-        {10.5, 96, -13}, // half a point to the even 10
-        {11.5, 96, -16}, // half a point to the even 12
-        {10.4, 96, -13},
-        {10.6, 96, -15},
-        {3, 108, -5},    // 4.5 pixels: a half away from zero
-        {12, 120, -20},
-        {10, 144, -20},
-        {0.5, 96, 0},    // rounds to 0 points
+        {10, 96, -13},                                   // 13.33 rounds down
+        {8, 96, -11},                                    // 10.67 rounds up
+        {10.5, 96, -13},                                 // half a point to the even 10
+        {11.5, 96, -16},                                 // half a point to the even 12
+        {10.4, 96, -13}, {10.6, 96, -15}, {3, 108, -5},  // 4.5 pixels: a half away from zero
+        {12, 120, -20},  {10, 144, -20},  {0.5, 96, 0},  // rounds to 0 points
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(clsToolTipDeluxe::FontHoehe(f.punkte, f.dpi), f.hoehe) << f.punkte << " pt at " << f.dpi;
 }
 
-TEST(ToolTipFarbe, ColorrefIstBlauGruenRot)
-{
+TEST(ToolTipFarbe, ColorrefIstBlauGruenRot) {
     EXPECT_EQ(clsToolTipDeluxe::FarbeAusColorref(0x0000FFFF), QColor(255, 255, 0));  // yellow
     EXPECT_EQ(clsToolTipDeluxe::FarbeAusColorref(0x00FF0000), QColor(0, 0, 255));    // blue
     EXPECT_EQ(clsToolTipDeluxe::FarbeAusColorref(0x00123456), QColor(0x56, 0x34, 0x12));
 }
 
-TEST_F(ToolTipTest, ZeitenWerdenBegrenzt)
-{
+TEST_F(ToolTipTest, ZeitenWerdenBegrenzt) {
     struct Fall {
         int eingabe;
         int wert;
@@ -90,8 +81,7 @@ TEST_F(ToolTipTest, ZeitenWerdenBegrenzt)
     }
 }
 
-TEST_F(ToolTipTest, VorCreateWirktNurMaxWidth)
-{
+TEST_F(ToolTipTest, VorCreateWirktNurMaxWidth) {
     clsToolTipDeluxe frisch;
     EXPECT_EQ(frisch.MaxBreite(), 300);
     frisch.MaxWidth(400);
@@ -119,8 +109,7 @@ TEST_F(ToolTipTest, VorCreateWirktNurMaxWidth)
     EXPECT_FALSE(frisch.IstBallon());
 }
 
-TEST_F(ToolTipTest, SchriftUndFarbenWieBeimStart)
-{
+TEST_F(ToolTipTest, SchriftUndFarbenWieBeimStart) {
     tip.Font(nullptr);  // ignored
     EXPECT_EQ(tip.SchriftHoehe(), 0);
 
@@ -161,8 +150,7 @@ TEST_F(ToolTipTest, SchriftUndFarbenWieBeimStart)
     EXPECT_EQ(QColor(bild.pixel(innen)), QColor(255, 255, 0));
 }
 
-TEST_F(ToolTipTest, NeueRegistrierungErsetztDenText)
-{
+TEST_F(ToolTipTest, NeueRegistrierungErsetztDenText) {
     tip.AddControl(zelle1, QStringLiteral("erste"), false);
     tip.AddControl(zelle1, QStringLiteral("zweite"), false);
     EXPECT_EQ(tip.TextVon(zelle1), QStringLiteral("zweite"));
@@ -180,8 +168,7 @@ TEST_F(ToolTipTest, NeueRegistrierungErsetztDenText)
     EXPECT_FALSE(tip.ZeigeFuer(nullptr));
 }
 
-TEST_F(ToolTipTest, LeererTextZeigtKeinenTip)
-{
+TEST_F(ToolTipTest, LeererTextZeigtKeinenTip) {
     tip.AddControl(zelle1, QStringLiteral("Notiz"), false);
     tip.AddControl(zelle2, QStringLiteral("andere Notiz"), false);
     ASSERT_TRUE(tip.ZeigeFuer(zelle1));
@@ -198,8 +185,7 @@ TEST_F(ToolTipTest, LeererTextZeigtKeinenTip)
     EXPECT_TRUE(tip.ZeigeFuer(zelle1));
 }
 
-TEST_F(ToolTipTest, TitelGiltFuerAlleTips)
-{
+TEST_F(ToolTipTest, TitelGiltFuerAlleTips) {
     tip.AddControl(zelle1, QStringLiteral("eins"), false);
     tip.SetToolTipTitle(QStringLiteral("Meine Notizen:"), 1);
     tip.AddControl(zelle2, QStringLiteral("zwei"), false);
@@ -225,14 +211,12 @@ TEST_F(ToolTipTest, TitelGiltFuerAlleTips)
     EXPECT_EQ(tip.tipFenster()->height(), mitTitel2);
 }
 
-TEST_F(ToolTipTest, ZeilenBrechenBeiZeilenendeUndMaxBreite)
-{
+TEST_F(ToolTipTest, ZeilenBrechenBeiZeilenendeUndMaxBreite) {
     // Every kind of line end breaks; an ampersand stays as it is; empty lines are kept.
     tip.AddControl(zelle1, QStringLiteral("Zeile 1 & 2\r\nZeile 3\nZeile 4\r\rZeile 6"), false);
     ASSERT_TRUE(tip.ZeigeFuer(zelle1));
-    EXPECT_EQ(tip.AngezeigteZeilen(),
-              (QStringList{QStringLiteral("Zeile 1 & 2"), QStringLiteral("Zeile 3"), QStringLiteral("Zeile 4"),
-                           QString(), QStringLiteral("Zeile 6")}));
+    EXPECT_EQ(tip.AngezeigteZeilen(), (QStringList{QStringLiteral("Zeile 1 & 2"), QStringLiteral("Zeile 3"),
+                                                   QStringLiteral("Zeile 4"), QString(), QStringLiteral("Zeile 6")}));
 
     // A long note wraps at 300 pixels, and at 400 after MaxWidth 400.
     QString lang;
@@ -255,8 +239,7 @@ TEST_F(ToolTipTest, ZeilenBrechenBeiZeilenendeUndMaxBreite)
 
 // A note of any size: the tip lays out only what its window can show on the screen and ends the
 // last shown line with "…"; the window never leaves the screen.
-TEST_F(ToolTipTest, RiesigeNotizWirdAmBildschirmAbgeschnitten)
-{
+TEST_F(ToolTipTest, RiesigeNotizWirdAmBildschirmAbgeschnitten) {
     tip.MaxWidth(400);
     tip.SetToolTipTitle(QStringLiteral("Meine Notizen:"), 1);
     const QRect bildschirm = fenster->screen()->availableGeometry();
@@ -309,8 +292,7 @@ TEST_F(ToolTipTest, RiesigeNotizWirdAmBildschirmAbgeschnitten)
     EXPECT_EQ(tip.AngezeigteZeilen(), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
 }
 
-TEST_F(ToolTipTest, MausRuhtVerlaesstUndKlickt)
-{
+TEST_F(ToolTipTest, MausRuhtVerlaesstUndKlickt) {
     tip.DelayTime(0);
     tip.AddControl(zelle1, QStringLiteral("Notiz"), false);
     tip.AddControl(zelle2, QString(), false);
@@ -335,8 +317,8 @@ TEST_F(ToolTipTest, MausRuhtVerlaesstUndKlickt)
     QCoreApplication::sendEvent(zelle1, &betreten);
     Ereignisse();
     ASSERT_EQ(tip.ZeigtFuer(), zelle1);
-    QMouseEvent druck(QEvent::MouseButtonPress, mitte, zelle1->mapToGlobal(mitte), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent druck(QEvent::MouseButtonPress, mitte, zelle1->mapToGlobal(mitte), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(zelle1, &druck);
     EXPECT_EQ(tip.ZeigtFuer(), nullptr);
     QMouseEvent bewegung(QEvent::MouseMove, mitte, zelle1->mapToGlobal(mitte), Qt::NoButton, Qt::NoButton,
@@ -346,8 +328,7 @@ TEST_F(ToolTipTest, MausRuhtVerlaesstUndKlickt)
     EXPECT_EQ(tip.ZeigtFuer(), nullptr);
 }
 
-TEST_F(ToolTipTest, SichtbarZeitLaesstDenTipVerschwinden)
-{
+TEST_F(ToolTipTest, SichtbarZeitLaesstDenTipVerschwinden) {
     tip.VisibleTime(0);
     tip.AddControl(zelle1, QStringLiteral("kurz"), false);
     ASSERT_TRUE(tip.ZeigeFuer(zelle1));
@@ -355,8 +336,7 @@ TEST_F(ToolTipTest, SichtbarZeitLaesstDenTipVerschwinden)
     EXPECT_EQ(tip.ZeigtFuer(), nullptr);
 }
 
-TEST_F(ToolTipTest, VersteckteOderZerstoerteZelle)
-{
+TEST_F(ToolTipTest, VersteckteOderZerstoerteZelle) {
     tip.AddControl(zelle1, QStringLiteral("eins"), false);
     tip.AddControl(zelle2, QStringLiteral("zwei"), false);
     ASSERT_TRUE(tip.ZeigeFuer(zelle1));
@@ -371,8 +351,7 @@ TEST_F(ToolTipTest, VersteckteOderZerstoerteZelle)
     Ereignisse();
 }
 
-TEST_F(ToolTipTest, EndetMitDemHauptfenster)
-{
+TEST_F(ToolTipTest, EndetMitDemHauptfenster) {
     tip.AddControl(zelle1, QStringLiteral("eins"), false);
     ASSERT_TRUE(tip.ZeigeFuer(zelle1));
     fenster.reset();
@@ -384,8 +363,7 @@ TEST_F(ToolTipTest, EndetMitDemHauptfenster)
     EXPECT_EQ(tip.SichtbarZeit(), clsToolTipDeluxe::StandardSichtbarZeit);
 }
 
-TEST_F(ToolTipTest, OhneAlwaysTipNurImAktivenFenster)
-{
+TEST_F(ToolTipTest, OhneAlwaysTipNurImAktivenFenster) {
     clsToolTipDeluxe nurAktiv;
     nurAktiv.Create(fenster.get(), false, false);
     nurAktiv.AddControl(zelle1, QStringLiteral("eins"), false);
@@ -395,8 +373,7 @@ TEST_F(ToolTipTest, OhneAlwaysTipNurImAktivenFenster)
     EXPECT_TRUE(tip.ZeigeFuer(zelle1));
 }
 
-TEST_F(ToolTipTest, ZweitesCreateErsetztDasFenster)
-{
+TEST_F(ToolTipTest, ZweitesCreateErsetztDasFenster) {
     tip.AddControl(zelle1, QStringLiteral("eins"), false);
     QPointer<QWidget> erstes = tip.tipFenster();
     tip.MaxWidth(250);

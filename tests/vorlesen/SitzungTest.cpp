@@ -54,7 +54,8 @@ protected:
 
     // A key pressed where the keyboard focus is: the cell, or the open menu.
     void druecke(Qt::Key t, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QWidget* ziel = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+        QWidget* ziel =
+            QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
         ASSERT_TRUE(ziel);
         QTest::keyClick(ziel, t, mod);
         QCoreApplication::processEvents();
@@ -83,7 +84,7 @@ TEST_F(Sitzung, LoesenNachGehoer) {
     druecke(Qt::Key_Right);
     druecke(Qt::Key_Left);
     f->findChild<QRadioButton*>(QStringLiteral("optPruefung_1"))->click();  // simple check on
-    druecke('9');            // the 9 of this row: a conflict
+    druecke('9');                                                           // the 9 of this row: a conflict
     druecke(Qt::Key_Backspace);
     druecke('2');
     // The popup from the keyboard: markers of 5.
@@ -119,29 +120,42 @@ TEST_F(Sitzung, LoesenNachGehoer) {
     const QStringList erwartet = {
         // focus on a cell, and on to its neighbour and back
         QStringLiteral("Zeile 1 Spalte 1: leer, möglich: 1 2. {N1}"),
-        QStringLiteral("Zeile 1 Spalte 2: 4 vorgegeben. Notiz: Zeile 1 Spalte 2 (laut Aufgabe fixiert!), Möglich: nur 4, "
-                       "Nicht möglich: alle anderen"),
+        QStringLiteral(
+            "Zeile 1 Spalte 2: 4 vorgegeben. Notiz: Zeile 1 Spalte 2 (laut Aufgabe fixiert!), Möglich: nur 4, "
+            "Nicht möglich: alle anderen"),
         QStringLiteral("Zeile 1 Spalte 1: leer, möglich: 1 2. {N1}"),
         // a conflicting digit, the hint announced where the user is; cleared; a fitting digit
         QStringLiteral("Fehler in Zeile 1 Spalte 1. 9 eingetragen, Fehler. {N1}"),
         QStringLiteral("leer, möglich: 1 2. {N1}"),
         QStringLiteral("2 eingetragen. {N1}"),
         // the popup from the keyboard, every entry read with its caption, on to the markers of 5
-        QStringLiteral("Notiz selbst bearbeiten"), QStringLiteral("Notiz automatisch"),
-        QStringLiteral("Alle Notizen automatisch"), QStringLiteral("Notiz löschen"),
-        QStringLiteral("Alle Notizen löschen"), QStringLiteral("Wo ist die 2 nicht möglich?"),
-        QStringLiteral("Kleine Zahlen eintragen"), QStringLiteral("Wo ist 1 möglich?"), QStringLiteral("Wo ist 2 möglich?"),
-        QStringLiteral("Wo ist 3 möglich?"), QStringLiteral("Wo ist 4 möglich?"), QStringLiteral("Wo ist 5 möglich?"),
+        QStringLiteral("Notiz selbst bearbeiten"),
+        QStringLiteral("Notiz automatisch"),
+        QStringLiteral("Alle Notizen automatisch"),
+        QStringLiteral("Notiz löschen"),
+        QStringLiteral("Alle Notizen löschen"),
+        QStringLiteral("Wo ist die 2 nicht möglich?"),
+        QStringLiteral("Kleine Zahlen eintragen"),
+        QStringLiteral("Wo ist 1 möglich?"),
+        QStringLiteral("Wo ist 2 möglich?"),
+        QStringLiteral("Wo ist 3 möglich?"),
+        QStringLiteral("Wo ist 4 möglich?"),
+        QStringLiteral("Wo ist 5 möglich?"),
         QStringLiteral("Zeile 1 Spalte 1: 2 eingetragen. {N1}"),
         // a marked cell
         QStringLiteral("Zeile 1 Spalte 9: leer, möglich: 1 5, Markierung 5. {N9}"),
         // its note, made automatically
-        QStringLiteral("Notiz selbst bearbeiten"), QStringLiteral("Notiz automatisch"),
+        QStringLiteral("Notiz selbst bearbeiten"),
+        QStringLiteral("Notiz automatisch"),
         QStringLiteral("Zeile 1 Spalte 9: leer, möglich: 1 5, Markierung 5. {N9}"),
-        QStringLiteral("leer, möglich: 1 5, Markierung 5. Notiz: Zeile 1 Spalte 9, Möglich: 15, Nicht möglich: 2346789"),
+        QStringLiteral(
+            "leer, möglich: 1 5, Markierung 5. Notiz: Zeile 1 Spalte 9, Möglich: 15, Nicht möglich: 2346789"),
         // a task loaded from the menu bar, the status announced
-        QStringLiteral("Datei"), QStringLiteral("Einfaches Beispiel"), QStringLiteral("Aufgabe"),
-        QStringLiteral("Festlegen"), QStringLiteral("Laden"),
+        QStringLiteral("Datei"),
+        QStringLiteral("Einfaches Beispiel"),
+        QStringLiteral("Aufgabe"),
+        QStringLiteral("Festlegen"),
+        QStringLiteral("Laden"),
         QStringLiteral("Zeile 1 Spalte 9: leer, möglich: 1 5, Markierung 5. Notiz: Zeile 1 Spalte 9, Möglich: 15, "
                        "Nicht möglich: 2346789"),
         QStringLiteral("Sudoku Fast.SUD wurde aus Verzeichnis {ORDNER} geladen. leer, möglich: 9, Eintragen! {N9}"),
@@ -149,12 +163,13 @@ TEST_F(Sitzung, LoesenNachGehoer) {
         QStringLiteral("Fertig! 9 eingetragen. {N9}"),
     };
     QStringList gehoert = neu();
-    EXPECT_EQ(gehoert.join(QLatin1Char('\n')).toStdString(),
-              erwartet.join(QLatin1Char('\n'))
-                  .replace(QStringLiteral("{N1}"), QStringLiteral("Notiz: Zeile 1 Spalte 1, Möglich: ?, Nicht möglich: ?"))
-                  .replace(QStringLiteral("{N9}"), QStringLiteral("Notiz: Zeile 1 Spalte 9, Möglich: ?, Nicht möglich: ?"))
-                  .replace(QStringLiteral("{ORDNER}"), ordner)
-                  .toStdString());
+    EXPECT_EQ(
+        gehoert.join(QLatin1Char('\n')).toStdString(),
+        erwartet.join(QLatin1Char('\n'))
+            .replace(QStringLiteral("{N1}"), QStringLiteral("Notiz: Zeile 1 Spalte 1, Möglich: ?, Nicht möglich: ?"))
+            .replace(QStringLiteral("{N9}"), QStringLiteral("Notiz: Zeile 1 Spalte 9, Möglich: ?, Nicht möglich: ?"))
+            .replace(QStringLiteral("{ORDNER}"), ordner)
+            .toStdString());
 }
 
 }  // namespace

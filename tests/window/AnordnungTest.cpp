@@ -5,22 +5,19 @@
 
 #include <ostream>
 
-static void PrintTo(const Rechteck& r, std::ostream* os)
-{
+static void PrintTo(const Rechteck& r, std::ostream* os) {
     *os << "{" << r.Left << ", " << r.Top << ", " << r.Width << " x " << r.Height << "}";
 }
 
 namespace {
 
 // Every cell of row r and column c lies at (kanten[c-1] horizontally, kanten[r-1] vertically).
-void PruefeGitter(const Anordnung& a, const std::array<int, 9>& links, const std::array<int, 9>& oben, int s)
-{
+void PruefeGitter(const Anordnung& a, const std::array<int, 9>& links, const std::array<int, 9>& oben, int s) {
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(a.txtSudoku[i], (Rechteck{links[i % 9], oben[i / 9], s, s})) << "Zelle " << i;
 }
 
-AnordnungsEingabe Eingabe(int p, int q, int s)
-{
+AnordnungsEingabe Eingabe(int p, int q, int s) {
     AnordnungsEingabe e;
     e.TwipsProPixelX = p;
     e.TwipsProPixelY = q;
@@ -31,8 +28,7 @@ AnordnungsEingabe Eingabe(int p, int q, int s)
 }  // namespace
 
 // 15 twips per pixel, s = 825, margins 240, check box 375 high.
-TEST(FensterAnordnen, BeispielBei15TwipsProPixel)
-{
+TEST(FensterAnordnen, BeispielBei15TwipsProPixel) {
     AnordnungsEingabe e = Eingabe(15, 15, 825);
     e.m = 195;
     e.RandLinks = 240;
@@ -61,7 +57,7 @@ TEST(FensterAnordnen, BeispielBei15TwipsProPixel)
     EXPECT_EQ(a.lstStatistik, (Rechteck{8070, 240, 2970, 3870}));
     EXPECT_EQ(a.lblStatistik, (Rechteck{8070, 0, 840, 240}));
     EXPECT_EQ(a.fraHilfe, (Rechteck{8070, 4425, 2970, 1605}));
-    EXPECT_EQ(a.txtHilfe, (Rechteck{0, 0, 2970, 1215}));    // in fraHilfe, its width
+    EXPECT_EQ(a.txtHilfe, (Rechteck{0, 0, 2970, 1215}));  // in fraHilfe, its width
     EXPECT_EQ(a.cmdIstOk, (Rechteck{0, 1200, 2970, 375}));
     EXPECT_EQ(a.lblHinweis, (Rechteck{8070, 7470, 3825, 525}));
     EXPECT_EQ(a.lstMoegliche, (Rechteck{11070, 240, 4545, 9120}));
@@ -83,8 +79,7 @@ TEST(FensterAnordnen, BeispielBei15TwipsProPixel)
 
 // 120 dpi: 12 twips per pixel, s = 660 (55 px); the number labels 252 high, so RandOben = 252.
 // Margins 48, cell gap 12, block gap 48.
-TEST(FensterAnordnen, Bei12TwipsProPixel)
-{
+TEST(FensterAnordnen, Bei12TwipsProPixel) {
     AnordnungsEingabe e = Eingabe(12, 12, 660);
     e.RandLinks = 240;
     e.RandOben = 252;
@@ -102,24 +97,23 @@ TEST(FensterAnordnen, Bei12TwipsProPixel)
     EXPECT_EQ(a.lblSpalte[4], (Rechteck{240 + 2772 + 330 - 72, 0, 144, 252}));
     EXPECT_EQ(a.lblZeile[4].Top, 252 + 2772 + 330 - 120);
 
-    EXPECT_EQ(a.lstStatistik, (Rechteck{6504, 252, 2970, 3870}));     // 240 + 6204 + 5 * 12
-    EXPECT_EQ(a.fraHilfe, (Rechteck{6504, 4422, 2970, 1605}));         // 240 + 3870 + 252 + 60
-    EXPECT_EQ(a.lblHinweis, (Rechteck{6504, 5931, 3825, 525}));        // 252 + 6204 - 525
+    EXPECT_EQ(a.lstStatistik, (Rechteck{6504, 252, 2970, 3870}));  // 240 + 6204 + 5 * 12
+    EXPECT_EQ(a.fraHilfe, (Rechteck{6504, 4422, 2970, 1605}));     // 240 + 3870 + 252 + 60
+    EXPECT_EQ(a.lblHinweis, (Rechteck{6504, 5931, 3825, 525}));    // 252 + 6204 - 525
     // H0 = 252 + 6204 + 150 * 12 = 8256; list 8256 - 3 * 375
-    EXPECT_EQ(a.lstMoegliche, (Rechteck{9498, 252, 4545, 7131}));      // 6504 + 2970 + 24
-    EXPECT_EQ(a.chkAusblenden, (Rechteck{9498, 7407, 2175, 375}));     // 252 + 7131 + 24
-    EXPECT_EQ(a.fraHow, (Rechteck{240, 6516, 5535, 795}));             // 6204 + 252 + 60
-    EXPECT_EQ(a.lblId[0], (Rechteck{240, 7371, 3585, 300}));           // 6516 + 795 + 60
+    EXPECT_EQ(a.lstMoegliche, (Rechteck{9498, 252, 4545, 7131}));   // 6504 + 2970 + 24
+    EXPECT_EQ(a.chkAusblenden, (Rechteck{9498, 7407, 2175, 375}));  // 252 + 7131 + 24
+    EXPECT_EQ(a.fraHow, (Rechteck{240, 6516, 5535, 795}));          // 6204 + 252 + 60
+    EXPECT_EQ(a.lblId[0], (Rechteck{240, 7371, 3585, 300}));        // 6516 + 795 + 60
     EXPECT_EQ(a.lblId[1], (Rechteck{252, 7383, 3585, 300}));
-    EXPECT_EQ(a.cmdTesten, (Rechteck{3873, 7383, 1815, 495}));         // 252 + 3585 + 36
+    EXPECT_EQ(a.cmdTesten, (Rechteck{3873, 7383, 1815, 495}));  // 252 + 3585 + 36
     EXPECT_EQ(a.lblMeldung, (Rechteck{6504, 6516, 6345, 1575}));
-    EXPECT_EQ(a.FensterBreite, 14127);                                 // 9498 + 4545 + 84
-    EXPECT_EQ(a.FensterHoehe, 8382);                                   // 7407 + 375 + 600
+    EXPECT_EQ(a.FensterBreite, 14127);  // 9498 + 4545 + 84
+    EXPECT_EQ(a.FensterHoehe, 8382);    // 7407 + 375 + 600
 }
 
 // Whole pixels: the corner rounded down, the size to the nearest pixel, never below one.
-TEST(FensterAnordnen, InPixeln)
-{
+TEST(FensterAnordnen, InPixeln) {
     struct Fall {
         Rechteck twips;
         int p, q;
@@ -131,13 +125,11 @@ TEST(FensterAnordnen, InPixeln)
         {{14, 29, 7, 8}, 15, 15, {0, 1, 1, 1}},                  // 7 twips are less than half a pixel
         {{0, 1200, 2970, 375}, 15, 12, {0, 100, 198, 31}},       // 31.25 rounds down
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(InPixeln(f.twips, f.p, f.q), f.pixel) << f.p << " x " << f.q;
+    for (const Fall& f : faelle) EXPECT_EQ(InPixeln(f.twips, f.p, f.q), f.pixel) << f.p << " x " << f.q;
 }
 
 // Horizontal gaps count in twips per pixel across, vertical ones in twips per pixel down.
-TEST(FensterAnordnen, SpaltenNachXZeilenNachY)
-{
+TEST(FensterAnordnen, SpaltenNachXZeilenNachY) {
     const Anordnung a = FensterAnordnen(Eingabe(15, 12, 825));
 
     const std::array<int, 9> links = {60, 900, 1740, 2625, 3465, 4305, 5190, 6030, 6870};
@@ -148,11 +140,11 @@ TEST(FensterAnordnen, SpaltenNachXZeilenNachY)
     EXPECT_EQ(a.lstStatistik.Left, 8070);
     EXPECT_EQ(a.lstMoegliche.Left, 11070);
     EXPECT_EQ(a.fraHilfe.Top, 240 + 3870 + 240 + 60);
-    EXPECT_EQ(a.fraHow.Top, 7989);                      // 7689 + 240 + 60
+    EXPECT_EQ(a.fraHow.Top, 7989);  // 7689 + 240 + 60
     EXPECT_EQ(a.lblId[1].Left, 255);
     EXPECT_EQ(a.lblId[1].Top, 7989 + 795 + 60 + 12);
     EXPECT_EQ(a.cmdTesten.Left, 255 + 3585 + 45);
-    EXPECT_EQ(a.lstMoegliche.Height, 8604);             // 240 + 7689 + 1800 - 1125
+    EXPECT_EQ(a.lstMoegliche.Height, 8604);  // 240 + 7689 + 1800 - 1125
     EXPECT_EQ(a.chkAusblenden.Top, 240 + 8604 + 24);
     EXPECT_EQ(a.FensterBreite, 15720);
     EXPECT_EQ(a.FensterHoehe, 8868 + 375 + 600);
@@ -160,8 +152,7 @@ TEST(FensterAnordnen, SpaltenNachXZeilenNachY)
 
 // The note editor is placed from where the statistics list stood before the layout moved it:
 // the design's 240 at the first layout, RandOben at every later one.
-TEST(FensterAnordnen, NotizeditorUnterDerStatistikVonVorher)
-{
+TEST(FensterAnordnen, NotizeditorUnterDerStatistikVonVorher) {
     AnordnungsEingabe e = Eingabe(12, 12, 660);
     e.RandOben = 252;
     e.lblSpalte = NeunMal({144, 252});
@@ -174,8 +165,7 @@ TEST(FensterAnordnen, NotizeditorUnterDerStatistikVonVorher)
 }
 
 // A list box that keeps to whole lines takes less than asked; the check box and the window follow.
-TEST(FensterAnordnen, KuerzereListeNimmtKaestchenUndFensterMit)
-{
+TEST(FensterAnordnen, KuerzereListeNimmtKaestchenUndFensterMit) {
     AnordnungsEingabe e = Eingabe(15, 15, 825);
     int erbeten = 0;
     e.listenHoehe = [&erbeten](int h) {
@@ -191,8 +181,7 @@ TEST(FensterAnordnen, KuerzereListeNimmtKaestchenUndFensterMit)
     EXPECT_EQ(a.FensterHoehe, 9300 + 375 + 750);
 }
 
-TEST(FensterAnordnen, KleineZahlenImDreimaldreiMusterJederZelle)
-{
+TEST(FensterAnordnen, KleineZahlenImDreimaldreiMusterJederZelle) {
     AnordnungsEingabe e = Eingabe(15, 15, 825);
     e.m = 195;
     const Anordnung a = FensterAnordnen(e);
@@ -219,13 +208,20 @@ TEST(FensterAnordnen, KleineZahlenImDreimaldreiMusterJederZelle)
     }
 }
 
-TEST(Tastenfeld, KnoepfeWieEntworfen)
-{
+TEST(Tastenfeld, KnoepfeWieEntworfen) {
     const std::pair<int, Rechteck> faelle[] = {
-        {0, {0, 0, 375, 375}},       {1, {390, 0, 375, 375}},    {2, {780, 0, 375, 375}},
-        {3, {0, 390, 375, 375}},     {4, {390, 390, 375, 375}},  {5, {780, 390, 375, 375}},
-        {6, {0, 780, 375, 375}},     {7, {390, 780, 375, 375}},  {8, {780, 780, 375, 375}},
-        {9, {0, 1170, 375, 375}},    {10, {390, 1170, 765, 375}}, {-1, {}},
+        {0, {0, 0, 375, 375}},
+        {1, {390, 0, 375, 375}},
+        {2, {780, 0, 375, 375}},
+        {3, {0, 390, 375, 375}},
+        {4, {390, 390, 375, 375}},
+        {5, {780, 390, 375, 375}},
+        {6, {0, 780, 375, 375}},
+        {7, {390, 780, 375, 375}},
+        {8, {780, 780, 375, 375}},
+        {9, {0, 1170, 375, 375}},
+        {10, {390, 1170, 765, 375}},
+        {-1, {}},
         {11, {}},
     };
     for (const auto& [index, erwartet] : faelle) {
@@ -237,8 +233,7 @@ TEST(Tastenfeld, KnoepfeWieEntworfen)
 }
 
 // Cells from the layouts above; the keypad is 1155 x 1545.
-TEST(Tastenfeld, NebenDerZelle)
-{
+TEST(Tastenfeld, NebenDerZelle) {
     struct Fall {
         const char* wo;
         int zelle;
@@ -258,8 +253,7 @@ TEST(Tastenfeld, NebenDerZelle)
         {"Zeile 1, Spalte 1", 0, {60, 48, 825, 825}, 15, 12, 60 + 825 + 75, 48 + 60},
     };
     for (const Fall& f : faelle) {
-        const auto [left, top] =
-            TastenfeldPosition(f.zelle, f.rechteck, TastenfeldBreite, TastenfeldHoehe, f.p, f.q);
+        const auto [left, top] = TastenfeldPosition(f.zelle, f.rechteck, TastenfeldBreite, TastenfeldHoehe, f.p, f.q);
         EXPECT_EQ(left, f.left) << f.wo;
         EXPECT_EQ(top, f.top) << f.wo;
     }

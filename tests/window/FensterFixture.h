@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QColor>
@@ -11,12 +12,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
-#include "fakes/QtAnwendung.h"
 #include "board/Brett.h"
 #include "fakes/Fakes.h"
+#include "fakes/QtAnwendung.h"
 #include "files/Startpfade.h"
 #include "window/Fenster.h"
 #include "window/Notizeditor.h"
@@ -36,8 +36,7 @@ inline const QColor Hellorange(0xFF, 0xC0, 0x80);
 
 class FensterTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         QtAnwendungSicherstellen();
         ASSERT_TRUE(daten.isValid());
         ASSERT_TRUE(programm.isValid());
@@ -68,15 +67,13 @@ protected:
     QColor hintergrund(int i) const { return zelle(i)->palette().color(QPalette::Base); }
 
     // The cells whose markers of a digit are visible.
-    QList<int> markerZellen(int ziffer) const
-    {
+    QList<int> markerZellen(int ziffer) const {
         QList<int> zellen;
         for (int i = 0; i < 81; ++i)
             if (marker(i, ziffer)->isVisible()) zellen << i;
         return zellen;
     }
-    int sichtbareMarker() const
-    {
+    int sichtbareMarker() const {
         int n = 0;
         for (int k = 0; k < 729; ++k) n += f->txtKleineZahlen(k)->isVisible();
         return n;

@@ -17,16 +17,14 @@
 namespace {
 using Hauptfenster = FensterTest;
 
-TEST_F(Hauptfenster, NachDemStartStehtDasBeispielBereit)
-{
+TEST_F(Hauptfenster, NachDemStartStehtDasBeispielBereit) {
     for (int i = 0; i < 81; ++i) {
         SCOPED_TRACE(testing::Message() << "Feld " << i);
         const bool vorgabe = BeispielZiffern[i] != '0';
         EXPECT_EQ(zelle(i)->text(), vorgabe ? QString(QLatin1Char(BeispielZiffern[i])) : QString());
         EXPECT_EQ(zelle(i)->isReadOnly(), vorgabe);
         EXPECT_EQ(hintergrund(i), vorgabe ? Farben::Hellgrau : Farben::Weiss);
-        EXPECT_EQ(zelle(i)->accessibleName(),
-                  QStringLiteral("Zeile %1 Spalte %2").arg(ZeileVon(i)).arg(SpalteVon(i)));
+        EXPECT_EQ(zelle(i)->accessibleName(), QStringLiteral("Zeile %1 Spalte %2").arg(ZeileVon(i)).arg(SpalteVon(i)));
     }
     EXPECT_EQ(zelle(1)->text(), "4");
     EXPECT_EQ(f->windowTitle(), "Quintavel " + QDir(daten.path()).filePath("Sudoku_Beispiel.SUO"));
@@ -72,8 +70,7 @@ TEST_F(Hauptfenster, NachDemStartStehtDasBeispielBereit)
 
 // The sound output gets ready only once the user fills in the board (so start-up does not carry
 // it): a typed digit and a keypad digit ask for it, start-up and a loaded task do not.
-TEST_F(Hauptfenster, KlangWirdErstBeimAusfuellenVorbereitet)
-{
+TEST_F(Hauptfenster, KlangWirdErstBeimAusfuellenVorbereitet) {
     EXPECT_EQ(klang.vorbereitet, 0);
     brett().BeispielLaden();
     EXPECT_EQ(klang.vorbereitet, 0);
@@ -88,8 +85,7 @@ TEST_F(Hauptfenster, KlangWirdErstBeimAusfuellenVorbereitet)
     EXPECT_EQ(klang.vorbereitet, 2);
 }
 
-TEST_F(Hauptfenster, StartRuecktDasFensterInDieObereLinkeEcke)
-{
+TEST_F(Hauptfenster, StartRuecktDasFensterInDieObereLinkeEcke) {
     frmSudoku zweites(FensterDienste{&meldungen, &dialoge, &hilfe, &klang},
                       StartwerteBerechnen(programm.path(), daten.path()));
     zweites.popupOeffnen = false;
@@ -100,14 +96,12 @@ TEST_F(Hauptfenster, StartRuecktDasFensterInDieObereLinkeEcke)
 }
 
 // Given a data folder, start-up uses it and leaves the documents folder alone.
-TEST_F(Hauptfenster, VorgegebenerDatenordnerLaesstDieDokumenteInRuhe)
-{
+TEST_F(Hauptfenster, VorgegebenerDatenordnerLaesstDieDokumenteInRuhe) {
     EXPECT_EQ(brett().startwerte().DatenPfad, daten.path());
     EXPECT_FALSE(QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Sudoku"));
 }
 
-TEST_F(Hauptfenster, SchliessenFragtUndNeinLaesstAllesStehen)
-{
+TEST_F(Hauptfenster, SchliessenFragtUndNeinLaesstAllesStehen) {
     tippe(0, '2');
     meldungen.antworten.push_back(Antwort::Nein);
 
@@ -127,8 +121,7 @@ TEST_F(Hauptfenster, SchliessenFragtUndNeinLaesstAllesStehen)
     EXPECT_EQ(m.hilfeId, 10);
 }
 
-TEST_F(Hauptfenster, SchliessenMitJaEndetOhneWeitereFrage)
-{
+TEST_F(Hauptfenster, SchliessenMitJaEndetOhneWeitereFrage) {
     meldungen.antworten.push_back(Antwort::Ja);
     // Without a running event loop the quit that follows does nothing here.
     EXPECT_TRUE(f->close());
@@ -136,8 +129,7 @@ TEST_F(Hauptfenster, SchliessenMitJaEndetOhneWeitereFrage)
     EXPECT_EQ(meldungen.gezeigt.size(), 1);
 }
 
-TEST_F(Hauptfenster, MenueFarbeSetzenKenntNurDieVierMenues)
-{
+TEST_F(Hauptfenster, MenueFarbeSetzenKenntNurDieVierMenues) {
     const std::uint32_t rot = 0x000000FF;
     const QColor rotQt(0xFF, 0, 0);
     EXPECT_FALSE(f->MenueFarbeSetzen(frmSudoku::MenueArt::Aufklappmenue, rot, 5, true));
@@ -154,21 +146,18 @@ TEST_F(Hauptfenster, MenueFarbeSetzenKenntNurDieVierMenues)
 // What's This as the user reaches it: the mode switched on, then a click on the control.
 class WasIstDas : public FensterTest {
 protected:
-    void klickeImHilfemodus(QWidget* w)
-    {
+    void klickeImHilfemodus(QWidget* w) {
         QWhatsThis::enterWhatsThisMode();
         QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, w->mapTo(f.get(), w->rect().center()));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         QWhatsThis::leaveWhatsThisMode();
         FensterTest::TearDown();
     }
     int letzteId() const { return hilfe.aufrufe.isEmpty() ? 0 : hilfe.aufrufe.back().id; }
 };
 
-TEST_F(WasIstDas, SteuerelementeZeigenIhrThemaAlsPopup)
-{
+TEST_F(WasIstDas, SteuerelementeZeigenIhrThemaAlsPopup) {
     // The note box has to be on screen to be clicked.
     klick(0, Qt::RightButton);
     eintrag("menSichtbarkeitNotizen")->trigger();
@@ -197,8 +186,7 @@ TEST_F(WasIstDas, SteuerelementeZeigenIhrThemaAlsPopup)
     EXPECT_EQ(klang.piepser, 0);
 }
 
-TEST_F(WasIstDas, ZellenFolgenDerFestgelegtenAufgabe)
-{
+TEST_F(WasIstDas, ZellenFolgenDerFestgelegtenAufgabe) {
     tippe(0, '2');
     eintrag("menDateiAufgabeFestlegen")->trigger();
     tippe(FeldNr(3, 3), '7');  // an own entry after the task was fixed
@@ -217,8 +205,7 @@ TEST_F(WasIstDas, ZellenFolgenDerFestgelegtenAufgabe)
 }
 
 // After the help pop-up the mode is over, as after any What's This click: the next click acts.
-TEST_F(WasIstDas, ModusEndetNachDemHilfethema)
-{
+TEST_F(WasIstDas, ModusEndetNachDemHilfethema) {
     klickeImHilfemodus(zelle(0));
     ASSERT_EQ(letzteId(), 7000);
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
@@ -226,8 +213,7 @@ TEST_F(WasIstDas, ModusEndetNachDemHilfethema)
     EXPECT_TRUE(f->fraInput()->isVisible());
 }
 
-TEST_F(Hauptfenster, MoeglicheEintraegeNehmenIhreBreiteMit)
-{
+TEST_F(Hauptfenster, MoeglicheEintraegeNehmenIhreBreiteMit) {
     QAction* moegliche = eintrag("menAnsichtMoegliche");
     const int breite = f->width();
     const int liste = f->lstMoegliche()->width();
@@ -249,8 +235,7 @@ TEST_F(Hauptfenster, MoeglicheEintraegeNehmenIhreBreiteMit)
 
 class Zeichensatz : public FensterTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FensterTest::SetUp();
         if (HasFatalFailure()) return;
         // A task of our own: the example with a 2 in the first cell, fixed.
@@ -262,8 +247,7 @@ protected:
         aufgabe = brett().Aufgabe();
         ziffern = brett().ZiffernText();
     }
-    void pruefeAufgabeUnveraendert()
-    {
+    void pruefeAufgabeUnveraendert() {
         EXPECT_EQ(brett().Aufgabe(), aufgabe);
         EXPECT_EQ(brett().ZiffernText(), ziffern);
         for (int i = 0; i < 81; ++i) {
@@ -277,8 +261,7 @@ protected:
     QString ziffern;
 };
 
-TEST_F(Zeichensatz, AbgebrochenerDialogAendertNichts)
-{
+TEST_F(Zeichensatz, AbgebrochenerDialogAendertNichts) {
     f->menKleineZahlen(5)->trigger();
     const QList<int> fuenfen = markerZellen(5);
     ASSERT_FALSE(fuenfen.isEmpty());
@@ -300,8 +283,7 @@ TEST_F(Zeichensatz, AbgebrochenerDialogAendertNichts)
     EXPECT_TRUE(f->menKleineZahlenLoeschen(5)->isEnabled());
 }
 
-TEST_F(Zeichensatz, GewaehlteSchriftBautDasGitterNeuUndBehaeltDieAufgabe)
-{
+TEST_F(Zeichensatz, GewaehlteSchriftBautDasGitterNeuUndBehaeltDieAufgabe) {
     f->menKleineZahlen(5)->trigger();
     ASSERT_GT(sichtbareMarker(), 0);
     const QString datei = brett().AufgabeDatei();

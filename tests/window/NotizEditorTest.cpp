@@ -1,9 +1,9 @@
 // The note editor beside the grid: opened from the cell popup, refusing what the note files cannot
 // store, and handing the edited note to the cell's tip.
 #include <QClipboard>
-#include <functional>
 #include <QFrame>
 #include <QPushButton>
+#include <functional>
 
 #include "FensterFixture.h"
 #include "files/Formate.h"
@@ -13,8 +13,7 @@ namespace {
 class NotizEditor : public FensterTest {
 protected:
     // Right click on a cell, then "Notiz &selbst bearbeiten".
-    void oeffnen(int i)
-    {
+    void oeffnen(int i) {
         klick(i, Qt::RightButton);
         eintrag("menSichtbarkeitNotizen")->trigger();
     }
@@ -22,8 +21,7 @@ protected:
     QPushButton* uebernehmen() const { return f->findChild<QPushButton*>(QStringLiteral("cmdIstOk")); }
 };
 
-TEST_F(NotizEditor, ZeigtDieNotizDesAktuellenFeldes)
-{
+TEST_F(NotizEditor, ZeigtDieNotizDesAktuellenFeldes) {
     oeffnen(FeldNr(3, 3));
     ASSERT_TRUE(f->fraHilfe()->isVisible());
     EXPECT_TRUE(notizBox()->isVisible());
@@ -39,8 +37,7 @@ TEST_F(NotizEditor, ZeigtDieNotizDesAktuellenFeldes)
     EXPECT_TRUE(notizBox()->isReadOnly());
 }
 
-TEST_F(NotizEditor, ZeichenAusserhalbVonWindows1252WerdenAbgewiesen)
-{
+TEST_F(NotizEditor, ZeichenAusserhalbVonWindows1252WerdenAbgewiesen) {
     oeffnen(0);
     const QString vorher = notizBox()->toPlainText();
 
@@ -65,8 +62,7 @@ TEST_F(NotizEditor, ZeichenAusserhalbVonWindows1252WerdenAbgewiesen)
     EXPECT_EQ(notizBox()->toPlainText(), "€ä" + vorher);
 }
 
-TEST_F(NotizEditor, UebernehmenMachtDieNotizZumTip)
-{
+TEST_F(NotizEditor, UebernehmenMachtDieNotizZumTip) {
     oeffnen(0);
     QTest::keyClick(notizBox(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(notizBox(), Qt::Key_Return);
@@ -85,8 +81,7 @@ TEST_F(NotizEditor, UebernehmenMachtDieNotizZumTip)
     EXPECT_EQ(f->ToolTip().TextVon(zelle(1)), Brett::AufgabenNotiz(1, 4));  // the others stay
 }
 
-TEST_F(NotizEditor, AnderesFeldSchliesstOhneUebernahme)
-{
+TEST_F(NotizEditor, AnderesFeldSchliesstOhneUebernahme) {
     oeffnen(0);
     schreibe(QStringLiteral("x"));
     klick(FeldNr(3, 3), Qt::LeftButton);
@@ -99,8 +94,7 @@ TEST_F(NotizEditor, AnderesFeldSchliesstOhneUebernahme)
 }
 // The longest note the editor takes is frozen and thawed unchanged; one character more is refused
 // with a message, however it would come in.
-TEST_F(NotizEditor, LaengsteNotizGehtDurchEinfrierenUndAuftauen)
-{
+TEST_F(NotizEditor, LaengsteNotizGehtDurchEinfrierenUndAuftauen) {
     // Lines of 98 characters and a line break (two in the note), up to the limit exactly, ending
     // with a letter.
     QString lang = QStringLiteral("Zeile 1 Spalte 1");

@@ -8,14 +8,12 @@
 namespace {
 using PopupUndMarker = FensterTest;
 
-bool gleicheEinheit(int a, int b)
-{
+bool gleicheEinheit(int a, int b) {
     return ZeileVon(a) == ZeileVon(b) || SpalteVon(a) == SpalteVon(b) ||
            (BlockStart(ZeileVon(a)) == BlockStart(ZeileVon(b)) && BlockStart(SpalteVon(a)) == BlockStart(SpalteVon(b)));
 }
 
-TEST_F(PopupUndMarker, RechtsklickMarkiertDasFeldUndBeschriftetDasPopup)
-{
+TEST_F(PopupUndMarker, RechtsklickMarkiertDasFeldUndBeschriftetDasPopup) {
     QAction* streichen = eintrag("mensichtbarkeitStreichen");
     QMenu* kleineZahlen = f->menSichtbarkeit()->findChild<QMenu*>(QStringLiteral("menSichtbarkeitKleineZahlen"));
     ASSERT_TRUE(streichen && kleineZahlen);
@@ -26,9 +24,9 @@ TEST_F(PopupUndMarker, RechtsklickMarkiertDasFeldUndBeschriftetDasPopup)
     EXPECT_EQ(streichen->text(), "Nicht verfügbar");
     EXPECT_FALSE(streichen->isEnabled());
     EXPECT_EQ(kleineZahlen->title(), "Kleine Zahlen eintragen");
-    for (const char* name : {"menSichtbarkeitNotizen", "menSichtbarkeitNotizenAutomatisch",
-                             "menSichtbarkeitAlleNotizenAutomatisch", "menSichtbarkeitNotizLoeschen",
-                             "menSichtbarkeitNotizenLoeschen"})
+    for (const char* name :
+         {"menSichtbarkeitNotizen", "menSichtbarkeitNotizenAutomatisch", "menSichtbarkeitAlleNotizenAutomatisch",
+          "menSichtbarkeitNotizLoeschen", "menSichtbarkeitNotizenLoeschen"})
         EXPECT_TRUE(eintrag(name)->isEnabled()) << name;
 
     klick(3, Qt::RightButton);  // the task's 6
@@ -52,8 +50,7 @@ TEST_F(PopupUndMarker, RechtsklickMarkiertDasFeldUndBeschriftetDasPopup)
 // In the example task 5 can go into exactly these cells.
 const QList<int> FuenfMoeglich = {6, 8, 10, 11, 15, 17, 35, 55, 56, 57, 64, 65, 66};
 
-TEST_F(PopupUndMarker, WoIstFuenfMoeglichZeigtKleineFuenfenInDerZellmitte)
-{
+TEST_F(PopupUndMarker, WoIstFuenfMoeglichZeigtKleineFuenfenInDerZellmitte) {
     f->menKleineZahlen(5)->trigger();
 
     EXPECT_EQ(markerZellen(5), FuenfMoeglich);
@@ -76,8 +73,7 @@ TEST_F(PopupUndMarker, WoIstFuenfMoeglichZeigtKleineFuenfenInDerZellmitte)
     EXPECT_EQ(marker(10, 9)->geometry().bottomRight(), feld.bottomRight());
 }
 
-TEST_F(PopupUndMarker, EingetrageneFuenfRaeumtIhreEinheitenAuf)
-{
+TEST_F(PopupUndMarker, EingetrageneFuenfRaeumtIhreEinheitenAuf) {
     f->menKleineZahlen(5)->trigger();
     f->menKleineZahlen(1)->trigger();
     ASSERT_TRUE(marker(10, 1)->isVisible());
@@ -92,8 +88,7 @@ TEST_F(PopupUndMarker, EingetrageneFuenfRaeumtIhreEinheitenAuf)
     EXPECT_EQ(markerZellen(1).size(), einsenVorher - 1);
 }
 
-TEST_F(PopupUndMarker, MittelklickAufMarkerBleibtOhneWirkung)
-{
+TEST_F(PopupUndMarker, MittelklickAufMarkerBleibtOhneWirkung) {
     f->menKleineZahlen(5)->trigger();
     QLabel* m = marker(6, 5);
     ASSERT_TRUE(m->isVisible());
@@ -113,8 +108,7 @@ TEST_F(PopupUndMarker, MittelklickAufMarkerBleibtOhneWirkung)
     EXPECT_EQ(brett().AktuellesFeld(), 6);
 }
 
-TEST_F(PopupUndMarker, WoIstDieVierNichtMoeglichFaerbtBisZumNaechstenMausdruck)
-{
+TEST_F(PopupUndMarker, WoIstDieVierNichtMoeglichFaerbtBisZumNaechstenMausdruck) {
     klick(1, Qt::RightButton);  // the task's 4; the other 4 of the task is in cell 44
     QAction* streichen = eintrag("mensichtbarkeitStreichen");
     ASSERT_TRUE(streichen->isEnabled());

@@ -1,9 +1,9 @@
 // The command line, and a task file named on it: loaded after start-up exactly as Aufgabe > Laden
 // loads the same file chosen in the dialog.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "fakes/Fakes.h"
@@ -14,10 +14,8 @@
 
 namespace {
 
-const char* const EigeneAufgabe =
-    "100000000020000000003000000000400000000050000000006000000000700000000080000000009";
-const char* const BeispielZiffern =
-    "049680070000200000830050000300700900500060004002005006000070093000002000080019250";
+const char* const EigeneAufgabe = "100000000020000000003000000000400000000050000000006000000000700000000080000000009";
+const char* const BeispielZiffern = "049680070000200000830050000300700900500060004002005006000070093000002000080019250";
 
 // One started program: the window built as main() builds it, with recording services.
 struct Programm {
@@ -29,8 +27,7 @@ struct Programm {
 
     Programm(const QString& programmOrdner, const QString& datenPfad)
         : fenster(FensterDienste{&meldungen, &dialoge, &hilfe, &klang},
-                  StartwerteBerechnen(programmOrdner, datenPfad))
-    {
+                  StartwerteBerechnen(programmOrdner, datenPfad)) {
         fenster.popupOeffnen = false;
         fenster.Form_Load();
     }
@@ -45,9 +42,8 @@ struct Bild {
     bool operator==(const Bild&) const = default;
 };
 
-Bild BildVon(Programm& p)
-{
-    Bild b{p.brett().Titel(),     p.fenster.windowTitle(),  p.brett().lblMeldung(), p.brett().ZiffernText(),
+Bild BildVon(Programm& p) {
+    Bild b{p.brett().Titel(),        p.fenster.windowTitle(),  p.brett().lblMeldung(),     p.brett().ZiffernText(),
            p.brett().GesperrtText(), p.brett().AufgabeDatei(), p.brett().zuege().Anzahl(), {}};
     for (const Meldung& m : p.meldungen.gezeigt)
         b.boxen << QStringLiteral("%1|%2|%3|%4#%5|%6")
@@ -60,23 +56,26 @@ Bild BildVon(Programm& p)
     return b;
 }
 
-void PrintTo(const Bild& b, std::ostream* os)
-{
-    const QStringList teile{b.titel,        b.fenstertitel,           b.meldung, b.ziffern, b.gesperrt,
-                            b.aufgabeDatei, QString::number(b.zuege), b.boxen.join(QStringLiteral(" / "))};
+void PrintTo(const Bild& b, std::ostream* os) {
+    const QStringList teile{b.titel,
+                            b.fenstertitel,
+                            b.meldung,
+                            b.ziffern,
+                            b.gesperrt,
+                            b.aufgabeDatei,
+                            QString::number(b.zuege),
+                            b.boxen.join(QStringLiteral(" / "))};
     *os << teile.join(QStringLiteral(" ; ")).toStdString();
 }
 
 class Startdatei : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         QtAnwendungSicherstellen();
         ASSERT_TRUE(daten.isValid());
         ASSERT_TRUE(programm.isValid());
     }
-    QString datei(const char* name, const QByteArray& inhalt)
-    {
+    QString datei(const char* name, const QByteArray& inhalt) {
         const QString pfad = QDir(daten.path()).filePath(QString::fromLatin1(name));
         QFile f(pfad);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -85,8 +84,7 @@ protected:
     }
     // The program started with this command line, and the program started bare that then loads
     // the same file through the menu.
-    std::pair<Bild, Bild> beideWege(const QString& pfad)
-    {
+    std::pair<Bild, Bild> beideWege(const QString& pfad) {
         const Befehlszeile befehl = BefehlszeileAuswerten({QStringLiteral("quintavel"), pfad});
         EXPECT_EQ(befehl.art, Befehlszeile::Art::Starten);
         EXPECT_EQ(befehl.datei, pfad);
@@ -101,8 +99,7 @@ protected:
     QTemporaryDir programm;
 };
 
-TEST_F(Startdatei, EineAufgabeWirdGeladenWieUeberDasMenue)
-{
+TEST_F(Startdatei, EineAufgabeWirdGeladenWieUeberDasMenue) {
     const QString pfad = datei("eigene.SUO", QByteArray("Quintavel\r\n") + EigeneAufgabe + "\r\n");
     const auto [start, menue] = beideWege(pfad);
     EXPECT_EQ(start, menue);
@@ -113,8 +110,7 @@ TEST_F(Startdatei, EineAufgabeWirdGeladenWieUeberDasMenue)
     EXPECT_TRUE(start.boxen.isEmpty());
 }
 
-TEST_F(Startdatei, KeineAufgabeOderFehlendeDateiWirdGemeldetUndDasBeispielBleibt)
-{
+TEST_F(Startdatei, KeineAufgabeOderFehlendeDateiWirdGemeldetUndDasBeispielBleibt) {
     struct Fall {
         const char* name;
         QByteArray inhalt;  // empty: the file does not exist
@@ -140,8 +136,7 @@ TEST_F(Startdatei, KeineAufgabeOderFehlendeDateiWirdGemeldetUndDasBeispielBleibt
     }
 }
 
-TEST(Befehlszeile, OptionenUndDateien)
-{
+TEST(Befehlszeile, OptionenUndDateien) {
     const QString hier = QDir::currentPath();
     struct Fall {
         QStringList argumente;
@@ -158,7 +153,11 @@ TEST(Befehlszeile, OptionenUndDateien)
         {{"/x/a.SUO", "b.SUO", "c.SUO"}, A::Starten, 0, "/x/a.SUO", nullptr, "nicht geladen: b.SUO, c.SUO\n"},
         {{"--", "-a.SUO"}, A::Starten, 0, hier + "/-a.SUO", nullptr, nullptr},
         // Qt's own options are left to QApplication.
-        {{"-platform", "offscreen", "-style=fusion", "-reverse", "a.SUO"}, A::Starten, 0, hier + "/a.SUO", nullptr,
+        {{"-platform", "offscreen", "-style=fusion", "-reverse", "a.SUO"},
+         A::Starten,
+         0,
+         hier + "/a.SUO",
+         nullptr,
          nullptr},
         {{"--version"}, A::Version, 0, {}, "Quintavel ", nullptr},
         {{"-v", "a.SUO"}, A::Version, 0, {}, "Quintavel ", nullptr},

@@ -7,8 +7,7 @@
 namespace {
 using TastenfeldBedienung = FensterTest;
 
-TEST_F(TastenfeldBedienung, LiegtNebenDerZelleMitFuenfPixelAbstand)
-{
+TEST_F(TastenfeldBedienung, LiegtNebenDerZelleMitFuenfPixelAbstand) {
     // Up to column 6 right of the cell, top 5 px below the cell's top; from row and column 7 on
     // left of it, bottom 5 px above the cell's bottom. Opened once by mouse, once by key.
     const int rechtsOben = FeldNr(3, 3), linksUnten = FeldNr(8, 8);
@@ -38,8 +37,7 @@ TEST_F(TastenfeldBedienung, LiegtNebenDerZelleMitFuenfPixelAbstand)
     EXPECT_EQ(klang.piepser, 0);
 }
 
-TEST_F(TastenfeldBedienung, ClLeertDasFeldUndMerktSichDieZiffer)
-{
+TEST_F(TastenfeldBedienung, ClLeertDasFeldUndMerktSichDieZiffer) {
     // "C" on an empty cell: nothing cleared, no digit remembered, no markers refreshed.
     tippe(0, 't');
     knopf(9);
@@ -67,8 +65,7 @@ TEST_F(TastenfeldBedienung, ClLeertDasFeldUndMerktSichDieZiffer)
     EXPECT_EQ(klang.piepser, 0);
 }
 
-TEST_F(TastenfeldBedienung, KnopfWirktAufDasZuletztAngeklickteFeld)
-{
+TEST_F(TastenfeldBedienung, KnopfWirktAufDasZuletztAngeklickteFeld) {
     tippe(0, 't');
     klick(FeldNr(3, 3), Qt::LeftButton);
     ASSERT_EQ(brett().AktuellesFeld(), FeldNr(3, 3));
@@ -81,8 +78,7 @@ TEST_F(TastenfeldBedienung, KnopfWirktAufDasZuletztAngeklickteFeld)
     EXPECT_FALSE(f->fraInput()->isVisible());
 }
 
-TEST_F(TastenfeldBedienung, JederKnopfAufAufgabenfeldPieptUndSchliesst)
-{
+TEST_F(TastenfeldBedienung, JederKnopfAufAufgabenfeldPieptUndSchliesst) {
     for (int k = 0; k < 11; ++k) {
         SCOPED_TRACE(f->cmdNum(k)->text().toStdString());
         tippe(1, 'T');  // cell 1 holds the task's 4

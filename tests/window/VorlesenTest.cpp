@@ -12,14 +12,14 @@ namespace {
 
 // --- the descriptions, from the board alone ----------------------------------------------------
 
-TEST(Vorlesetexte, SagenWasDasFensterVonDerZelleZeigt)
-{
+TEST(Vorlesetexte, SagenWasDasFensterVonDerZelleZeigt) {
     FakeTip tip;
     Brett b(Startwerte{}, Brett::Dienste{nullptr, nullptr, &tip});
     // Row 1: a given 4 and a given 9; cell 2 then holds everything but 1 through its units.
     b.AufgabeAusText(QStringLiteral("4000000009") + QString(71, QLatin1Char('0')));
     b.AufgabeEintragen();
-    for (auto [i, d] : {std::pair{10, '2'}, {11, '3'}, {18, '5'}, {19, '6'}, {20, '7'}, {29, '8'}}) b.ZelleSchreiben(i, QString(QChar(d)));
+    for (auto [i, d] : {std::pair{10, '2'}, {11, '3'}, {18, '5'}, {19, '6'}, {20, '7'}, {29, '8'}})
+        b.ZelleSchreiben(i, QString(QChar(d)));
     for (int n = 0; n < 81; ++n) b.NotizLoeschen(n);  // no note read but the one made below
     b.optPruefungKlick(1);
     b.ZelleSchreiben(8, QStringLiteral("4"));  // the 4 of row 1 again: red
@@ -27,22 +27,28 @@ TEST(Vorlesetexte, SagenWasDasFensterVonDerZelleZeigt)
     b.KleineZahlenZeigen(5);
     b.NotizAutomatisch(40);
 
-    const struct { int zelle; QString text; } faelle[] = {
+    const struct {
+        int zelle;
+        QString text;
+    } faelle[] = {
         {0, "4 vorgegeben"},
         {10, "2 eingetragen"},
         {8, "4 eingetragen, Fehler"},
         {2, "leer, keine Ziffer möglich"},
         {1, "leer, möglich: 8, Eintragen!"},
-        {40, "leer, möglich: 1 2 3 4 5 6 7 8 9, Markierung 5. Notiz: Zeile 5 Spalte 5, Möglich: 123456789, Nicht möglich:"},
+        {40,
+         "leer, möglich: 1 2 3 4 5 6 7 8 9, Markierung 5. Notiz: Zeile 5 Spalte 5, Möglich: 123456789, Nicht möglich:"},
     };
     for (const auto& fall : faelle)
-        EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, fall.zelle).toStdString(), fall.text.toStdString()) << "Feld " << fall.zelle;
+        EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, fall.zelle).toStdString(), fall.text.toStdString())
+            << "Feld " << fall.zelle;
 
     b.KleineZahlenZeigen(1);
     EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, 40).section(QLatin1Char('.'), 0, 0).toStdString(),
               "leer, möglich: 1 2 3 4 5 6 7 8 9, Markierungen 1 5");
     b.NotizLoeschen(40);  // a withdrawn note is no longer read
-    EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, 40).toStdString(), "leer, möglich: 1 2 3 4 5 6 7 8 9, Markierungen 1 5");
+    EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, 40).toStdString(),
+              "leer, möglich: 1 2 3 4 5 6 7 8 9, Markierungen 1 5");
     b.optPruefungKlick(0);  // no check: no red, no "Fehler"
     EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, 8).toStdString(), "4 eingetragen");
     b.SetzeNormalFarbe(Farbe::Rot);  // a red grid marks nothing
@@ -57,19 +63,21 @@ TEST(Vorlesetexte, SagenWasDasFensterVonDerZelleZeigt)
 using Vorlesen = FensterTest;
 
 // The description up to the cell's note.
-std::string beschreibung(QWidget* w)
-{
-    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description).section(QStringLiteral(" Notiz:"), 0, 0).toStdString();
+std::string beschreibung(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)
+        ->text(QAccessible::Description)
+        .section(QStringLiteral(" Notiz:"), 0, 0)
+        .toStdString();
 }
 
-TEST_F(Vorlesen, ZellenTragenIhreBeschreibungUndFolgenJederAenderung)
-{
+TEST_F(Vorlesen, ZellenTragenIhreBeschreibungUndFolgenJederAenderung) {
     QCoreApplication::processEvents();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(zelle(0))->text(QAccessible::Name), "Zeile 1 Spalte 1");
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(zelle(i)->accessibleDescription(), Vorlesetexte::ZellenBeschreibung(brett(), i)) << "Feld " << i;
-    EXPECT_EQ(zelle(1)->accessibleDescription().toStdString(),
-              "4 vorgegeben. Notiz: Zeile 1 Spalte 2 (laut Aufgabe fixiert!), Möglich: nur 4, Nicht möglich: alle anderen");
+    EXPECT_EQ(
+        zelle(1)->accessibleDescription().toStdString(),
+        "4 vorgegeben. Notiz: Zeile 1 Spalte 2 (laut Aufgabe fixiert!), Möglich: nur 4, Nicht möglich: alle anderen");
 
     f->findChild<QRadioButton*>(QStringLiteral("optPruefung_1"))->click();
     zelle(0)->setFocus();
@@ -80,15 +88,14 @@ TEST_F(Vorlesen, ZellenTragenIhreBeschreibungUndFolgenJederAenderung)
     eintrag("mensichtbarkeitStreichen")->trigger();  // where 4 cannot go
     f->menKleineZahlen(5)->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(beschreibung(zelle(0)), "9 eingetragen, Fehler.");  // the announcement left with the focus
+    EXPECT_EQ(beschreibung(zelle(0)), "9 eingetragen, Fehler.");             // the announcement left with the focus
     EXPECT_EQ(beschreibung(zelle(9)), "leer, möglich: 1 6 7, gestrichen.");  // 4 cannot go there
     EXPECT_EQ(beschreibung(zelle(10)), "leer, möglich: 1 5 6 7, gestrichen, Markierung 5.");
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(zelle(i)->accessibleDescription(), Vorlesetexte::ZellenBeschreibung(brett(), i)) << "Feld " << i;
 }
 
-TEST_F(Vorlesen, MarkerStehenDemLeserNichtImWeg)
-{
+TEST_F(Vorlesen, MarkerStehenDemLeserNichtImWeg) {
     f->menKleineZahlen(10)->trigger();  // markers of every digit shown
     QAccessibleInterface* gitter = QAccessible::queryAccessibleInterface(f->fraSudoku());
     ASSERT_TRUE(gitter);
@@ -104,8 +111,7 @@ TEST_F(Vorlesen, MarkerStehenDemLeserNichtImWeg)
 }
 
 // The entries of an open menu reachable with the arrow keys, as the reader names them.
-QStringList erreichbar(QMenu* m)
-{
+QStringList erreichbar(QMenu* m) {
     QStringList namen;
     QAccessibleInterface* menue = QAccessible::queryAccessibleInterface(m);
     QAction* erster = nullptr;
@@ -119,8 +125,7 @@ QStringList erreichbar(QMenu* m)
     return namen;
 }
 
-TEST_F(Vorlesen, ZellenPopupPerTastaturOffenUndJederEintragErreichbar)
-{
+TEST_F(Vorlesen, ZellenPopupPerTastaturOffenUndJederEintragErreichbar) {
     f->popupOeffnen = true;
     QMenu* popup = f->menSichtbarkeit();
     tippe(0, '2');
@@ -136,9 +141,10 @@ TEST_F(Vorlesen, ZellenPopupPerTastaturOffenUndJederEintragErreichbar)
     taste(0, Qt::Key_Menu);
     ASSERT_TRUE(popup->isVisible());
     // The selected first entry plus those the arrow keys reach, each read with its caption.
-    EXPECT_EQ(erreichbar(popup), (QStringList{"Notiz automatisch", "Alle Notizen automatisch", "Notiz löschen",
-                                              "Alle Notizen löschen", "Wo ist die 2 nicht möglich?", "Kleine Zahlen eintragen",
-                                              "Mögliche Zahlen ausblenden", "Notiz selbst bearbeiten"}));
+    EXPECT_EQ(erreichbar(popup),
+              (QStringList{"Notiz automatisch", "Alle Notizen automatisch", "Notiz löschen", "Alle Notizen löschen",
+                           "Wo ist die 2 nicht möglich?", "Kleine Zahlen eintragen", "Mögliche Zahlen ausblenden",
+                           "Notiz selbst bearbeiten"}));
     // Into the submenu and the last of its entries.
     while (popup->activeAction()->menu() == nullptr) QTest::keyClick(popup, Qt::Key_Down);
     ASSERT_EQ(popup->activeAction()->text(), "Kleine Zahlen eintragen");

@@ -26,8 +26,7 @@ QStringList zeilen(const QListWidget* l) {
     return z;
 }
 
-TEST_F(Zeilenliste, EineZifferSetztUndMaltNurDieGeaendertenZeilen)
-{
+TEST_F(Zeilenliste, EineZifferSetztUndMaltNurDieGeaendertenZeilen) {
     for (QListWidget* l : {f->lstMoegliche(), f->lstStatistik()}) {
         SCOPED_TRACE(l->objectName().toStdString());
         QCoreApplication::processEvents();
@@ -58,8 +57,7 @@ TEST_F(Zeilenliste, EineZifferSetztUndMaltNurDieGeaendertenZeilen)
     }
 }
 
-TEST_F(Zeilenliste, ZeilenAusserSichtUndWegfallendeZeilenFolgenDemBrett)
-{
+TEST_F(Zeilenliste, ZeilenAusserSichtUndWegfallendeZeilenFolgenDemBrett) {
     QListWidget* l = f->lstMoegliche();
     l->setCurrentRow(3);
     l->verticalScrollBar()->setValue(l->verticalScrollBar()->maximum());

@@ -8,8 +8,7 @@ namespace {
 using ZellenEingabe = FensterTest;
 
 // Cell 0 (row 1, column 1) is free in the example task and may take 1 or 2.
-TEST_F(ZellenEingabe, ZifferInFreiesFeldErreichtBrettListeUndStatistik)
-{
+TEST_F(ZellenEingabe, ZifferInFreiesFeldErreichtBrettListeUndStatistik) {
     tippe(0, '2');
 
     EXPECT_EQ(brett().zelle(0).Text, "2");
@@ -26,8 +25,7 @@ TEST_F(ZellenEingabe, ZifferInFreiesFeldErreichtBrettListeUndStatistik)
     EXPECT_EQ(klang.piepser, 0);
 }
 
-TEST_F(ZellenEingabe, AbgewieseneTastenPiepenUndAendernNichts)
-{
+TEST_F(ZellenEingabe, AbgewieseneTastenPiepenUndAendernNichts) {
     QGuiApplication::clipboard()->setText(QStringLiteral("5"));
     struct Fall {
         const char* name;
@@ -55,8 +53,7 @@ TEST_F(ZellenEingabe, AbgewieseneTastenPiepenUndAendernNichts)
     EXPECT_TRUE(eintrag("menBearbFont")->isEnabled());  // nothing reached the change pipeline
 }
 
-TEST_F(ZellenEingabe, KleinesTOeffnetNurDasTastenfeld)
-{
+TEST_F(ZellenEingabe, KleinesTOeffnetNurDasTastenfeld) {
     tippe(0, 't');
 
     EXPECT_TRUE(f->fraInput()->isVisible());
@@ -66,8 +63,7 @@ TEST_F(ZellenEingabe, KleinesTOeffnetNurDasTastenfeld)
     EXPECT_EQ(klang.piepser, 0);
 }
 
-TEST_F(ZellenEingabe, RuecktasteUndEntfernenLoeschenDieZiffer)
-{
+TEST_F(ZellenEingabe, RuecktasteUndEntfernenLoeschenDieZiffer) {
     tippe(0, '2');
     taste(0, Qt::Key_Backspace);
     EXPECT_EQ(zelle(0)->text(), "");
@@ -92,8 +88,7 @@ TEST_F(ZellenEingabe, RuecktasteUndEntfernenLoeschenDieZiffer)
 }
 
 // A click places the caret behind the digit; a typed digit still replaces it, as a cell holds one.
-TEST_F(ZellenEingabe, ZifferErsetztNachMausklickDieAlte)
-{
+TEST_F(ZellenEingabe, ZifferErsetztNachMausklickDieAlte) {
     tippe(0, '2');
     QTest::mouseClick(zelle(0), Qt::LeftButton, Qt::NoModifier, zelle(0)->rect().center());
     zelle(0)->deselect();
@@ -105,8 +100,7 @@ TEST_F(ZellenEingabe, ZifferErsetztNachMausklickDieAlte)
 }
 
 // Cell 1 holds the task's 4.
-TEST_F(ZellenEingabe, AufgabenfeldBleibtUnveraendertAberGrossesTOeffnetDasTastenfeld)
-{
+TEST_F(ZellenEingabe, AufgabenfeldBleibtUnveraendertAberGrossesTOeffnetDasTastenfeld) {
     ASSERT_TRUE(zelle(1)->isReadOnly());
     tippe(1, '5');
     taste(1, Qt::Key_Backspace);
@@ -121,16 +115,15 @@ TEST_F(ZellenEingabe, AufgabenfeldBleibtUnveraendertAberGrossesTOeffnetDasTasten
     EXPECT_EQ(zelle(1)->text(), "4");
 }
 
-TEST_F(ZellenEingabe, PfeiltastenLaufenAmRandUm)
-{
+TEST_F(ZellenEingabe, PfeiltastenLaufenAmRandUm) {
     struct Fall {
         int zeile, spalte;
         Qt::Key taste;
         int zielZeile, zielSpalte;
     };
     const Fall faelle[] = {
-        {5, 1, Qt::Key_Left, 5, 9},  {5, 9, Qt::Key_Right, 5, 1}, {1, 4, Qt::Key_Up, 9, 4},
-        {9, 4, Qt::Key_Down, 1, 4},  {4, 4, Qt::Key_Down, 5, 4},
+        {5, 1, Qt::Key_Left, 5, 9}, {5, 9, Qt::Key_Right, 5, 1}, {1, 4, Qt::Key_Up, 9, 4},
+        {9, 4, Qt::Key_Down, 1, 4}, {4, 4, Qt::Key_Down, 5, 4},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(testing::Message() << "Zeile " << fall.zeile << " Spalte " << fall.spalte);
