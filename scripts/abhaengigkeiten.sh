@@ -6,6 +6,8 @@ pakete=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-translatio
         dbus at-spi2-core xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils appstream dpkg-dev file)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes
 pakete+=(clang libclang-rt-14-dev)
+# The format check
+pakete+=(clang-format)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
