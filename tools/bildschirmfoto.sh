@@ -36,11 +36,14 @@ HOME="$arbeit/heim" XDG_CONFIG_HOME="$arbeit/heim/.config" XDG_RUNTIME_DIR="$arb
   "$build/bin/quintavel" >"$arbeit/programm.log" 2>&1 &
 prog_pid=$!
 
-# The main window: its title begins with the product name.
+# The main window: its title begins with the product name, and it is on screen (a window gets its
+# title before it is mapped, and hidden windows of the program may carry the name too).
 fenster=
 until [ -n "$fenster" ]; do
   kill -0 "$prog_pid" 2>/dev/null || { cat "$arbeit/programm.log" >&2; exit 1; }
-  fenster=$(xwininfo -root -children 2>/dev/null | awk '/"Quintavel/ { print $1; exit }')
+  for w in $(xwininfo -root -children 2>/dev/null | awk '/"Quintavel/ { print $1 }'); do
+    if xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable"; then fenster=$w; break; fi
+  done
   [ -n "$fenster" ] || sleep 0.1
 done
 # Captured until two pictures in a row are the same: the window is drawn completely.
