@@ -100,7 +100,7 @@ protected:
     }
 };
 
-// Fault 2: only "1".."9" typed (or chosen on the keypad) gets into a cell; the X11 selection,
+// Only "1".."9" typed (or chosen on the keypad) gets into a cell; the X11 selection,
 // the clipboard, drops, input methods and assistive tools do not.
 TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld) {
     QClipboard* ablage = QGuiApplication::clipboard();
@@ -163,12 +163,12 @@ TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld) {
     EXPECT_EQ(brett().zuege().Anzahl(), zuege + 1);
 }
 
-// Fault 3: a screen reader's action on a control does exactly what the mouse click does, once.
+// A screen reader's action on a control does exactly what the mouse click does, once.
 TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     const QString umschalten = QAccessibleActionInterface::toggleAction();
     const QString druecken = QAccessibleActionInterface::pressAction();
 
-    // The checking modes (Part 1.4).
+    // The three checking modes.
     bedienhilfe(option(1), umschalten);
     EXPECT_TRUE(option(1)->isChecked());
     EXPECT_TRUE(brett().PruefungEin());
@@ -198,7 +198,7 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     EXPECT_FALSE(brett().PruefungEin());
     EXPECT_TRUE(option(0)->isChecked());
 
-    // "Festgelegte ausblenden" (Part 1.3), with the screen reader and with the mouse.
+    // "Festgelegte ausblenden", with the screen reader and with the mouse.
     const qsizetype alle = f->lstMoegliche()->count();
     bedienhilfe(ausblenden(), umschalten);
     EXPECT_TRUE(brett().FestgelegteAusblenden());
@@ -237,7 +237,7 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     EXPECT_EQ(f->ToolTip().Titel(), "Meine Notizen");
 }
 
-// Fault 4: what a screen reader reads of the status and hint lines is the program's text.
+// What a screen reader reads of the status and hint lines is the program's text.
 TEST_F(AmXServer, StatusUndHinweisLesenSichWieDerProgrammtext) {
     const QString ordner =
         QDir(daten.path()).filePath(QStringLiteral("Aufgaben & Lösungen/aus dem Rätselheft vom Sommer/Band 2"));
@@ -263,7 +263,7 @@ TEST_F(AmXServer, StatusUndHinweisLesenSichWieDerProgrammtext) {
     EXPECT_EQ(f->lblHinweis()->text(), "Fehler in Zeile 9 Spalte 9");
 }
 
-// Fault 5: the window is 7 pixels wider than the list's right edge (Part 2.5); no window manager
+// The window is 7 pixels wider than the list's right edge; no window manager
 // draws a frame here, so the X window itself is that wide, and the list lies wholly inside it.
 TEST_F(AmXServer, FensterIstSiebenPixelBreiterAlsDieListe) {
     QListWidget* liste = f->lstMoegliche();
@@ -289,7 +289,7 @@ TEST_F(AmXServer, FensterIstSiebenPixelBreiterAlsDieListe) {
     EXPECT_EQ(f->width(), rechts + 7);
 }
 
-// Fault 6: no status or hint text is clipped: each needs no more height than its label has, in
+// No status or hint text is clipped: each needs no more height than its label has, in
 // the label's own font for every hint, and the labels lie wholly inside the window.
 TEST_F(AmXServer, HinweisUndStatusWerdenNichtAbgeschnitten) {
     Textfeld* hinweis = f->lblHinweis();
@@ -297,7 +297,7 @@ TEST_F(AmXServer, HinweisUndStatusWerdenNichtAbgeschnitten) {
     const QRect innen = f->centralWidget()->rect();
     EXPECT_TRUE(innen.contains(hinweis->geometry())) << hinweis->geometry().bottom();
     EXPECT_TRUE(innen.contains(status->geometry())) << status->geometry().bottom();
-    // The hint's bottom stays level with the grid's (Part 2.5).
+    // The hint's bottom stays level with the grid's.
     EXPECT_EQ(hinweis->geometry().bottom(), f->fraSudoku()->geometry().bottom());
 
     auto nichtAbgeschnitten = [](Textfeld* l) {
@@ -320,7 +320,7 @@ TEST_F(AmXServer, HinweisUndStatusWerdenNichtAbgeschnitten) {
     nichtAbgeschnitten(hinweis);
     EXPECT_EQ(hinweis->anzeige().schrift, hinweis->font());
 
-    // The status texts of Part 3.1 with a long folder, as users make them.
+    // The status texts after loading and saving, with a long folder, as users make them.
     const QString ordner =
         QDir(daten.path())
             .filePath(QStringLiteral("Sudoku-Sammlung der Familie Müller/Aufgaben aus der Wochenendbeilage 2026/"
@@ -348,7 +348,7 @@ TEST_F(AmXServer, HinweisUndStatusWerdenNichtAbgeschnitten) {
     nichtAbgeschnitten(status);
 }
 
-// Fault 7: "T" or a middle click on the cell that holds the focus does not move the focus, so the
+// "T" or a middle click on the cell that holds the focus does not move the focus, so the
 // open note editor stays open with its text (Parts 2.2, 2.3); a click on another cell closes it.
 TEST_F(AmXServer, TasteTUndMittelklickLassenDenNotizEditorOffen) {
     // The editor opened as the user opens it: a right click, and in the popup menu
@@ -403,7 +403,7 @@ TEST_F(AmXServer, TasteTUndMittelklickLassenDenNotizEditorOffen) {
     EXPECT_EQ(brett().notiz(i).Text, "noch offen");
 }
 
-// Fault 8: the option buttons have no font of their own: the default dialog font, as the check
+// The option buttons have no font of their own: the default dialog font, as the check
 // box has it, not "MS Sans Serif" 9.75 pt and not the frame's caption font.
 TEST_F(AmXServer, OptionsfelderHabenDieDialogschrift) {
     const QFont vorgabe = ausblenden()->font();

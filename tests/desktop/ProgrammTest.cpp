@@ -82,13 +82,13 @@ protected:
 };
 
 TEST_F(Programm, TitelleistenZeigenGenauDieTitelOhneAnhang) {
-    // Part 2.1, 1.7: the product name, a blank and the example task's path.
+    // The caption at start: the product name, a blank and the example task's path.
     const WId haupt = fenster(QStringLiteral("^Quintavel"));
     ASSERT_NE(haupt, 0u);
     const QString beispiel = QDir(heim.path()).filePath(QStringLiteral("Documents/Sudoku/Sudoku_Beispiel.SUO"));
     EXPECT_TRUE(hatTitel(haupt, "Quintavel " + beispiel));
 
-    // Part 4.1: the information box. A menu opened from the keyboard has its first entry selected;
+    // The information box. A menu opened from the keyboard has its first entry selected;
     // "&Info" is the fourth.
     ASSERT_TRUE(tippen(haupt, {QStringLiteral("alt+h"), QStringLiteral("Down"), QStringLiteral("Down"),
                                QStringLiteral("Down"), QStringLiteral("Return")}));
@@ -106,17 +106,17 @@ TEST_F(Programm, TitelleistenZeigenGenauDieTitelOhneAnhang) {
     ASSERT_TRUE(tippen(testen, {QStringLiteral("Return")}));
     ASSERT_TRUE(weg(testen));
 
-    // Part 4.3: the open dialog of Aufgabe > Laden.
+    // The open dialog of Aufgabe > Laden.
     ASSERT_TRUE(tippen(haupt, {QStringLiteral("alt+d"), QStringLiteral("a"), QStringLiteral("l")}));
     const WId oeffnen = fenster(QStringLiteral("Datei"));
     ASSERT_NE(oeffnen, 0u);
     EXPECT_TRUE(hatTitel(oeffnen, QString::fromUtf8("Datei öffnen")));
     ASSERT_TRUE(tippen(oeffnen, {QStringLiteral("Escape")}));
     ASSERT_TRUE(weg(oeffnen));
-    // Part 3.1: the caption after a cancelled load.
+    // The caption after a cancelled load.
     EXPECT_TRUE(hatTitel(haupt, "Quintavel: Sudoku_Beispiel.SUO"));
 
-    // Part 4.1: the help window of "Gesamt-&Inhaltsverzeichnis", the first entry.
+    // The help window of "Gesamt-&Inhaltsverzeichnis", the first entry.
     ASSERT_TRUE(tippen(haupt, {QStringLiteral("alt+h"), QStringLiteral("Return")}));
     const WId hilfe = fenster(QStringLiteral("^Hilfe"));
     ASSERT_NE(hilfe, 0u);
@@ -125,7 +125,7 @@ TEST_F(Programm, TitelleistenZeigenGenauDieTitelOhneAnhang) {
         << hilfeTitel.toStdString();
     EXPECT_FALSE(hilfeTitel.endsWith(QString::fromUtf8(" — Sudoku"))) << hilfeTitel.toStdString();
 
-    // Part 2.1: the closing question, from "&Beenden", the last entry; Yes ends the program.
+    // The closing question, from "&Beenden", the last entry; Yes ends the program.
     ASSERT_TRUE(tippen(haupt, {QStringLiteral("alt+d"), QStringLiteral("Up"), QStringLiteral("Return")}));
     const WId frage = fenster(QStringLiteral("Programm"));
     ASSERT_NE(frage, 0u);
