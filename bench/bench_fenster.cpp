@@ -19,6 +19,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "BenchHilfen.h"
 #include "fakes/Fakes.h"
 #include "files/Startpfade.h"
 #include "window/Fenster.h"
@@ -26,6 +27,9 @@
 #include "window/Zellenfeld.h"
 
 namespace {
+
+using bench::ereignisschleife;
+using bench::loesen;
 
 struct Aufbau {
     FakeMeldungen meldungen;
@@ -41,33 +45,6 @@ Aufbau* g = nullptr;
 
 // The first cell of the example task is empty and may take a 1.
 constexpr int FreieZelle = 0;
-
-// A solution of the task, by plain backtracking; empty when there is none.
-QString loesen(QString s) {
-    int frei = s.indexOf(QLatin1Char('0'));
-    if (frei < 0) return s;
-    const int r = frei / 9, c = frei % 9;
-    for (char d = '1'; d <= '9'; ++d) {
-        bool ok = true;
-        for (int j = 0; j < 9 && ok; ++j)
-            ok = s[r * 9 + j] != QLatin1Char(d) && s[j * 9 + c] != QLatin1Char(d) &&
-                 s[(r / 3 * 3 + j / 3) * 9 + c / 3 * 3 + j % 3] != QLatin1Char(d);
-        if (!ok) continue;
-        s[frei] = QLatin1Char(d);
-        const QString l = loesen(s);
-        if (!l.isEmpty()) return l;
-    }
-    return {};
-}
-
-// The event loop until it is idle: the layout and update requests a change posted, and what they
-// post in turn (an item view lays out on a zero timer, then asks for one more repaint). Each pass
-// lays out and paints what changed into the window's backing store and flushes it.
-void ereignisschleife() {
-    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
-    for (int n = 0; n < 5 && d->processEvents(QEventLoop::AllEvents); ++n) {
-    }
-}
 
 // The example task, all nine digits' markers shown, the cell under test empty.
 void grundstellung() {

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <memory>
 
+#include "BenchHilfen.h"
 #include "fakes/Fakes.h"
 #include "files/Startpfade.h"
 #include "platform/Klang.h"
@@ -27,6 +28,9 @@
 #include "window/Zellenfeld.h"
 
 namespace {
+
+using bench::ereignisschleife;
+using bench::loesen;
 
 struct Aufbau {
     FakeMeldungen meldungen;
@@ -40,29 +44,6 @@ struct Aufbau {
     int letzte = -1;  // the cell typed last
 };
 Aufbau* g = nullptr;
-
-void ereignisschleife() {
-    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
-    for (int n = 0; n < 5 && d->processEvents(QEventLoop::AllEvents); ++n) {
-    }
-}
-
-QString loesen(QString s) {
-    int frei = s.indexOf(QLatin1Char('0'));
-    if (frei < 0) return s;
-    const int r = frei / 9, c = frei % 9;
-    for (char d = '1'; d <= '9'; ++d) {
-        bool ok = true;
-        for (int j = 0; j < 9 && ok; ++j)
-            ok = s[r * 9 + j] != QLatin1Char(d) && s[j * 9 + c] != QLatin1Char(d) &&
-                 s[(r / 3 * 3 + j / 3) * 9 + c / 3 * 3 + j % 3] != QLatin1Char(d);
-        if (!ok) continue;
-        s[frei] = QLatin1Char(d);
-        const QString l = loesen(s);
-        if (!l.isEmpty()) return l;
-    }
-    return {};
-}
 
 // The example task with every free cell but the last one filled in, focus on that one.
 void fastFertig() {

@@ -32,6 +32,16 @@ class KlangTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { QtAnwendungSicherstellen(); }
     QTemporaryDir dir;
+
+    // A copy of the sound module of its own, so that other tests in this process cannot have loaded
+    // it already; its real path, as the loaded libraries list it.
+    QString eigenesModul(Klang& klang) {
+        const QString kopie = dir.filePath("quintavel_klang.so");
+        if (!QFile::copy(modul, kopie)) return {};
+        klang.SetzeModulPfad(kopie);
+        klang.SetzeAusgabePruefung([] { return true; });
+        return QFileInfo(kopie).canonicalFilePath();
+    }
 };
 
 // A WAV file of the given format code, with a little silence as data.
@@ -212,14 +222,9 @@ TEST_F(KlangTest, OhneModulSpieltNichts) {
 TEST_F(KlangTest, ModulWirdBeimErstenKlangGeladen) {
     ASSERT_TRUE(dir.isValid());
     if (!QFile::exists(QStringLiteral("/proc/self/maps"))) GTEST_SKIP() << "kein /proc/self/maps";
-    // A copy of its own, so that other tests in this process cannot have loaded it already.
-    const QString kopie = dir.filePath("quintavel_klang.so");
-    ASSERT_TRUE(QFile::copy(modul, kopie));
-    const QString echt = QFileInfo(kopie).canonicalFilePath();
-
     Klang klang;
-    klang.SetzeModulPfad(kopie);
-    klang.SetzeAusgabePruefung([] { return true; });
+    const QString echt = eigenesModul(klang);
+    ASSERT_FALSE(echt.isEmpty());
     EXPECT_FALSE(eingeblendet(echt));
     EXPECT_FALSE(klang.Abspielen(dir.filePath("Tada.wav")));  // missing: nothing to load for
     EXPECT_FALSE(eingeblendet(echt));
@@ -228,16 +233,12 @@ TEST_F(KlangTest, ModulWirdBeimErstenKlangGeladen) {
 }
 
 // Asked to get ready, it loads the module a moment later, not at once, and a sound then finds it loaded.
-TEST_F(KlangTest, PreparingLoadsTheModuleWhenIdle) {
+TEST_F(KlangTest, VorbereitenLaedtDasModulErstImLeerlauf) {
     ASSERT_TRUE(dir.isValid());
     if (!QFile::exists(QStringLiteral("/proc/self/maps"))) GTEST_SKIP() << "kein /proc/self/maps";
-    const QString kopie = dir.filePath("quintavel_klang.so");
-    ASSERT_TRUE(QFile::copy(modul, kopie));
-    const QString echt = QFileInfo(kopie).canonicalFilePath();
-
     Klang klang;
-    klang.SetzeModulPfad(kopie);
-    klang.SetzeAusgabePruefung([] { return true; });
+    const QString echt = eigenesModul(klang);
+    ASSERT_FALSE(echt.isEmpty());
     klang.Vorbereiten();
     klang.Vorbereiten();
     EXPECT_FALSE(eingeblendet(echt));

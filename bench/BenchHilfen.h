@@ -1,0 +1,35 @@
+// Helpers shared by the window benchmarks: a solution of a task, and the event loop run until idle.
+#pragma once
+#include <QAbstractEventDispatcher>
+#include <QString>
+
+namespace bench {
+
+// A solution of the task, by plain backtracking; empty when there is none.
+inline QString loesen(QString s) {
+    int frei = s.indexOf(QLatin1Char('0'));
+    if (frei < 0) return s;
+    const int r = frei / 9, c = frei % 9;
+    for (char d = '1'; d <= '9'; ++d) {
+        bool ok = true;
+        for (int j = 0; j < 9 && ok; ++j)
+            ok = s[r * 9 + j] != QLatin1Char(d) && s[j * 9 + c] != QLatin1Char(d) &&
+                 s[(r / 3 * 3 + j / 3) * 9 + c / 3 * 3 + j % 3] != QLatin1Char(d);
+        if (!ok) continue;
+        s[frei] = QLatin1Char(d);
+        const QString l = loesen(s);
+        if (!l.isEmpty()) return l;
+    }
+    return {};
+}
+
+// The event loop until it is idle: the layout and update requests a change posted, and what they
+// post in turn (an item view lays out on a zero timer, then asks for one more repaint). Each pass
+// lays out and paints what changed into the window's backing store and flushes it.
+inline void ereignisschleife() {
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    for (int n = 0; n < 5 && d->processEvents(QEventLoop::AllEvents); ++n) {
+    }
+}
+
+}  // namespace bench
