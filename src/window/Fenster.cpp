@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSessionManager>
+#include <QTimer>
 #include <QWhatsThis>
 #include <cmath>
 
@@ -89,6 +90,14 @@ void frmSudoku::Form_Load() {
     move(0, 0);
 }
 
+// The window icon is not part of the first picture: it is decoded once that picture is on screen.
+void frmSudoku::paintEvent(QPaintEvent* e) {
+    QMainWindow::paintEvent(e);
+    if (m_symbolGesetzt) return;
+    m_symbolGesetzt = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/quintavel.png"))); });
+}
+
 void frmSudoku::AufgabeLaden(const QString& datei) { m_datei->AufgabeLaden(datei); }
 
 void frmSudoku::Initialisieren() {
@@ -132,7 +141,6 @@ void frmSudoku::Initialisieren() {
 void frmSudoku::steuerelementeBauen() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/quintavel.png")));
     m_mitte = new QWidget(this);
     m_mitte->setObjectName(QStringLiteral("mitte"));
     setCentralWidget(m_mitte);

@@ -69,6 +69,7 @@ public:
     Textfeld* lblMeldung() const { return m_lblMeldung; }
     QFrame* fraInput() const { return m_gitter->fraInput(); }
     QFrame* fraSudoku() const { return m_gitter; }
+    Gitterfeld* gitter() const { return m_gitter; }
     QFrame* fraHilfe() const { return m_fraHilfe; }
     QPushButton* cmdNum(int i) const { return m_gitter->fraInput()->cmdNum(i); }
     QMenu* menSichtbarkeit() const { return m_menSichtbarkeit; }
@@ -87,6 +88,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
@@ -128,7 +130,8 @@ private:
     int m_lstStatistikTop = 240;  // lstStatistik.Top before the next layout moves it
     Anordnung m_anordnung;
     QFont m_zellenSchrift;
-    QMargins m_rahmen;  // the frame the window size was last set for
+    QMargins m_rahmen;             // the frame the window size was last set for
+    bool m_symbolGesetzt = false;  // the window icon follows the first picture
 
     QWidget* m_mitte = nullptr;
     Gitterfeld* m_gitter = nullptr;  // fraSudoku with the cells, markers and keypad

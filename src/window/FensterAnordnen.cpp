@@ -97,14 +97,15 @@ void frmSudoku::anordnungAnwenden() {
     }
     // The hint keeps its bottom level with the grid's and grows upwards when one of its texts
     // (the board's "Fehler in Zeile " r " Spalte " c) needs more lines than the design height holds.
+    // Word wrap never needs fewer lines for a wider word, so the text with the widest digit in both
+    // places needs the most; trying each digit in both places finds it without knowing which it is.
     {
         QRect r = m_lblHinweis->geometry();
         int noetig = 0;
-        for (int zeile = 1; zeile <= 9; ++zeile)
-            for (int spalte = 1; spalte <= 9; ++spalte)
-                noetig = std::max(noetig, m_lblHinweis->benoetigteHoehe(
-                                              QStringLiteral("Fehler in Zeile %1 Spalte %2").arg(zeile).arg(spalte),
-                                              m_lblHinweis->font()));
+        for (int ziffer = 1; ziffer <= 9; ++ziffer)
+            noetig =
+                std::max(noetig, m_lblHinweis->benoetigteHoehe(
+                                     QStringLiteral("Fehler in Zeile %1 Spalte %1").arg(ziffer), m_lblHinweis->font()));
         noetig += r.height() - m_lblHinweis->contentsRect().height();
         if (noetig > r.height()) {
             r.setTop(r.bottom() + 1 - noetig);

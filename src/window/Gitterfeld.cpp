@@ -18,24 +18,38 @@ Gitterfeld::Gitterfeld(QWidget* parent) : QFrame(parent) {
         z->setAccessibleName(QStringLiteral("Zeile %1 Spalte %2").arg(ZeileVon(i)).arg(SpalteVon(i)));
         m_zellen[i] = z;
     }
-    // Markers are created after the cells, so they lie in front of them. One palette serves all.
-    QPalette markerFarben = palette();
+    // Markers lie in front of the cells (each is stacked just under the keypad when it is made).
+    // One palette serves all.
+    m_markerFarben = palette();
     for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        markerFarben.setColor(gruppe, QPalette::Window, FarbeVonColorref(Fensterfarben::MarkerGrund));
-        markerFarben.setColor(gruppe, QPalette::WindowText, FarbeVonColorref(Fensterfarben::MarkerSchrift));
-    }
-    for (int k = 0; k < 729; ++k) {
-        auto* l = new QLabel(QString::number(k % 9 + 1), this);
-        l->setObjectName(QStringLiteral("txtKleineZahlen_%1").arg(k));
-        l->setAlignment(Qt::AlignCenter);
-        l->setAutoFillBackground(true);
-        l->setPalette(markerFarben);
-        l->setEnabled(false);  // takes neither focus nor mouse: a click on it reaches nothing
-        l->hide();
-        m_marker[k] = l;
+        m_markerFarben.setColor(gruppe, QPalette::Window, FarbeVonColorref(Fensterfarben::MarkerGrund));
+        m_markerFarben.setColor(gruppe, QPalette::WindowText, FarbeVonColorref(Fensterfarben::MarkerSchrift));
     }
     // The keypad last: it lies in front of the cells and markers it covers.
     m_fraInput = new Tastenfeld(this);
+}
+
+QLabel* Gitterfeld::txtKleineZahlen(int k) {
+    if (QLabel* l = m_marker[k]) return l;
+    auto* l = new QLabel(QString::number(k % 9 + 1), this);
+    l->setObjectName(QStringLiteral("txtKleineZahlen_%1").arg(k));
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setPalette(m_markerFarben);
+    l->setEnabled(false);  // takes neither focus nor mouse: a click on it reaches nothing
+    l->setGeometry(m_markerOrt[k]);
+    l->hide();
+    l->stackUnder(m_fraInput);  // in front of the cells, behind the keypad
+    m_marker[k] = l;
+    emit markerAngelegt(l);
+    return l;
+}
+
+QList<QWidget*> Gitterfeld::angelegteMarker() const {
+    QList<QWidget*> marker;
+    for (QLabel* l : m_marker)
+        if (l) marker << l;
+    return marker;
 }
 
 void Gitterfeld::schriftenSetzen(const QFont& zellen, const QFont& marker) {
@@ -45,7 +59,10 @@ void Gitterfeld::schriftenSetzen(const QFont& zellen, const QFont& marker) {
 
 void Gitterfeld::anordnen(const Anordnung& a, int p, int q) {
     for (int i = 0; i < 81; ++i) m_zellen[i]->setGeometry(alsQRect(InPixeln(a.txtSudoku[i], p, q)));
-    for (int k = 0; k < 729; ++k) m_marker[k]->setGeometry(alsQRect(InPixeln(a.txtKleineZahlen[k], p, q)));
+    for (int k = 0; k < 729; ++k) {
+        m_markerOrt[k] = alsQRect(InPixeln(a.txtKleineZahlen[k], p, q));
+        if (m_marker[k]) m_marker[k]->setGeometry(m_markerOrt[k]);
+    }
     setGeometry(alsQRect(InPixeln(a.fraSudoku, p, q)));
 }
 
@@ -69,7 +86,9 @@ void Gitterfeld::zelleZeigen(int i, const Zelle& z) {
         f->setProperty("WhatsThisHelpID", z.WhatsThisHelpID);
 }
 
-void Gitterfeld::markerZeigen(int k, bool sichtbar) { m_marker[k]->setVisible(sichtbar); }
+void Gitterfeld::markerZeigen(int k, bool sichtbar) {
+    if (m_marker[k] || sichtbar) txtKleineZahlen(k)->setVisible(sichtbar);
+}
 
 void Gitterfeld::tastenfeldZeigen(int i, const Anordnung& a, int p, int q) {
     if (i < 0) {

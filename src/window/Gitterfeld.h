@@ -1,10 +1,13 @@
 // The grid fraSudoku: 81 cells, 729 digit markers in front of them and the keypad in front of
 // both, on a black frame that shows through the gaps as the grid lines. It shows what it is given
 // (one function per kind of change) and places its parts from the window's layout; the window
-// wires the cells' and the keypad's events to the board.
+// wires the cells' and the keypad's events to the board. A marker's label is made the first time
+// it is shown or asked for: most games show few markers, and start-up makes none.
 #pragma once
 
 #include <QFrame>
+#include <QList>
+#include <QPalette>
 #include <QRect>
 #include <array>
 
@@ -23,7 +26,10 @@ public:
     explicit Gitterfeld(QWidget* parent);
 
     Zellenfeld* txtSudoku(int i) const { return m_zellen[i]; }
-    QLabel* txtKleineZahlen(int k) const { return m_marker[k]; }
+    // Marker k (cell k / 9, digit k % 9 + 1), made now if it does not exist yet.
+    QLabel* txtKleineZahlen(int k);
+    // The markers made so far.
+    QList<QWidget*> angelegteMarker() const;
     Tastenfeld* fraInput() const { return m_fraInput; }
     const std::array<Zellenfeld*, 81>& zellen() const { return m_zellen; }
 
@@ -40,8 +46,13 @@ public:
     void tastenfeldZeigen(int i, const Anordnung& a, int p, int q);
     void fokusSetzen(int i);
 
+signals:
+    void markerAngelegt(QWidget* marker);
+
 private:
     std::array<Zellenfeld*, 81> m_zellen{};
     std::array<QLabel*, 729> m_marker{};
+    std::array<QRect, 729> m_markerOrt{};
+    QPalette m_markerFarben;
     Tastenfeld* m_fraInput = nullptr;
 };

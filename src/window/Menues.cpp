@@ -13,7 +13,8 @@
 #include "platform/Info.h"
 #include "window/Fenster.h"
 
-void MenuesBauen(QMainWindow* fenster, const std::vector<Menuezeile>& zeilen) {
+QHash<QString, QObject*> MenuesBauen(QMainWindow* fenster, const std::vector<Menuezeile>& zeilen) {
+    QHash<QString, QObject*> gebaut;
     QMenuBar* leiste = fenster->menuBar();
     std::vector<QMenu*> offen;  // the current menu last
     for (const Menuezeile& z : zeilen) {
@@ -22,12 +23,14 @@ void MenuesBauen(QMainWindow* fenster, const std::vector<Menuezeile>& zeilen) {
         case Art::Menue: {
             QMenu* m = leiste->addMenu(z.text);
             m->setObjectName(z.name);
+            gebaut.insert(z.name, m);
             offen.push_back(m);
             break;
         }
         case Art::Kontextmenue: {
             auto* m = new QMenu(z.text, fenster);
             m->setObjectName(z.name);
+            gebaut.insert(z.name, m);
             offen.push_back(m);
             break;
         }
@@ -35,6 +38,7 @@ void MenuesBauen(QMainWindow* fenster, const std::vector<Menuezeile>& zeilen) {
             QMenu* m = offen.back()->addMenu(z.text);
             m->setObjectName(z.name);
             m->menuAction()->setObjectName(z.name);
+            gebaut.insert(z.name, m);
             offen.push_back(m);
             break;
         }
@@ -45,11 +49,13 @@ void MenuesBauen(QMainWindow* fenster, const std::vector<Menuezeile>& zeilen) {
             a->setObjectName(z.name);
             a->setCheckable(z.art == Art::Haken);
             if (z.klick) QObject::connect(a, &QAction::triggered, fenster, z.klick);
+            gebaut.insert(z.name, a);
             break;
         }
         case Art::Trenner: offen.back()->addSeparator()->setObjectName(z.name); break;
         }
     }
+    return gebaut;
 }
 
 void frmSudoku::menuesBauen() {
@@ -142,21 +148,22 @@ void frmSudoku::menuesBauen() {
             {Art::Eintrag, "menHilfeAutor", "&Autor", [this] { m_dienste.hilfe->Thema(m_werte.HilfeDatei, 4746); }},
             {Art::Ende, {}, {}},
         });
-    MenuesBauen(this, zeilen);
+    const QHash<QString, QObject*> gebaut = MenuesBauen(this, zeilen);
+    const auto eintrag = [&gebaut](const QString& name) { return qobject_cast<QAction*>(gebaut.value(name)); };
 
-    m_menSichtbarkeit = findChild<QMenu*>(QStringLiteral("menSichtbarkeit"));
-    m_streichen = aktion(QStringLiteral("mensichtbarkeitStreichen"));
-    m_menSichtbarkeitKleineZahlen = findChild<QMenu*>(QStringLiteral("menSichtbarkeitKleineZahlen"));
+    m_menSichtbarkeit = qobject_cast<QMenu*>(gebaut.value(QStringLiteral("menSichtbarkeit")));
+    m_streichen = eintrag(QStringLiteral("mensichtbarkeitStreichen"));
+    m_menSichtbarkeitKleineZahlen = qobject_cast<QMenu*>(gebaut.value(QStringLiteral("menSichtbarkeitKleineZahlen")));
     for (int n = 1; n <= AlleZiffern; ++n) {
-        m_menKleineZahlen[n] = aktion(QStringLiteral("menKleineZahlen_%1").arg(n));
-        m_menKleineZahlenLoeschen[n] = aktion(QStringLiteral("menKleineZahlenLoeschen_%1").arg(n));
+        m_menKleineZahlen[n] = eintrag(QStringLiteral("menKleineZahlen_%1").arg(n));
+        m_menKleineZahlenLoeschen[n] = eintrag(QStringLiteral("menKleineZahlenLoeschen_%1").arg(n));
         m_menKleineZahlenLoeschen[n]->setEnabled(false);
     }
-    m_menBearbFont = aktion(QStringLiteral("menBearbFont"));
-    m_menBearbZurueck = aktion(QStringLiteral("menBearbZurueck"));
-    m_menDateiLoesungSpeichern = aktion(QStringLiteral("menDateiLoesungSpeichern"));
-    m_menAnsichtStatistik = aktion(QStringLiteral("menAnsichtStatistik"));
-    m_menAnsichtMoegliche = aktion(QStringLiteral("menAnsichtMoegliche"));
+    m_menBearbFont = eintrag(QStringLiteral("menBearbFont"));
+    m_menBearbZurueck = eintrag(QStringLiteral("menBearbZurueck"));
+    m_menDateiLoesungSpeichern = eintrag(QStringLiteral("menDateiLoesungSpeichern"));
+    m_menAnsichtStatistik = eintrag(QStringLiteral("menAnsichtStatistik"));
+    m_menAnsichtMoegliche = eintrag(QStringLiteral("menAnsichtMoegliche"));
 
     // What's This with Shift+F1, also where the window manager draws no title-bar button
     QAction* wasIstDas = QWhatsThis::createAction(this);

@@ -2,6 +2,7 @@
 // caption and what a click does. A menu's rows follow it up to its end row.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -24,5 +25,8 @@ struct Menuezeile {
     std::function<void()> klick = {};
 };
 
+class QObject;
+
 // Builds the rows into the window's menu bar; context menus become children of the window.
-void MenuesBauen(QMainWindow* fenster, const std::vector<Menuezeile>& zeilen);
+// Returns what was built by its name (a submenu by the name of its menu).
+QHash<QString, QObject*> MenuesBauen(QMainWindow* fenster, const std::vector<Menuezeile>& zeilen);

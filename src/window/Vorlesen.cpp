@@ -144,9 +144,10 @@ void ausblendenFuerLeser(QWidget* eltern, const QList<QWidget*>& verborgen) {
 
 Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster) : QObject(&fenster), m_brett(brett), m_fenster(fenster) {
     setObjectName(QStringLiteral("vorlesen"));
-    QList<QWidget*> marker;
-    for (int k = 0; k < 729; ++k) marker << fenster.txtKleineZahlen(k);
-    ausblendenFuerLeser(fenster.txtKleineZahlen(0)->parentWidget(), marker);
+    // The markers stay out of the reader's way, also those made later.
+    Gitterfeld* gitter = fenster.gitter();
+    ausblendenFuerLeser(gitter, gitter->angelegteMarker());
+    connect(gitter, &Gitterfeld::markerAngelegt, this, [gitter](QWidget* m) { ausblendenFuerLeser(gitter, {m}); });
 
     for (int i = 0; i < 81; ++i) {
         Zellenfeld* z = fenster.txtSudoku(i);
