@@ -108,6 +108,27 @@ TEST_F(PopupUndMarker, MittelklickAufMarkerBleibtOhneWirkung) {
     EXPECT_EQ(brett().AktuellesFeld(), 6);
 }
 
+// Markers shown while the keypad is open stay behind it, wherever they are shown for the first time.
+TEST_F(PopupUndMarker, TastenfeldLiegtVorSpaeterGezeigtenMarkern) {
+    const QPoint ecke = zelle(30)->geometry().topLeft() + QPoint(2, 2);
+    QTest::mouseClick(f->windowHandle(), Qt::MiddleButton, {}, f->fraSudoku()->mapTo(f.get(), ecke));
+    ASSERT_TRUE(f->fraInput()->isVisible());
+    f->menKleineZahlen(10)->trigger();
+    ASSERT_TRUE(f->fraInput()->isVisible());
+
+    const QRect tasten = f->fraInput()->geometry();
+    int verdeckt = 0;
+    for (int k = 0; k < 729; ++k) {
+        QLabel* m = f->txtKleineZahlen(k);
+        if (!m->isVisible() || !tasten.intersects(m->geometry())) continue;
+        const QPoint p = m->geometry().intersected(tasten).center();
+        QWidget* oben = f->fraSudoku()->childAt(p);
+        EXPECT_TRUE(oben == f->fraInput() || f->fraInput()->isAncestorOf(oben)) << "Marker " << k;
+        ++verdeckt;
+    }
+    EXPECT_GT(verdeckt, 0);
+}
+
 TEST_F(PopupUndMarker, WoIstDieVierNichtMoeglichFaerbtBisZumNaechstenMausdruck) {
     klick(1, Qt::RightButton);  // the task's 4; the other 4 of the task is in cell 44
     QAction* streichen = eintrag("mensichtbarkeitStreichen");
