@@ -109,12 +109,12 @@ int main(int argc, char** argv) {
     const Window wurzel = DefaultRootWindow(d);
     const Atom netWmPid = XInternAtom(d, "_NET_WM_PID", False);
     XSelectInput(d, wurzel, SubstructureNotifyMask);
-    int damageEreignis = 0;
+    [[maybe_unused]] int damageEreignis = 0;
 #ifdef STARTWAECHTER_DAMAGE
     int damageFehler = 0;
     const bool mitDamage = XDamageQueryExtension(d, &damageEreignis, &damageFehler);
 #else
-    const bool mitDamage = false;
+    [[maybe_unused]] const bool mitDamage = false;
 #endif
     XSync(d, False);
 

@@ -6,11 +6,18 @@
 # used by then (the latter holds up when other work shares the cores). Memory: VmRSS one second
 # after the mapping.
 #
-#   bench/startzeit.sh [N] [build dir]      (defaults: 15, build-bench)
+#   bench/startzeit.sh [--nur-dejavu] [N] [build dir]      (defaults: 15, build-bench)
+#
+# With --nur-dejavu both programs see only the six DejaVu faces of fonts-dejavu-core, as on a
+# fresh machine: the program's design fonts ("MS Sans Serif" and its substitutes) cost what the
+# machine's fonts make them cost, while the floor only uses the default font, so without it the
+# ratio also measures which fonts happen to be installed.
 #
 # Needs Xvfb, and the targets quintavel, boden and startwaechter built in the build dir.
 set -euo pipefail
 
+nur_dejavu=
+if [[ ${1:-} = --nur-dejavu ]]; then nur_dejavu=1; shift; fi
 N=${1:-15}
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
 bau=${2:-build-bench}
@@ -60,7 +67,28 @@ messen() {  # name program: one measurement line
     echo "$1 $zeile"
 }
 
-echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)   display :$nummer   N=$N"
+if [[ -n $nur_dejavu ]]; then
+    mkdir -p "$arbeit/schriften" "$arbeit/schriftcache"
+    for schnitt in Sans Sans-Bold SansMono SansMono-Bold Serif Serif-Bold; do
+        datei=/usr/share/fonts/truetype/dejavu/DejaVu$schnitt.ttf
+        [[ -f $datei ]] || { echo "missing $datei (apt-get install fonts-dejavu-core)" >&2; exit 2; }
+        ln -s "$datei" "$arbeit/schriften/"
+    done
+    cat >"$arbeit/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <reset-dirs/>
+  <dir>$arbeit/schriften</dir>
+  <cachedir>$arbeit/schriftcache</cachedir>
+</fontconfig>
+EOF
+    umgebung+=(FONTCONFIG_FILE="$arbeit/fonts.conf")
+    FONTCONFIG_FILE="$arbeit/fonts.conf" fc-cache "$arbeit/schriften" >/dev/null 2>&1 || true
+fi
+
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)   display :$nummer   N=$N${nur_dejavu:+   fonts: DejaVu only}"
 # One start of each first, discarded: font and shader caches, the page cache.
 messen programm "$programm" >/dev/null
 messen boden "$boden" >/dev/null

@@ -18,6 +18,7 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <QWhatsThis>
+#include <QWindow>
 #include <cmath>
 
 #include "Versionsinfo.h"
@@ -80,6 +81,10 @@ void frmSudoku::Form_Load() {
 
     Initialisieren();
 
+    // The window icon is not part of the first picture: it is decoded once the window system has
+    // had that picture (the expose is painted before the posted call runs).
+    create();
+    windowHandle()->installEventFilter(this);
     show();
     fensterGroesseSetzen();  // the frame is known now
     const QFont tipSchrift = schrift(QStringLiteral("Arial"), 10);
@@ -88,14 +93,6 @@ void frmSudoku::Form_Load() {
     m_tip->ToolTipTextColor(Fensterfarben::TipSchrift);
     m_brett->Starten();
     move(0, 0);
-}
-
-// The window icon is not part of the first picture: it is decoded once that picture is on screen.
-void frmSudoku::paintEvent(QPaintEvent* e) {
-    QMainWindow::paintEvent(e);
-    if (m_symbolGesetzt) return;
-    m_symbolGesetzt = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/quintavel.png"))); });
 }
 
 void frmSudoku::AufgabeLaden(const QString& datei) { m_datei->AufgabeLaden(datei); }
@@ -252,7 +249,10 @@ void frmSudoku::hilfeIdSetzen(QWidget* w, int id) {
 }
 
 bool frmSudoku::eventFilter(QObject* obj, QEvent* e) {
-    if (e->type() == QEvent::WhatsThis) {
+    if (e->type() == QEvent::Expose && obj == windowHandle()) {
+        obj->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/quintavel.png"))); });
+    } else if (e->type() == QEvent::WhatsThis) {
         const int id = obj->property("WhatsThisHelpID").toInt();
         if (id) {
             m_dienste.hilfe->Popup(m_werte.HilfeDatei, id);

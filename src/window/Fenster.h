@@ -88,7 +88,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
@@ -130,8 +129,7 @@ private:
     int m_lstStatistikTop = 240;  // lstStatistik.Top before the next layout moves it
     Anordnung m_anordnung;
     QFont m_zellenSchrift;
-    QMargins m_rahmen;             // the frame the window size was last set for
-    bool m_symbolGesetzt = false;  // the window icon follows the first picture
+    QMargins m_rahmen;  // the frame the window size was last set for
 
     QWidget* m_mitte = nullptr;
     Gitterfeld* m_gitter = nullptr;  // fraSudoku with the cells, markers and keypad

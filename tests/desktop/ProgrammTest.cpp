@@ -81,6 +81,18 @@ protected:
     QProcess programm;
 };
 
+// Title bar, task bar and window switcher take the window's icon from the X server.
+TEST_F(Programm, HauptfensterTraegtSeinSymbol) {
+    const WId haupt = fenster(QStringLiteral("^Quintavel"));
+    ASSERT_NE(haupt, 0u);
+    QString zuletzt;
+    EXPECT_TRUE(Desktop::warten([&] {
+        zuletzt = Desktop::werkzeug(QStringLiteral("xprop"),
+                                    {QStringLiteral("-id"), QString::number(haupt), QStringLiteral("_NET_WM_ICON")});
+        return zuletzt.contains(QLatin1String("Icon (128 x 128)"));
+    })) << zuletzt.left(200).toStdString();
+}
+
 TEST_F(Programm, TitelleistenZeigenGenauDieTitelOhneAnhang) {
     // The caption at start: the product name, a blank and the example task's path.
     const WId haupt = fenster(QStringLiteral("^Quintavel"));
