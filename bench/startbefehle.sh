@@ -19,54 +19,11 @@ bau=${1:-build-bench}
 for datei in "$bau/bin/quintavel" "$bau/bench/boden"; do
     [[ -x $datei ]] || { echo "missing $datei: build quintavel and boden in $bau" >&2; exit 2; }
 done
-for werkzeug in valgrind callgrind_control Xvfb; do
-    command -v $werkzeug >/dev/null || { echo "$werkzeug is missing (apt-get install valgrind xvfb)" >&2; exit 2; }
+for werkzeug in valgrind callgrind_control; do
+    command -v $werkzeug >/dev/null || { echo "$werkzeug is missing (apt-get install valgrind)" >&2; exit 2; }
 done
-
-arbeit=$(mktemp -d)
-xvfb_pid=
-aufraeumen() {
-    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
-: >"$arbeit/anzeige"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" >"$arbeit/xvfb.log" 2>&1 &
-xvfb_pid=$!
-nummer=
-for _ in $(seq 200); do
-    if [[ $(wc -l <"$arbeit/anzeige") -ge 1 ]]; then nummer=$(tr -dc 0-9 <"$arbeit/anzeige"); break; fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-done
-[[ -n $nummer ]] || { echo "Xvfb did not start:" >&2; cat "$arbeit/xvfb.log" >&2; exit 2; }
-
-mkdir -p "$arbeit/home" "$arbeit/laufzeit"
-chmod 700 "$arbeit/laufzeit"
-umgebung=(env -u SESSION_MANAGER -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME
-          DISPLAY=":$nummer" HOME="$arbeit/home" XDG_RUNTIME_DIR="$arbeit/laufzeit"
-          DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb)
-if [[ -n $nur_dejavu ]]; then
-    mkdir -p "$arbeit/schriften" "$arbeit/schriftcache"
-    for schnitt in Sans Sans-Bold SansMono SansMono-Bold Serif Serif-Bold; do
-        datei=/usr/share/fonts/truetype/dejavu/DejaVu$schnitt.ttf
-        [[ -f $datei ]] || { echo "missing $datei (apt-get install fonts-dejavu-core)" >&2; exit 2; }
-        ln -s "$datei" "$arbeit/schriften/"
-    done
-    cat >"$arbeit/fonts.conf" <<EOC
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-  <reset-dirs/>
-  <dir>$arbeit/schriften</dir>
-  <cachedir>$arbeit/schriftcache</cachedir>
-</fontconfig>
-EOC
-    umgebung+=(FONTCONFIG_FILE="$arbeit/fonts.conf")
-    FONTCONFIG_FILE="$arbeit/fonts.conf" fc-cache "$arbeit/schriften" >/dev/null 2>&1 || true
-fi
+# shellcheck source=startumgebung.sh
+source "$(dirname "$0")/startumgebung.sh"
 
 # Counts one program: the part dumped after the mapping and the part after the first picture.
 zaehlen() {  # name program
