@@ -1,6 +1,7 @@
 // Cost of a change as the user sees it: the real main window, offscreen, with recording services.
 // One typed digit until every widget mirrors it; the same with the event loop's layout and paint
-// passes; a whole task loaded; and what Qt alone takes for the list of possible entries.
+// passes; a whole task loaded; the markers of all digits shown; and what Qt alone takes for the
+// list of possible entries.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
@@ -187,6 +188,43 @@ void AufgabeLaden(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 81);
 }
 BENCHMARK(AufgabeLaden)->Unit(benchmark::kMicrosecond);
+
+// (d) The markers of all nine digits shown, until idle: in a window that shows them for the first
+// time, which makes their labels then, and again in one that has them (hidden in between).
+void AlleMarker(benchmark::State& state, bool erstmals) {
+    int gezeigt = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Aufbau> neu;
+        frmSudoku* f = &g->fenster;
+        if (erstmals) {
+            neu = std::make_unique<Aufbau>();
+            neu->fenster.Form_Load();
+            f = &neu->fenster;
+        }
+        Brett& b = f->brett();
+        b.BeispielLaden();
+        b.StrgKleineZahlenLoeschen(AlleZiffern);
+        ereignisschleife();
+        state.ResumeTiming();
+        b.menKleineZahlenKlick(AlleZiffern);
+        ereignisschleife();
+        state.PauseTiming();
+        gezeigt = 0;
+        bool gleich = true;
+        for (int k = 0; k < 729; ++k) {
+            const bool sichtbar = f->txtKleineZahlen(k)->isVisibleTo(f->fraSudoku());
+            gezeigt += sichtbar;
+            gleich = gleich && sichtbar == b.marker().Sichtbar(k);
+        }
+        if (gezeigt == 0 || !gleich) state.SkipWithError("the markers are not shown");
+        neu.reset();
+        state.ResumeTiming();
+    }
+    state.counters["marker"] = gezeigt;
+}
+BENCHMARK_CAPTURE(AlleMarker, erstmals, true)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AlleMarker, wieder, false)->Unit(benchmark::kMillisecond);
 
 // Floors: what Qt alone takes to rebuild the list of 81 lines and to paint it, the list as the
 // window fills it (cleared, all lines added) against the list changed line by line (only the
