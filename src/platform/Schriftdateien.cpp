@@ -54,7 +54,8 @@ QString FamilieMitSchnellererDatei(const QString& familie, bool fett) {
     FcPatternDestroy(muster);
 
     const QString giesserei = SchnellereGiesserei(dateien);
-    const QString ergebnis = giesserei.isEmpty() ? familie : familie + QLatin1String(" [") + giesserei + QLatin1Char(']');
+    const QString ergebnis =
+        giesserei.isEmpty() ? familie : familie + QLatin1String(" [") + giesserei + QLatin1Char(']');
     gefunden.insert(schluessel, ergebnis);
     return ergebnis;
 }

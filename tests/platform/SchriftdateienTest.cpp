@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 struct Fall {
@@ -26,7 +25,9 @@ TEST(Schriftdateien, GiessereiDerSchnellerenDatei) {
         {"Type 1 und TrueType", {type1, tt}, QStringLiteral("1ASC")},
         // Under a foundry that also has the Type 1 file, Qt could still open that one.
         {"gemischte Giesserei", {type1, {QStringLiteral("URW"), QStringLiteral("CFF")}}, QString()},
-        {"gemischt, dann eine reine", {type1, {QStringLiteral("URW"), QStringLiteral("CFF")}, tt}, QStringLiteral("1ASC")},
+        {"gemischt, dann eine reine",
+         {type1, {QStringLiteral("URW"), QStringLiteral("CFF")}, tt},
+         QStringLiteral("1ASC")},
         {"ohne Giesserei", {type1, {QString(), QStringLiteral("CFF")}}, QString()},
         {"andere Formate", {type1, {QStringLiteral("x"), QStringLiteral("PCF")}}, QString()},
         {"keine Dateien", {}, QString()},
