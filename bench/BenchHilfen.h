@@ -1,9 +1,27 @@
-// Helpers shared by the window benchmarks: a solution of a task, and the event loop run until idle.
+// Helpers shared by the window benchmarks: a private environment, a solution of a task, and the
+// event loop run until idle.
 #pragma once
 #include <QAbstractEventDispatcher>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 
 namespace bench {
+
+// Offscreen, no session bus, and a home of our own (start-up creates the documents folder there);
+// call before the QApplication is made. Null when no temporary folder can be made.
+inline std::unique_ptr<QTemporaryDir> privateUmgebung() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    auto heim = std::make_unique<QTemporaryDir>();
+    if (!heim->isValid()) return nullptr;
+    qputenv("HOME", QFile::encodeName(heim->path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim->path() + QStringLiteral("/.config")));
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(heim->path()));
+    return heim;
+}
 
 // A solution of the task, by plain backtracking; empty when there is none.
 inline QString loesen(QString s) {

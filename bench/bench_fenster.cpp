@@ -285,18 +285,11 @@ BENCHMARK_CAPTURE(Boden, GanzesFensterGemalt, Liste::GanzesFensterGemalt)->Unit(
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Offscreen, and a home of our own: start-up creates the documents folder there.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
-    auto heim = std::make_unique<QTemporaryDir>();
-    if (!heim->isValid()) {
+    const auto heim = bench::privateUmgebung();
+    if (!heim) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    qputenv("HOME", QFile::encodeName(heim->path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim->path() + QStringLiteral("/.config")));
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(heim->path()));
 
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -97,17 +97,11 @@ BENCHMARK(Boden)->Name("Boden/GanzesFensterGemalt")->Unit(benchmark::kMillisecon
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
-    auto heim = std::make_unique<QTemporaryDir>();
-    if (!heim->isValid()) {
+    const auto heim = bench::privateUmgebung();
+    if (!heim) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    qputenv("HOME", QFile::encodeName(heim->path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim->path() + QStringLiteral("/.config")));
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(heim->path()));
     bool vorladen = false;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--vorladen") == 0) {
