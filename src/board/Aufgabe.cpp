@@ -68,14 +68,14 @@ void Brett::aufgabeEintragen(bool neueAufgabe) {
     if (neueAufgabe) {
         aufgabeGeaendert();
     } else if (m_pruefmodus == Pruefmodus::Loesung) {
-        pruefmodusSetzen(Pruefmodus::Loesung);
+        PruefmodusSetzen(Pruefmodus::Loesung);
     }
 }
 
 void Brett::Festlegen() {
     for (int i = 0; i < AnzahlZellen; ++i) {
-        m_gitter.SetzeAufgabe(ZeileVon(i), SpalteVon(i), Wert(i));
-        m_gitter.SetzeVorgabe(i, Wert(i));
+        m_gitter.SetzeAufgabe(ZeileVon(i), SpalteVon(i), m_gitter.Wert(i));
+        m_gitter.SetzeVorgabe(i, m_gitter.Wert(i));
     }
     AufgabeEintragen();
     for (int i = 0; i < AnzahlZellen; ++i) NotizenStartwert(i);
@@ -120,7 +120,7 @@ void Brett::NeueAufgabe() {
 
 void Brett::FarbenZuordnen() {
     for (int i = 0; i < AnzahlZellen; ++i)
-        setzeHintergrund(i, m_gitter.Gesperrt(i) ? Hintergrund::Vorgabe : Hintergrund::Frei);
+        SetzeHintergrund(i, m_gitter.Gesperrt(i) ? Hintergrund::Vorgabe : Hintergrund::Frei);
 }
 
 void Brett::BeispielLaden() {

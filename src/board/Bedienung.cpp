@@ -1,4 +1,4 @@
-// The current cell, mouse presses on cells, the on-screen keypad and the digit markers.
+// The current cell and the digit markers.
 #include "board/Brett.h"
 
 // --- focus and mouse ---------------------------------------------------------------------------
@@ -31,61 +31,13 @@ void Brett::PfeilTaste(int i, Pfeil richtung) {
     FokusSetzen(FeldNr(r, c));
 }
 
-bool Brett::MausGedrueckt(int i, Maustaste knopf) {
-    FarbenZuordnen();
-    switch (knopf) {
-    case Maustaste::Rechts: {
-        FokusSetzen(i);
-        setzeHintergrund(i, Hintergrund::Angeklickt);
-        MenueZustand& menue = m_anzeige.Menue();
-        menue.menSichtbarkeitKleineZahlen = QStringLiteral("Kleine Zahlen eintragen");
-        if (Gefuellt(i)) {
-            menue.mensichtbarkeitStreichen =
-                QStringLiteral("Wo ist die ") + QString::number(Wert(i)) + QStringLiteral(" nicht möglich?");
-            menue.mensichtbarkeitStreichenEnabled = true;
-        } else {
-            menue.mensichtbarkeitStreichen = QStringLiteral("Nicht verfügbar");
-            menue.mensichtbarkeitStreichenEnabled = false;
-        }
-        emit menueGeaendert();
-        return true;
-    }
-    case Maustaste::Mitte: MausInput(i); return false;
-    case Maustaste::Links:
-        // A click makes the cell current, also when its window gets the focus only later (its
-        // activation, which moves nothing) or not at all (no window manager activates it).
-        if (i != m_fokusFeld) FokusErhalten(i);
-        return false;
-    }
-    return false;
-}
-
-// --- keypad ------------------------------------------------------------------------------------
-
-void Brett::MausInput(int i) {
-    m_anzeige.TastenfeldOeffnen(i);
-    FokusSetzen(i);
-    emit tastenfeldGeaendert();
-}
-
-void Brett::cmdNumKlick(Tastenknopf knopf) {
-    const int i = m_aktuellesFeld;
-    if (m_gitter.Gesperrt(i)) {
-        beep();
-    } else if (knopf >= Tastenknopf::Eins && knopf <= Tastenknopf::Neun) {
-        ZelleSchreiben(i, QString(QChar(u'1' + int(knopf))));
-    } else if (knopf == Tastenknopf::C) {
-        if (Gefuellt(i)) m_aktuelleZahl = Wert(i);
-        ZelleSchreiben(i, QString());
-        if (m_aktuelleZahl != 0 && m_marker.An(m_aktuelleZahl)) KleineZahlenZeigen(m_aktuelleZahl);
-    }
-    m_anzeige.SetzeTastenfeld(false);
-    emit tastenfeldGeaendert();
+void Brett::Angeklickt(int i) {
+    if (i != m_fokusFeld) FokusErhalten(i);
 }
 
 // --- digit markers -----------------------------------------------------------------------------
 
-void Brett::setzeMarker(int k, bool sichtbar) {
+void Brett::SetzeMarker(int k, bool sichtbar) {
     if (!m_marker.SetzeSichtbar(k, sichtbar)) return;
     if (!m_sammeln) {
         emit markerGeaendert(k, sichtbar);
@@ -98,7 +50,7 @@ void Brett::setzeMarker(int k, bool sichtbar) {
 void Brett::KleineZahlenZeigen(int n) {
     if (n < 1 || n > 9) return;
     for (int c = 0; c < AnzahlZellen; ++c)
-        setzeMarker(Marker::Index(c, n), !Gefuellt(c) && m_gitter.Kandidaten(c).Moeglich[n]);
+        SetzeMarker(Marker::Index(c, n), !m_gitter.Gefuellt(c) && m_gitter.Kandidaten(c).Moeglich[n]);
     m_marker.SetzeAn(n, true);
     // Shown markers are refreshed after every write; the menu changes only the first time.
     MenueZustand& menue = m_anzeige.Menue();
@@ -110,7 +62,7 @@ void Brett::KleineZahlenZeigen(int n) {
 
 void Brett::KleineZahlenAusblenden(int n) {
     if (n < 1 || n > 9) return;
-    for (int c = 0; c < AnzahlZellen; ++c) setzeMarker(Marker::Index(c, n), false);
+    for (int c = 0; c < AnzahlZellen; ++c) SetzeMarker(Marker::Index(c, n), false);
     m_marker.SetzeAn(n, false);
     MenueZustand& menue = m_anzeige.Menue();
     if (!menue.menKleineZahlenLoeschen[n] && menue.menKleineZahlen[n]) return;
@@ -130,27 +82,16 @@ void Brett::StrgKleineZahlenLoeschen(int welche) {
     }
 }
 
-void Brett::menKleineZahlenKlick(int index) {
-    if (index >= 1 && index <= 9) {
-        KleineZahlenZeigen(index);
-    } else if (index == AlleZiffern) {
-        for (int n = 1; n <= 9; ++n) KleineZahlenZeigen(n);
-        m_anzeige.Menue().menKleineZahlen[AlleZiffern] = false;
-        m_anzeige.Menue().menKleineZahlenLoeschen[AlleZiffern] = true;
-        emit menueGeaendert();
-    }
-}
-
-void Brett::mensichtbarkeitStreichenKlick() {
-    const int d = Wert(m_aktuellesFeld);
+void Brett::StreichenZeigen() {
+    const int d = m_gitter.Wert(m_aktuellesFeld);
     if (d == 0) return;  // the entry is only enabled on a cell holding a digit
     // Every digit orange; where the chosen digit stands, its row, column and block light orange.
     for (int i = 0; i < AnzahlZellen; ++i) {
-        if (!Gefuellt(i)) continue;
-        setzeHintergrund(i, Hintergrund::Ziffer);
-        if (Wert(i) != d) continue;
+        if (!m_gitter.Gefuellt(i)) continue;
+        SetzeHintergrund(i, Hintergrund::Ziffer);
+        if (m_gitter.Wert(i) != d) continue;
         for (int e : Gitter::Einheiten(i))
-            for (int j : Gitter::EinheitZellen(e)) setzeHintergrund(j, Hintergrund::Gestrichen);
-        setzeHintergrund(i, Hintergrund::Ziffer);
+            for (int j : Gitter::EinheitZellen(e)) SetzeHintergrund(j, Hintergrund::Gestrichen);
+        SetzeHintergrund(i, Hintergrund::Ziffer);
     }
 }

@@ -3,15 +3,7 @@
 
 #include <utility>
 
-#include "basis/Zeilenende.h"
-#include "dienste/Leerdienste.h"
-
-Brett::Brett(Startwerte werte, Dienste dienste, QObject* parent)
-    : QObject(parent),
-      m_werte(std::move(werte)),
-      m_dienste{Leerdienste::oderLeer(dienste.meldung, Leerdienste::meldung),
-                Leerdienste::oderLeer(dienste.klang, Leerdienste::klang),
-                Leerdienste::oderLeer(dienste.tip, Leerdienste::tip)} {}
+Brett::Brett(Startwerte werte, QObject* parent) : QObject(parent), m_werte(std::move(werte)) {}
 
 void Brett::Starten(const std::function<void()>& vorAufnahme) {
     NotizenGrundstellung();
@@ -21,14 +13,16 @@ void Brett::Starten(const std::function<void()>& vorAufnahme) {
     AufnahmeStarten();
 }
 
-void Brett::beep() { m_dienste.klang->Piepen(); }
-
 void Brett::tipRegistrieren(int n, const QString& text) {
-    m_dienste.tip->AddControl(n, text, false);
-    if (m_notizen.SetzeTip(n, text)) emit tipGeaendert(n);
+    const bool anders = m_notizen.SetzeTip(n, text);
+    emit tipRegistriert(n);
+    if (anders) emit tipGeaendert(n);
 }
 
-void Brett::tipTitel(const QString& titel, int symbol) { m_dienste.tip->SetToolTipTitle(titel, symbol); }
+void Brett::setzeTipTitel(TipTitel titel) {
+    m_tipTitel = titel;
+    emit tipTitelGesetzt();
+}
 
 Zelle Brett::zelle(int i) const {
     const ZellAnsicht& a = m_anzeige.ansicht(i);
@@ -55,14 +49,20 @@ void Brett::ZelleSchreiben(int i, const QString& text) {
     // 5. undo
     ZugAufzeichnen(i);
     // 6. digit markers, from the candidates just computed
-    if (Gefuellt(i)) {
-        for (int d = 1; d <= 9; ++d) setzeMarker(Marker::Index(i, d), false);
-        if (m_marker.An(Wert(i))) KleineZahlenZeigen(Wert(i));
+    if (m_gitter.Gefuellt(i)) {
+        for (int d = 1; d <= 9; ++d) SetzeMarker(Marker::Index(i, d), false);
+        if (m_marker.An(m_gitter.Wert(i))) KleineZahlenZeigen(m_gitter.Wert(i));
     } else if (m_aktuelleZahl != 0) {
         KleineZahlenZeigen(m_aktuelleZahl);
     }
     // 7. the check's verdict on the changed cell only
     urteilFaellen(i);
+}
+
+void Brett::ZelleLeeren(int i) {
+    if (m_gitter.Gefuellt(i)) m_aktuelleZahl = m_gitter.Wert(i);
+    ZelleSchreiben(i, QString());
+    if (m_aktuelleZahl != 0 && m_marker.An(m_aktuelleZahl)) KleineZahlenZeigen(m_aktuelleZahl);
 }
 
 void Brett::setzeMenue(bool& eintrag, bool wert) {
@@ -71,7 +71,7 @@ void Brett::setzeMenue(bool& eintrag, bool wert) {
     emit menueGeaendert();
 }
 
-void Brett::setzeHintergrund(int i, Hintergrund h) {
+void Brett::SetzeHintergrund(int i, Hintergrund h) {
     if (m_anzeige.SetzeHintergrund(i, h)) zelleMelden(i);
 }
 
@@ -101,6 +101,23 @@ void Brett::SetzeMeldung(const QString& text) {
 void Brett::SetzeTitel(const QString& titel) {
     m_anzeige.SetzeTitel(titel);
     emit titelGeaendert();
+}
+
+void Brett::SetzeFestgelegteAusblenden(bool an) {
+    m_anzeige.SetzeFestgelegteAusblenden(an);
+    emit ansichtGeaendert();
+    KandidatenBerechnen();
+}
+
+void Brett::TastenfeldOeffnen(int i) {
+    m_anzeige.TastenfeldOeffnen(i);
+    FokusSetzen(i);
+    emit tastenfeldGeaendert();
+}
+
+void Brett::TastenfeldSchliessen() {
+    m_anzeige.SetzeTastenfeld(false);
+    emit tastenfeldGeaendert();
 }
 
 // --- candidates --------------------------------------------------------------------------------
@@ -133,71 +150,7 @@ Brett::Sammeln::~Sammeln() {
             emit m_b.markerGeaendert(k, m_b.m_marker.Sichtbar(k));
     if (std::exchange(m_b.m_moeglicheOffen, false)) emit m_b.moeglicheGeaendert();
     if (std::exchange(m_b.m_statistikOffen, false)) emit m_b.statistikGeaendert();
-    for (int n = std::exchange(m_b.m_klaengeOffen, 0); n > 0; --n) m_b.SoundAbspielen();
-}
-
-void Brett::chkAusblendenKlick(bool angehakt) {
-    m_anzeige.SetzeFestgelegteAusblenden(angehakt);
-    emit ansichtGeaendert();
-    KandidatenBerechnen();
-}
-
-void Brett::lstMoeglicheKlick(int zeile) {
-    const int n = m_anzeige.MoeglicheFeld(zeile);
-    if (n < 0) return;
-    FokusSetzen(n);
-}
-
-void Brett::lstMoeglicheDoppelKlick(int zeile) {
-    const int n = m_anzeige.MoeglicheFeld(zeile);
-    if (n < 0) return;
-    FokusSetzen(n);
-    // A single candidate is entered; a filled cell, or one with none or several, keeps its text.
-    const FeldKandidaten& k = m_gitter.Kandidaten(n);
-    if (k.Anzahl != 1) return;
-    int d = 1;
-    while (!k.Moeglich[d]) ++d;
-    ZelleSchreiben(n, QString(QChar(u'0' + d)));
-}
-
-void Brett::cmdTestenKlick() {
-    int i = m_aktuellesFeld + 1;
-    while (i <= 80 && Gefuellt(i)) ++i;
-    QString text = QStringLiteral("Das war das letzte");
-    if (i <= 80) {
-        int b = 1;
-        while (b <= 9 && !m_gitter.Kandidaten(i).Moeglich[b]) ++b;
-        text = QStringLiteral("Feld ") + QString::number(i) + CRLF + ZellenOrt(i, 3) + CRLF +
-               QStringLiteral("Möglich: ") + (b <= 9 ? QString::number(b) : QStringLiteral("keine"));
-    }
-    m_dienste.meldung->Zeigen({.text = text});
-}
-
-int Brett::menAnsichtMoeglicheKlick() {
-    MenueZustand& menue = m_anzeige.Menue();
-    menue.menAnsichtMoegliche = !menue.menAnsichtMoegliche;
-    emit menueGeaendert();
-    emit ansichtGeaendert();
-    return menue.menAnsichtMoegliche ? 1 : -1;
-}
-
-void Brett::menAnsichtStatistikKlick() {
-    MenueZustand& menue = m_anzeige.Menue();
-    menue.menAnsichtStatistik = !menue.menAnsichtStatistik;
-    emit menueGeaendert();
-    emit ansichtGeaendert();
-}
-
-// --- checking modes (the rest in Pruefung.cpp) ---------------------------------------------------
-
-void Brett::NichtVerfuegbar() {
-    m_dienste.meldung->Zeigen(
-        {.text = QStringLiteral("... ist leider noch nicht verfügbar.") + CRLF + QStringLiteral(" Also: Geduld!"),
-         .titel = QStringLiteral("Diese Funktion..."),
-         .symbol = MeldungsSymbol::Ausruf,
-         .knoepfe = MeldungsKnoepfe::OkHilfe,
-         .hilfeDatei = m_werte.PopupHilfeDatei,
-         .hilfeId = 30});
+    for (int n = std::exchange(m_b.m_vollendetOffen, 0); n > 0; --n) emit m_b.vollendet();
 }
 
 // --- statistics --------------------------------------------------------------------------------
@@ -210,25 +163,15 @@ void Brett::StatistikAnzeigen() {
         emit statistikGeaendert();
     if (m_gitter.Haeufigkeit()[0] != 0) return;
     if (m_sammeln)
-        ++m_klaengeOffen;
+        ++m_vollendetOffen;
     else
-        SoundAbspielen();
+        emit vollendet();
     setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, true);
 }
 
 void Brett::LoesungGespeichert() {
     m_anzeige.Menue().menDateiLoesungSpeichern = false;
     emit menueGeaendert();
-}
-
-void Brett::SoundAbspielen() {
-    if (!m_dienste.klang->Abspielen(m_werte.KlangDatei)) SoundFehler();
-}
-
-void Brett::SoundFehler() {
-    m_dienste.meldung->Zeigen({.text = QStringLiteral("Sound konnte nicht gespielt werden"),
-                               .titel = QStringLiteral("Achtung!"),
-                               .symbol = MeldungsSymbol::Stop});
 }
 
 // --- undo --------------------------------------------------------------------------------------
@@ -239,7 +182,7 @@ void Brett::ZugAufzeichnen(int i) {
     m_zuege.Aufzeichnen(i, m_gitter);
 }
 
-void Brett::menBearbZurueckKlick() {
+void Brett::Zurueck() {
     if (!m_zuege.KannZurueck()) return;  // the start record is never taken back
     {
         const auto pause = m_zuege.Anhalten();

@@ -14,7 +14,7 @@ Aufgabenablage::Aufgabenablage(Brett& brett, Startwerte werte, Meldungsdienst* m
 void Aufgabenablage::AufgabeKopierenKlick() {
     // The task as it was last fixed or loaded, not the user's entries.
     QString ziffern;
-    for (int i = 0; i < 81; ++i) ziffern += QChar(u'0' + m_brett.Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
+    for (int i = 0; i < 81; ++i) ziffern += QChar(u'0' + m_brett.gitter().Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
     m_ablage->SetzeText(Aufgabentext::AlsZeile(ziffern));
     m_brett.SetzeMeldung(QStringLiteral("Sudoku wurde in die Zwischenablage kopiert"));
 }

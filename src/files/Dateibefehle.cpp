@@ -103,7 +103,7 @@ void Dateibefehle::AufgabeLaden(const QString& pfad) {
 
 bool Dateibefehle::aufgabeDateiSchreiben(const QString& pfad) {
     const Textdatei::Geschrieben erg =
-        Formate::AufgabeDateiSchreiben(pfad, m_werte.ProduktName, m_brett.Stand().Vorgabe);
+        Formate::AufgabeDateiSchreiben(pfad, m_werte.ProduktName, m_brett.gitter().Stand().Vorgabe);
     if (!erg.ok) {
         fehlerZeigen(erg.fehler);
         return false;
@@ -166,7 +166,7 @@ void Dateibefehle::AufgabeSpeichernUnterKlick() {
 void Dateibefehle::LoesungSpeichernKlick() {
     const QString name = Formate::LoesungsDateiname(m_brett.AufgabeDatei(), NeuerDateiname());
     const Textdatei::Geschrieben erg =
-        Formate::LoesungDateiSchreiben(name, m_werte.ProduktName, m_brett.ZiffernText(), m_brett.GesperrtText());
+        Formate::LoesungDateiSchreiben(name, m_werte.ProduktName, m_brett.gitter().ZiffernText(), m_brett.gitter().GesperrtText());
     if (!erg.ok) {
         fehlerZeigen(erg.fehler);
         return;
@@ -181,7 +181,7 @@ void Dateibefehle::LoesungLadenKlick() { LoesungLaden(m_dialoge->ShowOpenDialog(
 void Dateibefehle::LoesungLaden(const QString& pfad) {
     if (pfad.isEmpty()) return;  // cancelled
     QString aufgabe(AnzahlZellen, QLatin1Char('0'));
-    for (int i = 0; i < AnzahlZellen; ++i) aufgabe[i] = QChar(u'0' + m_brett.Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
+    for (int i = 0; i < AnzahlZellen; ++i) aufgabe[i] = QChar(u'0' + m_brett.gitter().Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
     const Formate::LoesungGelesen gelesen = Formate::LoesungDateiLesen(pfad, m_werte.ProduktName, aufgabe);
     if (!gelesen.ok) {
         if (!gelesen.lesefehler.isEmpty()) {
@@ -204,9 +204,9 @@ void Dateibefehle::LoesungLaden(const QString& pfad) {
 
 Textdatei::Kodiert Dateibefehle::ZustandBytes() const {
     Formate::Notizen notizen;
-    for (int i = 0; i < AnzahlZellen; ++i) notizen[i] = m_brett.notiz(i).Text;
-    return Formate::ZustandBytes(m_werte.ProduktName, m_brett.AufgabeDatei(), m_brett.ZiffernText(),
-                                 m_brett.GesperrtText(), notizen);
+    for (int i = 0; i < AnzahlZellen; ++i) notizen[i] = m_brett.notizen().notiz(i).Text;
+    return Formate::ZustandBytes(m_werte.ProduktName, m_brett.AufgabeDatei(), m_brett.gitter().ZiffernText(),
+                                 m_brett.gitter().GesperrtText(), notizen);
 }
 
 void Dateibefehle::ZustandEinfrierenKlick() {
@@ -239,9 +239,10 @@ void Dateibefehle::ZustandAuftauenKlick() {
 void Dateibefehle::ZustandUebernehmen(const Formate::ZustandGelesen& z) {
     const Brett::Sammeln befehl(m_brett);  // the thawed board shown whole, then its sound
     m_brett.SetzeAufgabeDatei(z.aufgabeDatei);
+    QString aufgabe(AnzahlZellen, QLatin1Char('0'));
     for (int i = 0; i < AnzahlZellen; ++i)
-        m_brett.SetzeAufgabe(ZeileVon(i), SpalteVon(i),
-                             z.gesperrt[i] == QLatin1Char('1') ? z.ziffern[i].unicode() - u'0' : 0);
+        if (z.gesperrt[i] == QLatin1Char('1')) aufgabe[i] = z.ziffern[i];
+    m_brett.AufgabeAusText(aufgabe);
     m_brett.AufgabeEintragen();
     for (int i = 0; i < AnzahlZellen; ++i)
         if (!m_brett.zelle(i).Locked && z.gelesen[i]) m_brett.NotizWiederherstellen(i, z.notizen[i]);

@@ -33,11 +33,16 @@ struct FakeKlang : Klangdienst {
     bool spielbar = true;
     QStringList gespielt;
     int piepser = 0;
+    std::function<void()> beimAbspielen, beimPiepen;  // look at the program as the sound comes
     bool Abspielen(const QString& datei) override {
         gespielt << datei;
+        if (beimAbspielen) beimAbspielen();
         return spielbar;
     }
-    void Piepen() override { ++piepser; }
+    void Piepen() override {
+        ++piepser;
+        if (beimPiepen) beimPiepen();
+    }
     int vorbereitet = 0;
     void Vorbereiten() override { ++vorbereitet; }
 };

@@ -52,9 +52,9 @@ TEST_F(AufgabenablageTest, EinfuegenNimmtJedeFormAlsAufgabeOhneDatei) {
         ablage.text = QString::fromUtf8(text);
         befehl.AufgabeEinfuegenKlick();
         EXPECT_TRUE(meldungen.gezeigt.isEmpty());
-        EXPECT_EQ(brett.Stand().Vorgabe, Aufgabe);
-        EXPECT_EQ(brett.ZiffernText(), Aufgabe);
-        EXPECT_EQ(brett.GesperrtText(), FlagsVon(Aufgabe));
+        EXPECT_EQ(brett.gitter().Stand().Vorgabe, Aufgabe);
+        EXPECT_EQ(brett.gitter().ZiffernText(), Aufgabe);
+        EXPECT_EQ(brett.gitter().GesperrtText(), FlagsVon(Aufgabe));
         EXPECT_GT(brett.zuege().Anzahl(), zuegeVorher);  // writing a task is recorded
         // No file holds this task: the caption names none, and Speichern gives it a new name.
         EXPECT_EQ(brett.AufgabeDatei(), "");

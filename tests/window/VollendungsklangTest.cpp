@@ -31,11 +31,11 @@ TEST_F(FensterTest, KlangFehlerKommtUeberDemVollendetenBrett) {
         if (m.text != "Sound konnte nicht gespielt werden") return;
         ++boxen;
         for (int i = 0; i < 81; ++i) EXPECT_EQ(zelle(i)->text(), brett().zelle(i).Text) << i;
-        EXPECT_EQ(zeilen(f->lstStatistik()), brett().lstStatistik());
+        EXPECT_EQ(zeilen(f->lstStatistik()), brett().anzeige().lstStatistik());
         EXPECT_EQ(zeilen(f->lstStatistik()).value(10), "Fertig!");
-        EXPECT_EQ(zeilen(f->lstMoegliche()), brett().lstMoegliche());
-        EXPECT_EQ(f->windowTitle(), brett().Titel());
-        EXPECT_EQ(f->lblMeldung()->text(), brett().lblMeldung());
+        EXPECT_EQ(zeilen(f->lstMoegliche()), brett().anzeige().lstMoegliche());
+        EXPECT_EQ(f->windowTitle(), brett().anzeige().Titel());
+        EXPECT_EQ(f->lblMeldung()->text(), brett().anzeige().lblMeldung());
     };
 
     struct Fall {
@@ -61,7 +61,7 @@ TEST_F(FensterTest, KlangFehlerKommtUeberDemVollendetenBrett) {
         const int vorher = boxen;
         fall.befehl();
         EXPECT_GE(boxen, vorher + 1);
-        EXPECT_EQ(brett().ZiffernText(), Geloest);
+        EXPECT_EQ(brett().gitter().ZiffernText(), Geloest);
     }
 }
 

@@ -37,7 +37,7 @@ TEST_F(Zeilenliste, EineZifferSetztUndMaltNurDieGeaendertenZeilen) {
         Gemalt gemalt(l->viewport());
 
         tippe(0, brett().zelle(0).Text.isEmpty() ? '2' : '1');
-        const QStringList nachher = l == f->lstMoegliche() ? brett().lstMoegliche() : brett().lstStatistik();
+        const QStringList nachher = l == f->lstMoegliche() ? brett().anzeige().lstMoegliche() : brett().anzeige().lstStatistik();
         ASSERT_EQ(zeilen(l), nachher);
         QRegion erwartet;
         int anders = 0;
@@ -66,7 +66,7 @@ TEST_F(Zeilenliste, ZeilenAusserSichtUndWegfallendeZeilenFolgenDemBrett) {
 
     // Cell 0 lies above the view: its line changes out of sight.
     tippe(0, '2');
-    EXPECT_EQ(zeilen(l), brett().lstMoegliche());
+    EXPECT_EQ(zeilen(l), brett().anzeige().lstMoegliche());
     EXPECT_EQ(l->verticalScrollBar()->value(), unten);
     EXPECT_TRUE(l->selectedItems().isEmpty());
     EXPECT_EQ(l->currentRow(), -1);
@@ -74,13 +74,13 @@ TEST_F(Zeilenliste, ZeilenAusserSichtUndWegfallendeZeilenFolgenDemBrett) {
     EXPECT_EQ(l->item(0)->text(), "\tZeile 1  Spalte 1:   \t2\tfestgelegt");
 
     // Hiding the task's cells drops lines in the middle; showing them brings them back.
-    brett().chkAusblendenKlick(true);
+    praesenter().chkAusblendenKlick(true);
     EXPECT_LT(l->count(), 81);
-    EXPECT_EQ(zeilen(l), brett().lstMoegliche());
+    EXPECT_EQ(zeilen(l), brett().anzeige().lstMoegliche());
     tippe(0, '1');
-    EXPECT_EQ(zeilen(l), brett().lstMoegliche());
-    brett().chkAusblendenKlick(false);
-    EXPECT_EQ(zeilen(l), brett().lstMoegliche());
+    EXPECT_EQ(zeilen(l), brett().anzeige().lstMoegliche());
+    praesenter().chkAusblendenKlick(false);
+    EXPECT_EQ(zeilen(l), brett().anzeige().lstMoegliche());
     QCoreApplication::processEvents();
     EXPECT_EQ(l->count(), 81);
 }

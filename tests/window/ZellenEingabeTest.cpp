@@ -37,7 +37,7 @@ TEST_F(ZellenEingabe, AbgewieseneTastenPiepenUndAendernNichts) {
         {"Enter", Qt::Key_Return, Qt::NoModifier},  {"Escape", Qt::Key_Escape, Qt::NoModifier},
         {"Strg+V", Qt::Key_V, Qt::ControlModifier},
     };
-    const QStringList listeVorher = brett().lstMoegliche();
+    const QStringList listeVorher = brett().anzeige().lstMoegliche();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const int vorher = klang.piepser;
@@ -49,7 +49,7 @@ TEST_F(ZellenEingabe, AbgewieseneTastenPiepenUndAendernNichts) {
     // Shift+Insert pastes in a line edit without typing a character: here it does nothing at all.
     taste(0, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(zelle(0)->text(), "");
-    EXPECT_EQ(brett().lstMoegliche(), listeVorher);
+    EXPECT_EQ(brett().anzeige().lstMoegliche(), listeVorher);
     EXPECT_TRUE(eintrag("menBearbFont")->isEnabled());  // nothing reached the change pipeline
 }
 
