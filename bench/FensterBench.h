@@ -48,16 +48,16 @@ inline bool gespiegelt() {
     frmSudoku& f = g->fenster;
     const Brett& b = f.brett();
     for (int i = 0; i < 81; ++i)
-        if (f.txtSudoku(i)->text() != b.zelle(i).Text) return false;
-    const QStringList& moegliche = b.anzeige().lstMoegliche();
+        if (f.txtSudoku(i)->text() != p.zelle(i).Text) return false;
+    const QStringList& moegliche = p.anzeige().lstMoegliche();
     if (f.lstMoegliche()->count() != moegliche.size()) return false;
     for (int z = 0; z < moegliche.size(); ++z)
         if (f.lstMoegliche()->item(z)->text() != moegliche[z]) return false;
-    const QStringList& statistik = b.anzeige().lstStatistik();
+    const QStringList& statistik = p.anzeige().lstStatistik();
     if (f.lstStatistik()->count() != statistik.size()) return false;
     for (int z = 0; z < statistik.size(); ++z)
         if (f.lstStatistik()->item(z)->text() != statistik[z]) return false;
-    if (f.lblHinweis()->text() != b.anzeige().lblHinweis()) return false;
+    if (f.lblHinweis()->text() != p.anzeige().lblHinweis()) return false;
     for (int k = 0; k < 729; ++k)
         if (f.txtKleineZahlen(k)->isVisibleTo(f.fraSudoku()) != b.marker().Sichtbar(k)) return false;
     return true;

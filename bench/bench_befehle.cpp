@@ -79,8 +79,8 @@ bool zellenGespiegelt() {
     const Brett& b = g->fenster.brett();
     for (int i = 0; i < 81; ++i) {
         const Zellenfeld* z = g->fenster.txtSudoku(i);
-        if (z->isReadOnly() != b.zelle(i).Locked ||
-            z->palette().color(QPalette::Base) != FarbeVonColorref(b.zelle(i).BackColor))
+        if (z->isReadOnly() != p.zelle(i).Locked ||
+            z->palette().color(QPalette::Base) != FarbeVonColorref(p.zelle(i).BackColor))
             return false;
     }
     return bench::gespiegelt();
@@ -93,11 +93,11 @@ bool ergebnisStimmt(Art befehl, const Zustand& z) {
     case Art::Auftauen:
         if (b.gitter().ZiffernText() != z.ziffern || b.gitter().GesperrtText() != z.gesperrt) return false;
         for (int i = 0; i < 81; ++i)
-            if (!b.zelle(i).Locked && b.notizen().notiz(i).Text != z.notizen[i]) return false;
+            if (!p.zelle(i).Locked && b.notizen().notiz(i).Text != z.notizen[i]) return false;
         return true;
     case Art::Festlegen:
         for (int i = 0; i < 81; ++i)
-            if (b.zelle(i).Locked != (z.ziffern[i] != QLatin1Char('0')) || b.gitter().ZiffernText() != z.ziffern) return false;
+            if (p.zelle(i).Locked != (z.ziffern[i] != QLatin1Char('0')) || b.gitter().ZiffernText() != z.ziffern) return false;
         return true;
     case Art::NeueAufgabe:
         for (int k = 0; k < 729; ++k)

@@ -213,9 +213,9 @@ void Boden(benchmark::State& state, Liste wie) {
     grundstellung();
     frmSudoku& f = g->fenster;
     Brett& b = f.brett();
-    const QStringList vorher = b.anzeige().lstMoegliche();
+    const QStringList vorher = p.anzeige().lstMoegliche();
     b.ZelleSchreiben(FreieZelle, QStringLiteral("1"));
-    const QStringList nachher = b.anzeige().lstMoegliche();
+    const QStringList nachher = p.anzeige().lstMoegliche();
     b.ZelleSchreiben(FreieZelle, QString());
     ereignisschleife();
     QListWidget* l = f.lstMoegliche();

@@ -20,17 +20,6 @@ void Brett::FokusSetzen(int i) {
     emit fokusAngefordert(i);
 }
 
-void Brett::PfeilTaste(int i, Pfeil richtung) {
-    int r = ZeileVon(i), c = SpalteVon(i);
-    switch (richtung) {
-    case Pfeil::Links: c = c == 1 ? 9 : c - 1; break;
-    case Pfeil::Rechts: c = c == 9 ? 1 : c + 1; break;
-    case Pfeil::Hoch: r = r == 1 ? 9 : r - 1; break;
-    case Pfeil::Runter: r = r == 9 ? 1 : r + 1; break;
-    }
-    FokusSetzen(FeldNr(r, c));
-}
-
 void Brett::Angeklickt(int i) {
     if (i != m_fokusFeld) FokusErhalten(i);
 }
@@ -47,28 +36,29 @@ void Brett::SetzeMarker(int k, bool sichtbar) {
     }
 }
 
+void Brett::setzeKleineZahlenAn(int n, bool an) {
+    if (m_marker.An(n) == an) return;
+    m_marker.SetzeAn(n, an);
+    emit kleineZahlenGeaendert(n);
+}
+
 void Brett::KleineZahlenZeigen(int n) {
+    if (n == AlleZiffern) {
+        for (int d = 1; d <= 9; ++d) KleineZahlenZeigen(d);
+        setzeKleineZahlenAn(AlleZiffern, true);
+        return;
+    }
     if (n < 1 || n > 9) return;
+    // Shown markers are refreshed after every write.
     for (int c = 0; c < AnzahlZellen; ++c)
         SetzeMarker(Marker::Index(c, n), !m_gitter.Gefuellt(c) && m_gitter.Kandidaten(c).Moeglich[n]);
-    m_marker.SetzeAn(n, true);
-    // Shown markers are refreshed after every write; the menu changes only the first time.
-    MenueZustand& menue = m_anzeige.Menue();
-    if (menue.menKleineZahlenLoeschen[n] && !menue.menKleineZahlen[n]) return;
-    menue.menKleineZahlenLoeschen[n] = true;
-    menue.menKleineZahlen[n] = false;
-    emit menueGeaendert();
+    setzeKleineZahlenAn(n, true);
 }
 
 void Brett::KleineZahlenAusblenden(int n) {
     if (n < 1 || n > 9) return;
     for (int c = 0; c < AnzahlZellen; ++c) SetzeMarker(Marker::Index(c, n), false);
-    m_marker.SetzeAn(n, false);
-    MenueZustand& menue = m_anzeige.Menue();
-    if (!menue.menKleineZahlenLoeschen[n] && menue.menKleineZahlen[n]) return;
-    menue.menKleineZahlenLoeschen[n] = false;
-    menue.menKleineZahlen[n] = true;
-    emit menueGeaendert();
+    setzeKleineZahlenAn(n, false);
 }
 
 void Brett::StrgKleineZahlenLoeschen(int welche) {
@@ -76,9 +66,7 @@ void Brett::StrgKleineZahlenLoeschen(int welche) {
         KleineZahlenAusblenden(welche);
     } else if (welche == AlleZiffern) {
         for (int n = 1; n <= 9; ++n) KleineZahlenAusblenden(n);
-        m_anzeige.Menue().menKleineZahlen[AlleZiffern] = true;
-        m_anzeige.Menue().menKleineZahlenLoeschen[AlleZiffern] = false;
-        emit menueGeaendert();
+        setzeKleineZahlenAn(AlleZiffern, false);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "basis/Pfade.h"
+
 Brett::Brett(Startwerte werte, QObject* parent) : QObject(parent), m_werte(std::move(werte)) {}
 
 void Brett::Starten(const std::function<void()>& vorAufnahme) {
@@ -24,12 +26,6 @@ void Brett::setzeTipTitel(TipTitel titel) {
     emit tipTitelGesetzt();
 }
 
-Zelle Brett::zelle(int i) const {
-    const ZellAnsicht& a = m_anzeige.ansicht(i);
-    return Zelle{m_gitter.Text(i), m_gitter.Gesperrt(i), Farbe::VonHintergrund(a.hintergrund),
-                 Farbe::VonUrteil(a.urteil, m_anzeige.NormalFarbe()), a.WhatsThisHelpID};
-}
-
 // --- the one road ------------------------------------------------------------------------------
 
 void Brett::ZelleSchreiben(int i, const QString& text) {
@@ -38,10 +34,9 @@ void Brett::ZelleSchreiben(int i, const QString& text) {
     zelleMelden(i);
 
     // 1. the hint line speaks of the latest change only
-    setzeHinweis(QString());
+    emit zelleBeschrieben(i);
     // 2. the font command is available only right after a task was written
-    m_geaendert = true;
-    setzeMenue(m_anzeige.Menue().menBearbFont, !m_geaendert);
+    setzeGeaendert(true);
     // 3. statistics
     StatistikAnzeigen();
     // 4. candidates
@@ -65,66 +60,50 @@ void Brett::ZelleLeeren(int i) {
     if (m_aktuelleZahl != 0 && m_marker.An(m_aktuelleZahl)) KleineZahlenZeigen(m_aktuelleZahl);
 }
 
-void Brett::setzeMenue(bool& eintrag, bool wert) {
-    if (eintrag == wert) return;
-    eintrag = wert;
-    emit menueGeaendert();
+void Brett::setzeGeaendert(bool geaendert) {
+    if (std::exchange(m_geaendert, geaendert) != geaendert) emit geaendertGeaendert();
 }
 
+void Brett::setzeZurueckMoeglich(bool moeglich) {
+    if (std::exchange(m_zurueckMoeglich, moeglich) != moeglich) emit zurueckGeaendert();
+}
+
+void Brett::setzeLoesungSpeicherbar(bool speicherbar) {
+    if (std::exchange(m_loesungSpeicherbar, speicherbar) != speicherbar) emit loesungSpeicherbarGeaendert();
+}
+
+// --- the cells' meanings -----------------------------------------------------------------------
+
 void Brett::SetzeHintergrund(int i, Hintergrund h) {
-    if (m_anzeige.SetzeHintergrund(i, h)) zelleMelden(i);
+    if (std::exchange(m_ansichten[i].hintergrund, h) != h) zelleMelden(i);
 }
 
 void Brett::setzeUrteil(int i, Urteil u) {
-    if (m_anzeige.SetzeUrteil(i, u)) zelleMelden(i);
+    if (std::exchange(m_ansichten[i].urteil, u) != u) zelleMelden(i);
 }
 
-void Brett::SetzeNormalFarbe(std::uint32_t farbe) {
-    // The grid is built anew in the new colour: every digit takes it, red marks included.
-    const bool anders = farbe != m_anzeige.NormalFarbe();
-    m_anzeige.SetzeNormalFarbe(farbe);
-    for (int i = 0; i < AnzahlZellen; ++i) {
-        const bool rot = m_anzeige.SetzeUrteil(i, Urteil::Keins);
-        if (rot || anders) zelleMelden(i);
-    }
+void Brett::UrteileLoeschen() {
+    for (int i = 0; i < AnzahlZellen; ++i) setzeUrteil(i, Urteil::Keins);
 }
 
-void Brett::setzeHinweis(const QString& text) {
-    if (m_anzeige.SetzeHinweis(text)) emit hinweisGeaendert();
-}
-
-void Brett::SetzeMeldung(const QString& text) {
-    m_anzeige.SetzeMeldung(text);
-    emit meldungGeaendert();
+void Brett::FarbenZuordnen() {
+    for (int i = 0; i < AnzahlZellen; ++i)
+        SetzeHintergrund(i, m_gitter.Gesperrt(i) ? Hintergrund::Vorgabe : Hintergrund::Frei);
 }
 
 void Brett::SetzeTitel(const QString& titel) {
-    m_anzeige.SetzeTitel(titel);
+    m_titel = titel;
     emit titelGeaendert();
 }
 
-void Brett::SetzeFestgelegteAusblenden(bool an) {
-    m_anzeige.SetzeFestgelegteAusblenden(an);
-    emit ansichtGeaendert();
-    KandidatenBerechnen();
-}
-
-void Brett::TastenfeldOeffnen(int i) {
-    m_anzeige.TastenfeldOeffnen(i);
-    FokusSetzen(i);
-    emit tastenfeldGeaendert();
-}
-
-void Brett::TastenfeldSchliessen() {
-    m_anzeige.SetzeTastenfeld(false);
-    emit tastenfeldGeaendert();
+void Brett::TitelAnzeigen() {
+    SetzeTitel(m_werte.ProduktName + QStringLiteral(": ") + Pfade::DateinameVon(m_aufgabeDatei));
 }
 
 // --- candidates --------------------------------------------------------------------------------
 
 void Brett::KandidatenBerechnen() {
     m_gitter.KandidatenBerechnen();
-    m_anzeige.MoeglicheAufbauen(m_gitter);
     if (m_sammeln)
         m_moeglicheOffen = true;
     else
@@ -156,7 +135,6 @@ Brett::Sammeln::~Sammeln() {
 // --- statistics --------------------------------------------------------------------------------
 
 void Brett::StatistikAnzeigen() {
-    m_anzeige.StatistikAufbauen(m_gitter.Haeufigkeit());
     if (m_sammeln)
         m_statistikOffen = true;
     else
@@ -166,19 +144,16 @@ void Brett::StatistikAnzeigen() {
         ++m_vollendetOffen;
     else
         emit vollendet();
-    setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, true);
+    setzeLoesungSpeicherbar(true);
 }
 
-void Brett::LoesungGespeichert() {
-    m_anzeige.Menue().menDateiLoesungSpeichern = false;
-    emit menueGeaendert();
-}
+void Brett::LoesungGespeichert() { setzeLoesungSpeicherbar(false); }
 
 // --- undo --------------------------------------------------------------------------------------
 
 void Brett::ZugAufzeichnen(int i) {
     // The menu follows the count found on entry, before this change's record.
-    setzeMenue(m_anzeige.Menue().menBearbZurueck, m_zuege.KannZurueck());
+    setzeZurueckMoeglich(m_zuege.KannZurueck());
     m_zuege.Aufzeichnen(i, m_gitter);
 }
 
@@ -190,7 +165,7 @@ void Brett::Zurueck() {
         ZelleSchreiben(r.Feld, r.Alt == QLatin1Char('0') ? QString() : QString(r.Alt));
         m_zuege.Zurueckgenommen();
     }
-    if (!m_zuege.KannZurueck()) setzeMenue(m_anzeige.Menue().menBearbZurueck, false);
+    if (!m_zuege.KannZurueck()) setzeZurueckMoeglich(false);
 }
 
 void Brett::AufnahmeStarten() {

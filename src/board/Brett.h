@@ -14,22 +14,13 @@
 
 #include "basis/Startwerte.h"
 #include "board/Adressen.h"
-#include "board/Anzeige.h"
 #include "board/Gitter.h"
 #include "board/Loesungshilfe.h"
 #include "board/Loesungspruefung.h"
 #include "board/Marker.h"
 #include "board/Notizen.h"
+#include "board/Urteil.h"
 #include "board/Zugverlauf.h"
-
-// A cell as the window draws it: text and lock from the grid, colours and help id from the display.
-struct Zelle {
-    QString Text;
-    bool Locked = false;
-    std::uint32_t BackColor = Farbe::Weiss;
-    std::uint32_t ForeColor = Farbe::Schwarz;
-    int WhatsThisHelpID = 0;
-};
 
 // The title the notes' tips carry, as the commands set it.
 enum class TipTitel { Keiner, MeineNotizen, MeineNotizenBearbeitet };
@@ -49,18 +40,22 @@ public:
     const Zugverlauf& zuege() const { return m_zuege; }
     const Notizen& notizen() const { return m_notizen; }
     const Marker& marker() const { return m_marker; }
-    const Anzeige& anzeige() const { return m_anzeige; }
     const Loesungspruefung& loesungspruefung() const { return m_loesung; }
     Loesungshilfe& loesungshilfe() { return m_loesungshilfe; }
-    // A cell as drawn: text and lock from the grid, colours and help id from its meanings.
-    Zelle zelle(int i) const;
+    // What a cell means beside its text: background, verdict, help topic.
+    const ZellAnsicht& ansicht(int i) const { return m_ansichten[i]; }
 
     // The board's own state.
     int AktuellesFeld() const { return m_aktuellesFeld; }
     int AktuelleZahl() const { return m_aktuelleZahl; }
-    bool Geaendert() const { return m_geaendert; }
+    bool Geaendert() const { return m_geaendert; }  // a cell changed since a task was written
+    // Something can be taken back (as the undo stage found it on the latest change).
+    bool ZurueckMoeglich() const { return m_zurueckMoeglich; }
+    // The board was complete since the solution was last saved.
+    bool LoesungSpeicherbar() const { return m_loesungSpeicherbar; }
     Pruefmodus PruefungsModus() const { return m_pruefmodus; }
     const QString& AufgabeDatei() const { return m_aufgabeDatei; }
+    const QString& Titel() const { return m_titel; }  // the window's caption
     TipTitel tipTitel() const { return m_tipTitel; }
 
     // --- the one road --------------------------------------------------------------------------
@@ -72,8 +67,8 @@ public:
     void StatistikAnzeigen();
     void KandidatenBerechnen();
     void ZugAufzeichnen(int i);
-    bool IstLogisch(int k);  // false and the hint "Fehler in Zeile ..." for a conflict
-    bool IstRichtig(int k);  // false and the hint "Falsch in Zeile ..." for a digit not the solution's
+    bool IstLogisch(int k);  // false, and pruefungsFehler, for a conflict
+    bool IstRichtig(int k);  // false, and pruefungsFehler, for a digit not the solution's
 
     // While a command writes many cells, the window hears of each changed cell, each marker that
     // ends up changed and the two lists once, when the outermost of these guards ends; the
@@ -89,22 +84,13 @@ public:
         Brett& m_b;
     };
 
-    // --- what is shown -------------------------------------------------------------------------
-    void SetzeMeldung(const QString& text);
-    void SetzeTitel(const QString& titel);
-    void TitelAnzeigen();  // the product name and the task's file name
-    void SetzeNormalFarbe(std::uint32_t farbe);  // the text colour of the grid; every cell takes it
-    // The display's state beside the pipeline: menus, the list's filter, the keypad. The change
-    // is announced with the signal named.
-    MenueZustand& menue() { return m_anzeige.Menue(); }
-    void MenueMelden() { emit menueGeaendert(); }
-    void AnsichtMelden() { emit ansichtGeaendert(); }
-    void SetzeFestgelegteAusblenden(bool an);
-    void TastenfeldOeffnen(int i);  // on the cell, which gets the focus
-    void TastenfeldSchliessen();
+    // --- the cells' meanings -------------------------------------------------------------------
     void SetzeHintergrund(int i, Hintergrund h);
     void FarbenZuordnen();  // every cell's background as its lock says
     void SetzeMarker(int k, bool sichtbar);
+    void UrteileLoeschen();  // every verdict gone, as when the grid is drawn anew
+    void SetzeTitel(const QString& titel);
+    void TitelAnzeigen();  // the product name and the task's file name
 
     // --- checking modes ------------------------------------------------------------------------
     // Sets the mode and judges every cell as the mode does when it is chosen.
@@ -129,7 +115,7 @@ public:
     void NotizenStartwert(int n);
     void NotizLoeschen(int n);
     void NotizAutomatisch(int n);
-    // The note box on a cell (opened also where it is open already), -1 closed.
+    // The note box on a cell (opened also where it is open already).
     void NotizEditorOeffnen(int n);
     // The box closed, its cell's note registered as the tip.
     void NotizUebernehmen();
@@ -160,16 +146,13 @@ public:
     // The program moves the focus to a cell; when the cell holds it already nothing moves and no
     // focus handling runs.
     void FokusSetzen(int i);
-    // Arrow keys move within the row or column and wrap around at the edges.
-    enum class Pfeil { Links, Rechts, Hoch, Runter };
-    void PfeilTaste(int i, Pfeil richtung);
     // A mouse press makes the cell current, also when its window gets the focus only later.
     void Angeklickt(int i);
 
     // --- digit markers -------------------------------------------------------------------------
-    void KleineZahlenZeigen(int n);
+    void KleineZahlenZeigen(int n);  // 1..9, or AlleZiffern
     void KleineZahlenAusblenden(int n);
-    void StrgKleineZahlenLoeschen(int welche);
+    void StrgKleineZahlenLoeschen(int welche);  // 1..9, or AlleZiffern
     // Every digit orange; where the current cell's digit stands, its units light orange.
     void StreichenZeigen();
 
@@ -178,23 +161,28 @@ public:
     void SchrittAnwenden(const Logik::Schritt& schritt);
 
 signals:
-    void zelleGeaendert(int i);  // text, colours, lock or help id of a cell
-    void moeglicheGeaendert();   // lines of lstMoegliche
-    void statistikGeaendert();   // lines of lstStatistik
-    void hinweisGeaendert();
-    void meldungGeaendert();
+    // The pipeline's stages, in their order (a write inside Sammeln announces the cells and the
+    // two lists once, at its end).
+    void zelleBeschrieben(int i);      // 1. a cell's text changed: the hint of an earlier change is void
+    void geaendertGeaendert();         // 2. Geaendert() changed
+    void statistikGeaendert();         // 3. the digits' counts
+    void loesungSpeicherbarGeaendert();
+    void vollendet();                  //    no cell is free any more
+    void moeglicheGeaendert();         // 4. the candidates
+    void zurueckGeaendert();           // 5. ZurueckMoeglich() changed
+    void markerGeaendert(int k, bool sichtbar);  // 6.
+    void kleineZahlenGeaendert(int n);           //    marker().An(n) changed
+    void pruefungsFehler(int i, Urteil u);       // 7. the check found a fault in the cell
+    void zelleGeaendert(int i);  // text, lock, background, verdict or help topic of a cell
+
     void titelGeaendert();
-    void menueGeaendert();
-    void ansichtGeaendert();  // list visibility, check box, checking mode
-    void markerGeaendert(int k, bool sichtbar);
+    void ansichtGeaendert();  // the checking mode
     void notizGeaendert(int n);  // note text or lock
     void notizEditorGeaendert();
     void tipRegistriert(int n);  // a note was registered as the cell's tip, changed or not
     void tipGeaendert(int n);    // the text registered as the cell's tip changed
     void tipTitelGesetzt();
     void fokusAngefordert(int i);
-    void tastenfeldGeaendert();
-    void vollendet();  // no cell is free any more
     // The task changed while the solution check was on, and it cannot judge the new one: the
     // check goes to "Keine Prüfung" right after this.
     void loesungspruefungUnmoeglich(Loesungspruefung::Bereitschaft warum);
@@ -210,9 +198,10 @@ private:
     void zelleMelden(int i);  // zelleGeaendert, or once at the end of Sammeln
     void setzeNotizText(int n, const QString& text);
     void setzeNotizEditor(int n);
-    void setzeHinweis(const QString& text);
-    // Sets one state of the menus; the window hears of it only when it changed.
-    void setzeMenue(bool& eintrag, bool wert);
+    void setzeGeaendert(bool geaendert);
+    void setzeZurueckMoeglich(bool moeglich);
+    void setzeLoesungSpeicherbar(bool speicherbar);
+    void setzeKleineZahlenAn(int n, bool an);
     void tipRegistrieren(int n, const QString& text);
     void setzeTipTitel(TipTitel titel);
 
@@ -221,13 +210,13 @@ private:
     Zugverlauf m_zuege;
     Notizen m_notizen;
     Marker m_marker;
-    Anzeige m_anzeige;
+    std::array<ZellAnsicht, AnzahlZellen> m_ansichten;
     Loesungspruefung m_loesung;
     Loesungshilfe m_loesungshilfe;
 
     int m_sammeln = 0;                         // depth of Sammeln
-    bool m_moeglicheOffen = false;             // lstMoegliche changed inside Sammeln, not yet announced
-    bool m_statistikOffen = false;             // likewise lstStatistik
+    bool m_moeglicheOffen = false;             // candidates changed inside Sammeln, not yet announced
+    bool m_statistikOffen = false;             // likewise the counts
     int m_vollendetOffen = 0;                  // completions inside Sammeln
     std::bitset<AnzahlZellen> m_zellenOffen;   // cells changed inside Sammeln
     std::bitset<AnzahlMarker> m_markerOffen;   // markers changed inside Sammeln ...
@@ -236,7 +225,10 @@ private:
     int m_aktuelleZahl = 0;
     int m_fokusFeld = -1;  // the cell holding the input focus, -1 none
     bool m_geaendert = false;
+    bool m_zurueckMoeglich = true;
+    bool m_loesungSpeicherbar = false;
     Pruefmodus m_pruefmodus = Pruefmodus::Keine;
     QString m_aufgabeDatei;
+    QString m_titel = QStringLiteral("Sudoku");
     TipTitel m_tipTitel = TipTitel::Keiner;
 };

@@ -2,17 +2,16 @@
 // task's solution or a loaded one.
 #include "board/Brett.h"
 
-
 bool Brett::IstLogisch(int k) {
     if (!m_gitter.Gefuellt(k)) return false;
     if (!m_gitter.Konflikt(k)) return true;
-    setzeHinweis(QStringLiteral("Fehler in ") + ZellenOrt(k));
+    emit pruefungsFehler(k, Urteil::Konflikt);
     return false;
 }
 
 bool Brett::IstRichtig(int k) {
     if (!m_loesung.Falsch(m_gitter, k)) return true;
-    setzeHinweis(QStringLiteral("Falsch in ") + ZellenOrt(k));
+    emit pruefungsFehler(k, Urteil::Falsch);
     return false;
 }
 
@@ -32,7 +31,7 @@ void Brett::PruefmodusSetzen(Pruefmodus modus) {
         case Pruefmodus::Einfach:
             // The simple check judges only the cells that change from now on; the solution
             // check's verdicts are not its own.
-            if (m_anzeige.ansicht(i).urteil == Urteil::Falsch) setzeUrteil(i, Urteil::Keins);
+            if (m_ansichten[i].urteil == Urteil::Falsch) setzeUrteil(i, Urteil::Keins);
             break;
         case Pruefmodus::Loesung: setzeUrteil(i, m_loesung.Falsch(m_gitter, i) ? Urteil::Falsch : Urteil::Keins); break;
         }

@@ -17,10 +17,12 @@ bool istDatei(const QString& pfad) {
 }
 }  // namespace
 
-Dateibefehle::Dateibefehle(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Dialogdienst* dialoge)
+Dateibefehle::Dateibefehle(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Dialogdienst* dialoge,
+                           Statusdienst* status)
     : m_brett(brett),
       m_werte(std::move(werte)),
       m_meldung(Leerdienste::oderLeer(meldung, Leerdienste::meldung)),
+      m_status(Leerdienste::oderLeer(status, Leerdienste::status)),
       m_dialoge(Leerdienste::oderLeer(dialoge, Leerdienste::dialoge)) {}
 
 QList<DateiFilter> Dateibefehle::Filter() {
@@ -46,7 +48,7 @@ QList<DateiFilter> Dateibefehle::LadeFilter() {
 
 QString Dateibefehle::NeuerDateiname() const {
     int gesperrt = 0;
-    for (int i = 0; i < AnzahlZellen; ++i) gesperrt += m_brett.zelle(i).Locked;
+    for (int i = 0; i < AnzahlZellen; ++i) gesperrt += m_brett.gitter().Gesperrt(i);
     return Formate::NeuerDateiname(m_werte.DatenPfad, gesperrt, uhr());
 }
 
@@ -94,7 +96,7 @@ void Dateibefehle::AufgabeLaden(const QString& pfad) {
     }
     m_brett.TitelAnzeigen();
     const QString& datei = m_brett.AufgabeDatei();
-    m_brett.SetzeMeldung(QStringLiteral("Sudoku ") + CRLF + Pfade::DateinameVon(datei) + CRLF +
+    m_status->SetzeMeldung(QStringLiteral("Sudoku ") + CRLF + Pfade::DateinameVon(datei) + CRLF +
                          QStringLiteral("wurde aus Verzeichnis ") + CRLF + Pfade::VerzeichnisVon(datei) + CRLF +
                          QStringLiteral("geladen"));
 }
@@ -109,7 +111,7 @@ bool Dateibefehle::aufgabeDateiSchreiben(const QString& pfad) {
         return false;
     }
     m_brett.SetzeTitel(m_werte.ProduktName + QLatin1Char(' ') + Pfade::DateinameVon(m_brett.AufgabeDatei()));
-    m_brett.SetzeMeldung(gespeichertText());
+    m_status->SetzeMeldung(gespeichertText());
     return true;
 }
 
@@ -131,7 +133,7 @@ void Dateibefehle::AufgabeSpeichernKlick() {
         if (!geschrieben) m_brett.SetzeAufgabeDatei(vorher);
     }
     // Only what was written is reported as saved.
-    m_brett.SetzeMeldung(geschrieben ? gespeichertText() : QStringLiteral("Sudoku wurde nicht gespeichert"));
+    m_status->SetzeMeldung(geschrieben ? gespeichertText() : QStringLiteral("Sudoku wurde nicht gespeichert"));
 }
 
 void Dateibefehle::AufgabeSpeichernUnterKlick() {
@@ -157,7 +159,7 @@ void Dateibefehle::AufgabeSpeichernUnterKlick() {
     if (antwort == Antwort::Ja) {
         if (!aufgabeDateiSchreiben(pfad)) m_brett.SetzeAufgabeDatei(vorher);
     } else {
-        m_brett.SetzeMeldung(QStringLiteral("Sudoku wurde nicht gespeichert"));
+        m_status->SetzeMeldung(QStringLiteral("Sudoku wurde nicht gespeichert"));
     }
 }
 
@@ -245,7 +247,7 @@ void Dateibefehle::ZustandUebernehmen(const Formate::ZustandGelesen& z) {
     m_brett.AufgabeAusText(aufgabe);
     m_brett.AufgabeEintragen();
     for (int i = 0; i < AnzahlZellen; ++i)
-        if (!m_brett.zelle(i).Locked && z.gelesen[i]) m_brett.NotizWiederherstellen(i, z.notizen[i]);
+        if (!m_brett.gitter().Gesperrt(i) && z.gelesen[i]) m_brett.NotizWiederherstellen(i, z.notizen[i]);
     for (int i = 0; i < AnzahlZellen; ++i)
         if (z.ziffern[i] != QLatin1Char('0')) m_brett.ZelleSchreiben(i, QString(z.ziffern[i]));
 }

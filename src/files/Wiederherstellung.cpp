@@ -53,7 +53,7 @@ void Wiederherstellung::Starten() {
         // The board as start-up left it needs no copy: only work done from here on does. (A
         // cell's colour changes with the focus and is signalled like a change of its digit.)
         m_startZustand = m_datei.ZustandBytes().bytes;
-        m_startTitel = m_brett.anzeige().Titel().toUtf8();
+        m_startTitel = m_brett.Titel().toUtf8();
     }
     if (m_beobachtet) return;
     m_beobachtet = true;
@@ -112,7 +112,7 @@ bool Wiederherstellung::anbieten(const QString& name) {
     m_sperre = std::move(sperre);
     m_zustand = bytes;
     m_titel = titel;
-    if (m_datei.ZustandBytes().bytes != m_zustand || m_brett.anzeige().Titel().toUtf8() != m_titel) m_timer.start();
+    if (m_datei.ZustandBytes().bytes != m_zustand || m_brett.Titel().toUtf8() != m_titel) m_timer.start();
     return true;
 }
 
@@ -130,7 +130,7 @@ void Wiederherstellung::schreiben() {
         gemeldet(Textdatei::SchreibFehler(m_ordner.Zustand(m_name), zustand.fehler));
         return;
     }
-    const QByteArray titel = m_brett.anzeige().Titel().toUtf8();
+    const QByteArray titel = m_brett.Titel().toUtf8();
     if (zustand.bytes == m_zustand && titel == m_titel) return;
     if (m_zustand.isEmpty() && zustand.bytes == m_startZustand && titel == m_startTitel) return;
     // The lock comes before the first copy: no other program ever takes a copy whose program runs.

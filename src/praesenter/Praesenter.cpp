@@ -11,15 +11,82 @@ Praesenter::Praesenter(Brett& brett, Dienste dienste, QObject* parent)
                 Leerdienste::oderLeer(dienste.klang, Leerdienste::klang),
                 Leerdienste::oderLeer(dienste.tip, Leerdienste::tip)},
       m_schritt(std::make_unique<Schrittbefehl>(brett, *m_dienste.meldung)) {
-    // Connected before anyone else hears the board: a tip is registered, and the sound played,
-    // before the others hear of the change.
-    connect(&m_brett, &Brett::tipRegistriert, this, &Praesenter::tipRegistrieren);
-    connect(&m_brett, &Brett::tipTitelGesetzt, this, &Praesenter::tipTitelSetzen);
-    connect(&m_brett, &Brett::vollendet, this, &Praesenter::SoundAbspielen);
-    connect(&m_brett, &Brett::loesungspruefungUnmoeglich, this, &Praesenter::loesungNichtBereit);
+    verbinden();
 }
 
 Praesenter::~Praesenter() = default;
+
+void Praesenter::verbinden() {
+    // Connected before anyone else hears the board: what is shown follows each stage of the
+    // pipeline as it runs, a tip is registered and the sound played before the others hear of it.
+    Brett* b = &m_brett;
+    connect(b, &Brett::zelleGeaendert, this, &Praesenter::zelleGeaendert);
+    connect(b, &Brett::zelleBeschrieben, this, [this] { setzeHinweis(QString()); });
+    connect(b, &Brett::geaendertGeaendert, this,
+            [this] { setzeMenue(m_anzeige.Menue().menBearbFont, !m_brett.Geaendert()); });
+    connect(b, &Brett::statistikGeaendert, this, [this] {
+        m_anzeige.StatistikAufbauen(m_brett.gitter().Haeufigkeit());
+        emit statistikGeaendert();
+    });
+    connect(b, &Brett::loesungSpeicherbarGeaendert, this,
+            [this] { setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, m_brett.LoesungSpeicherbar()); });
+    connect(b, &Brett::vollendet, this, &Praesenter::SoundAbspielen);
+    connect(b, &Brett::moeglicheGeaendert, this, [this] {
+        m_anzeige.MoeglicheAufbauen(m_brett.gitter());
+        emit moeglicheGeaendert();
+    });
+    connect(b, &Brett::zurueckGeaendert, this,
+            [this] { setzeMenue(m_anzeige.Menue().menBearbZurueck, m_brett.ZurueckMoeglich()); });
+    connect(b, &Brett::kleineZahlenGeaendert, this, &Praesenter::kleineZahlenMenue);
+    connect(b, &Brett::pruefungsFehler, this, [this](int i, Urteil u) {
+        setzeHinweis((u == Urteil::Falsch ? QStringLiteral("Falsch in ") : QStringLiteral("Fehler in ")) +
+                     ZellenOrt(i));
+    });
+    connect(b, &Brett::ansichtGeaendert, this, &Praesenter::ansichtGeaendert);
+    connect(b, &Brett::tipRegistriert, this, &Praesenter::tipRegistrieren);
+    connect(b, &Brett::tipTitelGesetzt, this, &Praesenter::tipTitelSetzen);
+    connect(b, &Brett::loesungspruefungUnmoeglich, this, &Praesenter::loesungNichtBereit);
+}
+
+Zelle Praesenter::zelle(int i) const {
+    const ZellAnsicht& a = m_brett.ansicht(i);
+    return Zelle{m_brett.gitter().Text(i), m_brett.gitter().Gesperrt(i), Farbe::VonHintergrund(a.hintergrund),
+                 Farbe::VonUrteil(a.urteil, m_anzeige.NormalFarbe()), a.WhatsThisHelpID};
+}
+
+void Praesenter::setzeHinweis(const QString& text) {
+    if (m_anzeige.SetzeHinweis(text)) emit hinweisGeaendert();
+}
+
+void Praesenter::setzeMenue(bool& eintrag, bool wert) {
+    if (eintrag == wert) return;
+    eintrag = wert;
+    emit menueGeaendert();
+}
+
+void Praesenter::kleineZahlenMenue(int n) {
+    // Shown markers are refreshed after every write; the menu changes only when they go on or off.
+    MenueZustand& menue = m_anzeige.Menue();
+    const bool an = m_brett.marker().An(n);
+    if (menue.menKleineZahlenLoeschen[n] == an && menue.menKleineZahlen[n] == !an) return;
+    menue.menKleineZahlenLoeschen[n] = an;
+    menue.menKleineZahlen[n] = !an;
+    emit menueGeaendert();
+}
+
+void Praesenter::SetzeMeldung(const QString& text) {
+    m_anzeige.SetzeMeldung(text);
+    emit meldungGeaendert();
+}
+
+void Praesenter::SetzeNormalFarbe(std::uint32_t farbe) {
+    // The grid is built anew in the new colour: every digit takes it, red marks included.
+    const bool anders = farbe != m_anzeige.NormalFarbe();
+    m_anzeige.SetzeNormalFarbe(farbe);
+    m_brett.UrteileLoeschen();
+    if (anders)
+        for (int i = 0; i < AnzahlZellen; ++i) emit zelleGeaendert(i);
+}
 
 void Praesenter::tipRegistrieren(int n) { m_dienste.tip->AddControl(n, m_brett.notizen().Tip(n), false); }
 
@@ -33,16 +100,21 @@ void Praesenter::tipTitelSetzen() {
 
 // --- candidates, check, statistics -----------------------------------------------------------
 
-void Praesenter::chkAusblendenKlick(bool angehakt) { m_brett.SetzeFestgelegteAusblenden(angehakt); }
+void Praesenter::chkAusblendenKlick(bool angehakt) {
+    m_anzeige.SetzeFestgelegteAusblenden(angehakt);
+    emit ansichtGeaendert();
+    m_anzeige.MoeglicheAufbauen(m_brett.gitter());
+    emit moeglicheGeaendert();
+}
 
 void Praesenter::lstMoeglicheKlick(int zeile) {
-    const int n = m_brett.anzeige().MoeglicheFeld(zeile);
+    const int n = m_anzeige.MoeglicheFeld(zeile);
     if (n < 0) return;
     m_brett.FokusSetzen(n);
 }
 
 void Praesenter::lstMoeglicheDoppelKlick(int zeile) {
-    const int n = m_brett.anzeige().MoeglicheFeld(zeile);
+    const int n = m_anzeige.MoeglicheFeld(zeile);
     if (n < 0) return;
     m_brett.FokusSetzen(n);
     // A single candidate is entered; a filled cell, or one with none or several, keeps its text.
@@ -68,18 +140,18 @@ void Praesenter::cmdTestenKlick() {
 }
 
 int Praesenter::menAnsichtMoeglicheKlick() {
-    MenueZustand& menue = m_brett.menue();
+    MenueZustand& menue = m_anzeige.Menue();
     menue.menAnsichtMoegliche = !menue.menAnsichtMoegliche;
-    m_brett.MenueMelden();
-    m_brett.AnsichtMelden();
+    emit menueGeaendert();
+    emit ansichtGeaendert();
     return menue.menAnsichtMoegliche ? 1 : -1;
 }
 
 void Praesenter::menAnsichtStatistikKlick() {
-    MenueZustand& menue = m_brett.menue();
+    MenueZustand& menue = m_anzeige.Menue();
     menue.menAnsichtStatistik = !menue.menAnsichtStatistik;
-    m_brett.MenueMelden();
-    m_brett.AnsichtMelden();
+    emit menueGeaendert();
+    emit ansichtGeaendert();
 }
 
 void Praesenter::optPruefungKlick(int index) {
@@ -153,7 +225,18 @@ void Praesenter::menSichtbarkeitNotizenLoeschenKlick() {
     }
 }
 
-// --- mouse and keypad --------------------------------------------------------------------------
+// --- focus, mouse and keypad -------------------------------------------------------------------
+
+void Praesenter::PfeilTaste(int i, Pfeil richtung) {
+    int r = ZeileVon(i), c = SpalteVon(i);
+    switch (richtung) {
+    case Pfeil::Links: c = c == 1 ? 9 : c - 1; break;
+    case Pfeil::Rechts: c = c == 9 ? 1 : c + 1; break;
+    case Pfeil::Hoch: r = r == 1 ? 9 : r - 1; break;
+    case Pfeil::Runter: r = r == 9 ? 1 : r + 1; break;
+    }
+    m_brett.FokusSetzen(FeldNr(r, c));
+}
 
 bool Praesenter::MausGedrueckt(int i, Maustaste knopf) {
     m_brett.FarbenZuordnen();
@@ -161,7 +244,7 @@ bool Praesenter::MausGedrueckt(int i, Maustaste knopf) {
     case Maustaste::Rechts: {
         m_brett.FokusSetzen(i);
         m_brett.SetzeHintergrund(i, Hintergrund::Angeklickt);
-        MenueZustand& menue = m_brett.menue();
+        MenueZustand& menue = m_anzeige.Menue();
         menue.menSichtbarkeitKleineZahlen = QStringLiteral("Kleine Zahlen eintragen");
         if (m_brett.gitter().Gefuellt(i)) {
             menue.mensichtbarkeitStreichen = QStringLiteral("Wo ist die ") +
@@ -172,7 +255,7 @@ bool Praesenter::MausGedrueckt(int i, Maustaste knopf) {
             menue.mensichtbarkeitStreichen = QStringLiteral("Nicht verfügbar");
             menue.mensichtbarkeitStreichenEnabled = false;
         }
-        m_brett.MenueMelden();
+        emit menueGeaendert();
         return true;
     }
     case Maustaste::Mitte: MausInput(i); return false;
@@ -185,7 +268,11 @@ bool Praesenter::MausGedrueckt(int i, Maustaste knopf) {
     return false;
 }
 
-void Praesenter::MausInput(int i) { m_brett.TastenfeldOeffnen(i); }
+void Praesenter::MausInput(int i) {
+    m_anzeige.TastenfeldOeffnen(i);
+    m_brett.FokusSetzen(i);
+    emit tastenfeldGeaendert();
+}
 
 void Praesenter::cmdNumKlick(Tastenknopf knopf) {
     const int i = m_brett.AktuellesFeld();
@@ -196,20 +283,8 @@ void Praesenter::cmdNumKlick(Tastenknopf knopf) {
     } else if (knopf == Tastenknopf::C) {
         m_brett.ZelleLeeren(i);
     }
-    m_brett.TastenfeldSchliessen();
-}
-
-// --- digit markers -----------------------------------------------------------------------------
-
-void Praesenter::menKleineZahlenKlick(int index) {
-    if (index >= 1 && index <= 9) {
-        m_brett.KleineZahlenZeigen(index);
-    } else if (index == AlleZiffern) {
-        for (int n = 1; n <= 9; ++n) m_brett.KleineZahlenZeigen(n);
-        m_brett.menue().menKleineZahlen[AlleZiffern] = false;
-        m_brett.menue().menKleineZahlenLoeschen[AlleZiffern] = true;
-        m_brett.MenueMelden();
-    }
+    m_anzeige.SetzeTastenfeld(false);
+    emit tastenfeldGeaendert();
 }
 
 // --- the next step -----------------------------------------------------------------------------

@@ -1,20 +1,33 @@
-// The presenter: what the user's actions on the controls mean for the board, and what the board's
-// changes mean for the services. It takes the controls' events (the handlers named after them),
-// asks the board to change, and answers the board's signals with the boxes, the sounds and the
-// tooltips they call for. It holds no widget: the window renders the board and forwards events.
+// The presenter: what the board's state looks like and what the controls' events mean for it. It
+// holds what the window shows beside the cells (menus, lists, labels, keypad: Anzeige) and keeps it
+// following the board's signals, turns the cells' meanings into colours, takes the controls'
+// events (the handlers named after them), and answers the board's signals with the boxes, sounds
+// and tooltips they call for. It holds no widget: the window renders what it holds and forwards
+// the user's events.
 #pragma once
 
 #include <QObject>
 #include <memory>
 
 #include "board/Brett.h"
+#include "dienste/Statusdienst.h"
+#include "praesenter/Anzeige.h"
 
 class Meldungsdienst;
 class Klangdienst;
 class Tipdienst;
 class Schrittbefehl;
 
-class Praesenter : public QObject {
+// A cell as the window draws it: text and lock from the grid, colours and help id from its meanings.
+struct Zelle {
+    QString Text;
+    bool Locked = false;
+    std::uint32_t BackColor = Farbe::Weiss;
+    std::uint32_t ForeColor = Farbe::Schwarz;
+    int WhatsThisHelpID = 0;
+};
+
+class Praesenter : public QObject, public Statusdienst {
     Q_OBJECT
 public:
     struct Dienste {
@@ -24,12 +37,18 @@ public:
     };
 
     // A service not given is one that does nothing. Built before the board starts, so that it
-    // hears everything the board does.
+    // hears everything the board does, before anyone else.
     Praesenter(Brett& brett, Dienste dienste, QObject* parent = nullptr);
     ~Praesenter() override;
 
     Brett& brett() { return m_brett; }
+    const Anzeige& anzeige() const { return m_anzeige; }
     Schrittbefehl& schritt() { return *m_schritt; }
+    Zelle zelle(int i) const;
+
+    // --- what is shown -------------------------------------------------------------------------
+    void SetzeMeldung(const QString& text) override;  // the status label
+    void SetzeNormalFarbe(std::uint32_t farbe);       // the text colour of the grid; every cell takes it
 
     // --- candidates, check, statistics ---------------------------------------------------------
     void chkAusblendenKlick(bool angehakt);
@@ -47,9 +66,6 @@ public:
     // The box for a sound that could not be played.
     void SoundFehler();
 
-    // --- undo ----------------------------------------------------------------------------------
-    void menBearbZurueckKlick() { m_brett.Zurueck(); }
-
     // --- notes ---------------------------------------------------------------------------------
     void menSichtbarkeitNotizenKlick() { m_brett.NotizEditorOeffnen(m_brett.AktuellesFeld()); }
     void menSichtbarkeitNotizenAutomatischKlick() { m_brett.NotizAutomatisch(m_brett.AktuellesFeld()); }
@@ -58,7 +74,10 @@ public:
     void menSichtbarkeitNotizenLoeschenKlick();
     void cmdIstOkKlick() { m_brett.NotizUebernehmen(); }
 
-    // --- mouse and keypad ----------------------------------------------------------------------
+    // --- focus, mouse and keypad ---------------------------------------------------------------
+    // Arrow keys move within the row or column and wrap around at the edges.
+    enum class Pfeil { Links, Rechts, Hoch, Runter };
+    void PfeilTaste(int i, Pfeil richtung);
     enum class Maustaste { Links = 1, Rechts = 2, Mitte = 4 };
     // Returns true when the cell popup menu is to be opened.
     bool MausGedrueckt(int i, Maustaste knopf);
@@ -67,15 +86,28 @@ public:
     enum class Tastenknopf { Eins, Zwei, Drei, Vier, Fuenf, Sechs, Sieben, Acht, Neun, C, ESC };
     void cmdNumKlick(Tastenknopf knopf);
 
-    // --- digit markers -------------------------------------------------------------------------
-    void menKleineZahlenKlick(int index);
+    // --- undo, markers, the next step ----------------------------------------------------------
+    void menBearbZurueckKlick() { m_brett.Zurueck(); }
+    void menKleineZahlenKlick(int index) { m_brett.KleineZahlenZeigen(index); }
     void menKleineZahlenLoeschenKlick(int index) { m_brett.StrgKleineZahlenLoeschen(index); }
     void mensichtbarkeitStreichenKlick() { m_brett.StreichenZeigen(); }
-
-    // --- the next step -------------------------------------------------------------------------
     void NaechsterSchrittKlick();
 
+signals:
+    void zelleGeaendert(int i);  // what the cell shows: text, colours, lock, help topic
+    void moeglicheGeaendert();   // lines of lstMoegliche
+    void statistikGeaendert();   // lines of lstStatistik
+    void hinweisGeaendert();
+    void meldungGeaendert();
+    void menueGeaendert();
+    void ansichtGeaendert();  // list visibility, check box, checking mode
+    void tastenfeldGeaendert();
+
 private:
+    void verbinden();
+    void setzeHinweis(const QString& text);
+    void setzeMenue(bool& eintrag, bool wert);
+    void kleineZahlenMenue(int n);
     void tipRegistrieren(int n);
     void tipTitelSetzen();
     // The box that says why the solution check cannot judge.
@@ -83,5 +115,6 @@ private:
 
     Brett& m_brett;
     Dienste m_dienste;
+    Anzeige m_anzeige;
     std::unique_ptr<Schrittbefehl> m_schritt;
 };

@@ -72,9 +72,11 @@ frmSudoku::frmSudoku(FensterDienste dienste, const Startwerte& werte, QWidget* p
     m_brett = std::make_unique<Brett>(werte, this);
     m_praesenter = std::make_unique<Praesenter>(
         *m_brett, Praesenter::Dienste{m_dienste.meldung, m_dienste.klang, m_tips.get()}, this);
-    m_datei = std::make_unique<Dateibefehle>(*m_brett, werte, m_dienste.meldung, m_dienste.dialoge);
-    m_ablage = std::make_unique<Aufgabenablage>(*m_brett, werte, m_dienste.meldung, m_dienste.zwischenablage);
-    m_erzeugung = new Erzeugungsbefehl(*m_brett, this);
+    m_datei =
+        std::make_unique<Dateibefehle>(*m_brett, werte, m_dienste.meldung, m_dienste.dialoge, m_praesenter.get());
+    m_ablage = std::make_unique<Aufgabenablage>(*m_brett, werte, m_dienste.meldung, m_dienste.zwischenablage,
+                                                m_praesenter.get());
+    m_erzeugung = new Erzeugungsbefehl(*m_brett, *m_praesenter, this);
     m_tip = std::make_unique<clsToolTipDeluxe>();
 }
 
@@ -117,7 +119,7 @@ void frmSudoku::SicherungEinschalten(const QString& ordner) {
 
 void frmSudoku::Initialisieren() {
     Brett& b = *m_brett;
-    b.SetzeNormalFarbe(Fensterfarben::Zellenschrift);
+    m_praesenter->SetzeNormalFarbe(Fensterfarben::Zellenschrift);
     steuerelementeBauen();
     menuesBauen();
     for (const QMenu* m : findChildren<QMenu*>()) m_fokus->MenueBeobachten(m);
@@ -226,21 +228,21 @@ void frmSudoku::verbinden() {
             {.text = Notizeditor::ZuLangText(), .titel = QStringLiteral("Notiz"), .symbol = MeldungsSymbol::Ausruf});
     });
 
-    connect(b, &Brett::zelleGeaendert, this, &frmSudoku::zelleZeigen);
-    connect(b, &Brett::moeglicheGeaendert, this, &frmSudoku::moeglicheZeigen);
-    connect(b, &Brett::statistikGeaendert, this, &frmSudoku::statistikZeigen);
-    connect(b, &Brett::hinweisGeaendert, this, [this, b] { m_lblHinweis->setzeText(b->anzeige().lblHinweis()); });
-    connect(b, &Brett::meldungGeaendert, this, [this, b] { m_lblMeldung->setzeText(b->anzeige().lblMeldung()); });
-    connect(b, &Brett::titelGeaendert, this, [this, b] { setWindowTitle(b->anzeige().Titel()); });
-    connect(b, &Brett::menueGeaendert, this, &frmSudoku::menueZeigen);
-    connect(b, &Brett::ansichtGeaendert, this, &frmSudoku::ansichtZeigen);
+    connect(p, &Praesenter::zelleGeaendert, this, &frmSudoku::zelleZeigen);
+    connect(p, &Praesenter::moeglicheGeaendert, this, &frmSudoku::moeglicheZeigen);
+    connect(p, &Praesenter::statistikGeaendert, this, &frmSudoku::statistikZeigen);
+    connect(p, &Praesenter::hinweisGeaendert, this, [this, p] { m_lblHinweis->setzeText(p->anzeige().lblHinweis()); });
+    connect(p, &Praesenter::meldungGeaendert, this, [this, p] { m_lblMeldung->setzeText(p->anzeige().lblMeldung()); });
+    connect(b, &Brett::titelGeaendert, this, [this, b] { setWindowTitle(b->Titel()); });
+    connect(p, &Praesenter::menueGeaendert, this, &frmSudoku::menueZeigen);
+    connect(p, &Praesenter::ansichtGeaendert, this, &frmSudoku::ansichtZeigen);
     connect(b, &Brett::markerGeaendert, m_gitter, &Gitterfeld::markerZeigen);
     connect(b, &Brett::notizGeaendert, this, [this](int n) {
         if (n == m_notizEditorZelle) notizEditorZeigen();
     });
     connect(b, &Brett::notizEditorGeaendert, this, &frmSudoku::notizEditorZeigen);
     connect(b, &Brett::fokusAngefordert, m_gitter, &Gitterfeld::fokusSetzen);
-    connect(b, &Brett::tastenfeldGeaendert, this, &frmSudoku::tastenfeldZeigen);
+    connect(p, &Praesenter::tastenfeldGeaendert, this, &frmSudoku::tastenfeldZeigen);
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sitzung) {
         if (!sitzung.allowsInteraction()) {
@@ -276,22 +278,23 @@ void frmSudoku::klangVorbereiten() {
     if (m_dienste.klang) m_dienste.klang->Vorbereiten();
 }
 
-void frmSudoku::zelleZeigen(int i) { m_gitter->zelleZeigen(i, m_brett->zelle(i)); }
+void frmSudoku::zelleZeigen(int i) { m_gitter->zelleZeigen(i, m_praesenter->zelle(i)); }
 
-void frmSudoku::moeglicheZeigen() { m_lstMoegliche->zeilenSetzen(m_brett->anzeige().lstMoegliche()); }
+void frmSudoku::moeglicheZeigen() { m_lstMoegliche->zeilenSetzen(m_praesenter->anzeige().lstMoegliche()); }
 
-void frmSudoku::statistikZeigen() { m_lstStatistik->zeilenSetzen(m_brett->anzeige().lstStatistik()); }
+void frmSudoku::statistikZeigen() { m_lstStatistik->zeilenSetzen(m_praesenter->anzeige().lstStatistik()); }
 
 void frmSudoku::ansichtZeigen() {
     const Brett& b = *m_brett;
-    m_lstStatistik->setVisible(b.anzeige().Menue().menAnsichtStatistik);
-    m_lblStatistik->setVisible(b.anzeige().Menue().menAnsichtStatistik);
-    m_lstMoegliche->setVisible(b.anzeige().Menue().menAnsichtMoegliche);
-    m_lblMoegliche->setVisible(b.anzeige().Menue().menAnsichtMoegliche);
-    m_chkAusblenden->setVisible(b.anzeige().Menue().menAnsichtMoegliche);
+    const Praesenter& p = *m_praesenter;
+    m_lstStatistik->setVisible(p.anzeige().Menue().menAnsichtStatistik);
+    m_lblStatistik->setVisible(p.anzeige().Menue().menAnsichtStatistik);
+    m_lstMoegliche->setVisible(p.anzeige().Menue().menAnsichtMoegliche);
+    m_lblMoegliche->setVisible(p.anzeige().Menue().menAnsichtMoegliche);
+    m_chkAusblenden->setVisible(p.anzeige().Menue().menAnsichtMoegliche);
     const bool vorher = m_ansichtWirdGezeigt;
     m_ansichtWirdGezeigt = true;
-    m_chkAusblenden->setChecked(b.anzeige().FestgelegteAusblenden());
+    m_chkAusblenden->setChecked(p.anzeige().FestgelegteAusblenden());
     QRadioButton* modus = m_optPruefung[std::size_t(b.PruefungsModus())];
     if (!modus->isChecked()) modus->setChecked(true);
     m_ansichtWirdGezeigt = vorher;
@@ -313,7 +316,7 @@ void frmSudoku::notizEditorZeigen() {
 }
 
 void frmSudoku::tastenfeldZeigen() {
-    m_gitter->tastenfeldZeigen(m_brett->anzeige().TastenfeldSichtbar() ? m_brett->anzeige().TastenfeldZelle() : -1, m_anordnung, m_tppX,
+    m_gitter->tastenfeldZeigen(m_praesenter->anzeige().TastenfeldSichtbar() ? m_praesenter->anzeige().TastenfeldZelle() : -1, m_anordnung, m_tppX,
                                m_tppY);
 }
 
@@ -332,10 +335,10 @@ void frmSudoku::zelleMaus(int i, Qt::MouseButton knopf, QPoint global) {
 
 void frmSudoku::zellePfeil(int i, int taste) {
     switch (taste) {
-    case Qt::Key_Left: m_brett->PfeilTaste(i, Brett::Pfeil::Links); break;
-    case Qt::Key_Right: m_brett->PfeilTaste(i, Brett::Pfeil::Rechts); break;
-    case Qt::Key_Up: m_brett->PfeilTaste(i, Brett::Pfeil::Hoch); break;
-    case Qt::Key_Down: m_brett->PfeilTaste(i, Brett::Pfeil::Runter); break;
+    case Qt::Key_Left: m_praesenter->PfeilTaste(i, Praesenter::Pfeil::Links); break;
+    case Qt::Key_Right: m_praesenter->PfeilTaste(i, Praesenter::Pfeil::Rechts); break;
+    case Qt::Key_Up: m_praesenter->PfeilTaste(i, Praesenter::Pfeil::Hoch); break;
+    case Qt::Key_Down: m_praesenter->PfeilTaste(i, Praesenter::Pfeil::Runter); break;
     default: break;
     }
 }

@@ -231,7 +231,7 @@ bool frmSudoku::MenueFarbeSetzen(MenueArt modus, std::uint32_t farbe, int nummer
 }
 
 void frmSudoku::menueZeigen() {
-    const MenueZustand& m = m_brett->anzeige().Menue();
+    const MenueZustand& m = m_praesenter->anzeige().Menue();
     m_menBearbFont->setEnabled(m.menBearbFont);
     m_menBearbZurueck->setEnabled(m.menBearbZurueck);
     m_menDateiLoesungSpeichern->setEnabled(m.menDateiLoesungSpeichern);

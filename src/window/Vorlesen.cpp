@@ -51,7 +51,7 @@ QStringList zeilen(const QString& text) {
 
 QString ZellenBeschreibung(const Brett& b, int i) {
     const Gitter& g = b.gitter();
-    const ZellAnsicht& a = b.anzeige().ansicht(i);
+    const ZellAnsicht& a = b.ansicht(i);
     QStringList teile;
     if (g.Gefuellt(i)) {
         teile << QString::number(g.Wert(i)) +
@@ -212,7 +212,8 @@ private:
 
 // --- following the board -----------------------------------------------------------------------
 
-Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster) : QObject(&fenster), m_brett(brett), m_fenster(fenster) {
+Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster)
+    : QObject(&fenster), m_brett(brett), m_praesenter(fenster.praesenter()), m_fenster(fenster) {
     setObjectName(QStringLiteral("vorlesen"));
     m_ansager = new Ansager(&fenster, fenster.centralWidget());
     Lesefluss::Begrenzen();  // a board's worth of text changes does not drown the announcements
@@ -231,7 +232,7 @@ Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster) : QObject(&fenster), m_bret
         zelleVormerken(i);
     }
 
-    connect(&brett, &Brett::zelleGeaendert, this, &Vorlesen::zelleVormerken);
+    connect(&m_praesenter, &Praesenter::zelleGeaendert, this, &Vorlesen::zelleVormerken);
     connect(&brett, &Brett::markerGeaendert, this, [this](int k, bool) { zelleVormerken(k / 9); });
     connect(&brett, &Brett::tipGeaendert, this, &Vorlesen::zelleVormerken);
     connect(&brett, &Brett::moeglicheGeaendert, this, [this] {
@@ -240,8 +241,8 @@ Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster) : QObject(&fenster), m_bret
     });
     // What a step leaves in the labels is read out once, after the step: loading a task with the
     // check on passes many hints on its way.
-    connect(&brett, &Brett::hinweisGeaendert, this, [this] { ansageVormerken(Ansage::Hinweis); });
-    connect(&brett, &Brett::meldungGeaendert, this, [this] { ansageVormerken(Ansage::Meldung); });
+    connect(&m_praesenter, &Praesenter::hinweisGeaendert, this, [this] { ansageVormerken(Ansage::Hinweis); });
+    connect(&m_praesenter, &Praesenter::meldungGeaendert, this, [this] { ansageVormerken(Ansage::Meldung); });
     connect(&brett, &Brett::vollendet, this, [this] { ansageVormerken(Ansage::Fertig); });
 
     // A closed popup gives the focus back to the cell without telling the reader, which stays
@@ -271,12 +272,12 @@ void Vorlesen::ansageVormerken(Ansage art) {
 
 QString Vorlesen::ansage() {
     QStringList texte;
-    if (std::exchange(m_ansagen[int(Ansage::Hinweis)], false) && !m_brett.anzeige().lblHinweis().isEmpty())
-        texte << m_brett.anzeige().lblHinweis();
+    if (std::exchange(m_ansagen[int(Ansage::Hinweis)], false) && !m_praesenter.anzeige().lblHinweis().isEmpty())
+        texte << m_praesenter.anzeige().lblHinweis();
     // Still complete when the announcement is made: nothing was taken back meanwhile.
     if (std::exchange(m_ansagen[int(Ansage::Fertig)], false) && m_brett.gitter().Haeufigkeit()[0] == 0)
         texte << QStringLiteral("Fertig!");
-    if (std::exchange(m_ansagen[int(Ansage::Meldung)], false)) texte << Vorlesetexte::EineZeile(m_brett.anzeige().lblMeldung());
+    if (std::exchange(m_ansagen[int(Ansage::Meldung)], false)) texte << Vorlesetexte::EineZeile(m_praesenter.anzeige().lblMeldung());
     texte.removeAll(QString());
     return Vorlesetexte::Saetze(texte);
 }
@@ -379,7 +380,7 @@ void Vorlesen::popupOeffnen(int i) {
     QMenu* menue = m_fenster.menSichtbarkeit();
     if (menue->isVisible()) return;
     // The keyboard's right click: the cell becomes current and yellow, the entries get their captions.
-    if (!m_fenster.praesenter().MausGedrueckt(i, Praesenter::Maustaste::Rechts) || !m_fenster.popupOeffnen) return;
+    if (!m_praesenter.MausGedrueckt(i, Praesenter::Maustaste::Rechts) || !m_fenster.popupOeffnen) return;
     Zellenfeld* z = m_fenster.txtSudoku(i);
     menue->popup(z->mapToGlobal(QPoint(0, z->height())));
     // The first entry is selected, so the reader names it at once.

@@ -20,6 +20,7 @@
 
 class Ansager;
 class Brett;
+class Praesenter;
 class frmSudoku;
 
 namespace Vorlesetexte {
@@ -71,6 +72,7 @@ private:
     int fokusZelle() const;     // the cell holding the window's focus, -1 none
 
     Brett& m_brett;
+    Praesenter& m_praesenter;
     frmSudoku& m_fenster;
     Ansager* m_ansager = nullptr;
     QObject* m_popup = nullptr;  // the cell popup, whose hiding brings the cell back to the reader

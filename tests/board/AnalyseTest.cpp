@@ -31,13 +31,13 @@ TEST_F(BrettTest, NurEineZifferEinsBisNeunZaehltAlsGefuellt) {
 
 TEST_F(BrettTest, JedeAenderungLoeschtHinweisUndSperrtZeichensatz) {
     starten();
-    ASSERT_TRUE(brett.anzeige().Menue().menBearbFont);
+    ASSERT_TRUE(praesenter.anzeige().Menue().menBearbFont);
     praesenter.optPruefungKlick(1);
     brett.ZelleSchreiben(0, QStringLiteral("4"));  // 4 already stands in row 1
-    EXPECT_EQ(brett.anzeige().lblHinweis(), QStringLiteral("Fehler in Zeile 1 Spalte 1"));
-    EXPECT_FALSE(brett.anzeige().Menue().menBearbFont);
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QStringLiteral("Fehler in Zeile 1 Spalte 1"));
+    EXPECT_FALSE(praesenter.anzeige().Menue().menBearbFont);
     brett.ZelleSchreiben(0, QStringLiteral("1"));  // no conflict: the hint of the last change goes
-    EXPECT_EQ(brett.anzeige().lblHinweis(), QString());
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QString());
     EXPECT_EQ(urteil(0), Urteil::Keins);
 }
 
@@ -49,7 +49,7 @@ TEST_F(BrettTest, EinfachePruefungFaerbtNurDieGeaenderteZelle) {
     EXPECT_EQ(urteil(1), Urteil::Keins);
     brett.ZelleSchreiben(5, QString());  // empty cell: red, invisible until the next digit
     EXPECT_EQ(urteil(5), Urteil::Konflikt);
-    EXPECT_EQ(brett.anzeige().lblHinweis(), QString());
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QString());
     EXPECT_EQ(urteil(1), Urteil::Keins);
     brett.ZelleSchreiben(5, QStringLiteral("1"));
     EXPECT_EQ(urteil(5), Urteil::Keins);
@@ -58,7 +58,7 @@ TEST_F(BrettTest, EinfachePruefungFaerbtNurDieGeaenderteZelle) {
     praesenter.optPruefungKlick(0);
     brett.ZelleSchreiben(6, QStringLiteral("9"));
     EXPECT_EQ(urteil(6), Urteil::Keins);
-    EXPECT_EQ(brett.anzeige().lblHinweis(), QString());
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QString());
 }
 
 TEST_F(BrettTest, KonfliktInZeileSpalteUndBlock) {
@@ -80,7 +80,7 @@ TEST_F(BrettTest, KonfliktInZeileSpalteUndBlock) {
     }
     brett.AllesLoeschen();
     EXPECT_FALSE(brett.IstLogisch(3));
-    EXPECT_EQ(brett.anzeige().lblHinweis(), QString());
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QString());
 }
 
 TEST_F(BrettTest, KeinePruefungNimmtRoteZiffernZurueckLoesungspruefungFaelltZurueck) {
@@ -118,8 +118,8 @@ TEST_F(BrettTest, KeinePruefungNimmtRoteZiffernZurueckLoesungspruefungFaelltZuru
 
 TEST_F(BrettTest, ListeDerMoeglichenEintraegeZeichengenau) {
     brett.KandidatenBerechnen();
-    ASSERT_EQ(brett.anzeige().lstMoegliche().size(), 81);
-    EXPECT_EQ(brett.anzeige().lstMoegliche()[0], QStringLiteral("\tZeile 1  Spalte 1:   \t1 2 3 4 5 6 7 8 9 "));
+    ASSERT_EQ(praesenter.anzeige().lstMoegliche().size(), 81);
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche()[0], QStringLiteral("\tZeile 1  Spalte 1:   \t1 2 3 4 5 6 7 8 9 "));
 
     // Cell 0: row 1 holds 2..5, column 1 holds 6 and 7, block 1 holds 8 and 9, 1 stays.
     fuellen(
@@ -132,29 +132,29 @@ TEST_F(BrettTest, ListeDerMoeglichenEintraegeZeichengenau) {
         "000000000"
         "000000000"
         "000000000");
-    EXPECT_EQ(brett.anzeige().lstMoegliche()[0], zeileLeer(0, QStringLiteral("1   Eintragen!")));
-    EXPECT_EQ(brett.anzeige().lstMoegliche()[1], zeileLeer(1, QStringLiteral("2\tfestgelegt")));
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche()[0], zeileLeer(0, QStringLiteral("1   Eintragen!")));
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche()[1], zeileLeer(1, QStringLiteral("2\tfestgelegt")));
     EXPECT_EQ(brett.gitter().Kandidaten(0).Anzahl, 1);
     EXPECT_EQ(brett.gitter().Kandidaten(1).Anzahl, -1);
 
     brett.ZelleSchreiben(FeldNr(9, 1), QStringLiteral("1"));  // now nothing is left for cell 0
-    EXPECT_EQ(brett.anzeige().lstMoegliche()[0], zeileLeer(0, QStringLiteral("  Fehler!")));
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche()[0], zeileLeer(0, QStringLiteral("  Fehler!")));
     EXPECT_EQ(brett.gitter().Kandidaten(0).Anzahl, 0);
-    EXPECT_EQ(brett.anzeige().lstMoegliche()[8], zeileLeer(8, QStringLiteral("1 6 7 8 9 ")));
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche()[8], zeileLeer(8, QStringLiteral("1 6 7 8 9 ")));
 }
 
 TEST_F(BrettTest, FestgelegteAusblendenLaesstGefuellteZeilenWeg) {
     starten();
     praesenter.chkAusblendenKlick(true);
-    EXPECT_EQ(brett.anzeige().lstMoegliche().size(), 81 - 27);
-    EXPECT_TRUE(brett.anzeige().lstMoegliche()[0].startsWith(QStringLiteral("\tZeile 1  Spalte 1:")));
-    EXPECT_TRUE(brett.anzeige().lstMoegliche()[1].startsWith(QStringLiteral("\tZeile 1  Spalte 6:")));
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche().size(), 81 - 27);
+    EXPECT_TRUE(praesenter.anzeige().lstMoegliche()[0].startsWith(QStringLiteral("\tZeile 1  Spalte 1:")));
+    EXPECT_TRUE(praesenter.anzeige().lstMoegliche()[1].startsWith(QStringLiteral("\tZeile 1  Spalte 6:")));
     praesenter.chkAusblendenKlick(false);
-    EXPECT_EQ(brett.anzeige().lstMoegliche().size(), 81);
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche().size(), 81);
 
     praesenter.chkAusblendenKlick(true);
     fuellen(Geloest);
-    EXPECT_TRUE(brett.anzeige().lstMoegliche().isEmpty());
+    EXPECT_TRUE(praesenter.anzeige().lstMoegliche().isEmpty());
     praesenter.lstMoeglicheKlick(0);  // no line to read: nothing happens
     praesenter.lstMoeglicheDoppelKlick(-1);
     EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 0);
@@ -168,19 +168,19 @@ TEST_F(BrettTest, KlickUndDoppelklickAufEineZeile) {
     brett.ZelleSchreiben(50, QString());
     praesenter.lstMoeglicheKlick(41);
     EXPECT_EQ(brett.AktuellesFeld(), 41);
-    EXPECT_TRUE(brett.anzeige().lstMoegliche()[40].endsWith(QStringLiteral("5   Eintragen!")));
+    EXPECT_TRUE(praesenter.anzeige().lstMoegliche()[40].endsWith(QStringLiteral("5   Eintragen!")));
     praesenter.lstMoeglicheDoppelKlick(40);
     EXPECT_EQ(brett.AktuellesFeld(), 40);
-    EXPECT_EQ(brett.zelle(40).Text, QStringLiteral("5"));
+    EXPECT_EQ(praesenter.zelle(40).Text, QStringLiteral("5"));
     // a filled cell's line writes nothing
     praesenter.lstMoeglicheDoppelKlick(0);
-    EXPECT_EQ(brett.zelle(0).Text, QStringLiteral("5"));
+    EXPECT_EQ(praesenter.zelle(0).Text, QStringLiteral("5"));
     EXPECT_EQ(brett.AktuellesFeld(), 0);
 
     // several candidates: nothing is written
     brett.AllesLoeschen();
     praesenter.lstMoeglicheDoppelKlick(10);
-    EXPECT_EQ(brett.zelle(10).Text, QString());
+    EXPECT_EQ(praesenter.zelle(10).Text, QString());
     EXPECT_EQ(brett.AktuellesFeld(), 10);
 }
 
@@ -191,10 +191,10 @@ TEST_F(BrettTest, KlickAufEineZeileTrifftIhreZelleAuchBeiAusgeblendetenZeilen) {
     EXPECT_EQ(brett.AktuellesFeld(), 5);
     fuellen(Geloest);
     brett.ZelleSchreiben(80, QString());  // the only free cell: the only line, single candidate 9
-    ASSERT_EQ(brett.anzeige().lstMoegliche().size(), 1);
+    ASSERT_EQ(praesenter.anzeige().lstMoegliche().size(), 1);
     praesenter.lstMoeglicheDoppelKlick(0);
     EXPECT_EQ(brett.AktuellesFeld(), 80);
-    EXPECT_EQ(brett.zelle(80).Text, QStringLiteral("9"));
+    EXPECT_EQ(praesenter.zelle(80).Text, QStringLiteral("9"));
     praesenter.lstMoeglicheKlick(0);  // the list is empty again: nothing happens
     EXPECT_EQ(brett.AktuellesFeld(), 80);
 }
@@ -242,14 +242,14 @@ TEST_F(BrettTest, TestenOhneKandidatSagtKeine) {
 }
 
 TEST_F(BrettTest, MoeglicheEintraegeEinUndAusblenden) {
-    EXPECT_TRUE(brett.anzeige().Menue().menAnsichtMoegliche);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menAnsichtMoegliche);
     EXPECT_EQ(praesenter.menAnsichtMoeglicheKlick(), -1);
-    EXPECT_FALSE(brett.anzeige().Menue().menAnsichtMoegliche);
-    EXPECT_FALSE(brett.anzeige().Menue().menAnsichtMoegliche);
+    EXPECT_FALSE(praesenter.anzeige().Menue().menAnsichtMoegliche);
+    EXPECT_FALSE(praesenter.anzeige().Menue().menAnsichtMoegliche);
     EXPECT_EQ(praesenter.menAnsichtMoeglicheKlick(), 1);
-    EXPECT_TRUE(brett.anzeige().Menue().menAnsichtMoegliche);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menAnsichtMoegliche);
     praesenter.menAnsichtStatistikKlick();
-    EXPECT_FALSE(brett.anzeige().Menue().menAnsichtStatistik);
+    EXPECT_FALSE(praesenter.anzeige().Menue().menAnsichtStatistik);
 }
 
 TEST_F(BrettTest, StatistikZeilenZeichengenau) {
@@ -257,31 +257,31 @@ TEST_F(BrettTest, StatistikZeilenZeichengenau) {
     QStringList leer;
     for (int n = 1; n <= 9; ++n) leer << QStringLiteral("Anzahl %1: 0mal").arg(n);
     leer << QStringLiteral("Anzahl frei: 81");
-    EXPECT_EQ(brett.anzeige().lstStatistik(), leer);
+    EXPECT_EQ(praesenter.anzeige().lstStatistik(), leer);
 
     // the 9 of column 1 nine times, a tenth in column 2: only exactly nine is complete
     for (int r = 1; r <= 9; ++r) brett.ZelleSchreiben(FeldNr(r, 1), QStringLiteral("9"));
-    EXPECT_EQ(brett.anzeige().lstStatistik()[8], QStringLiteral("Anzahl 9: 9mal (>> komplett!)"));
+    EXPECT_EQ(praesenter.anzeige().lstStatistik()[8], QStringLiteral("Anzahl 9: 9mal (>> komplett!)"));
     brett.ZelleSchreiben(1, QStringLiteral("9"));
-    EXPECT_EQ(brett.anzeige().lstStatistik()[8], QStringLiteral("Anzahl 9: 10mal"));
-    EXPECT_EQ(brett.anzeige().lstStatistik()[9], QStringLiteral("Anzahl frei: 71"));
+    EXPECT_EQ(praesenter.anzeige().lstStatistik()[8], QStringLiteral("Anzahl 9: 10mal"));
+    EXPECT_EQ(praesenter.anzeige().lstStatistik()[9], QStringLiteral("Anzahl frei: 71"));
     EXPECT_TRUE(klang.gespielt.isEmpty());
 }
 
 TEST_F(BrettTest, VollesBrettIstFertigAuchMitKonflikten) {
     fuellen(Geloest);
-    ASSERT_EQ(brett.anzeige().lstStatistik().size(), 11);
-    EXPECT_EQ(brett.anzeige().lstStatistik()[9], QStringLiteral("Anzahl frei: 0"));
-    EXPECT_EQ(brett.anzeige().lstStatistik()[10], QStringLiteral("Fertig!"));
+    ASSERT_EQ(praesenter.anzeige().lstStatistik().size(), 11);
+    EXPECT_EQ(praesenter.anzeige().lstStatistik()[9], QStringLiteral("Anzahl frei: 0"));
+    EXPECT_EQ(praesenter.anzeige().lstStatistik()[10], QStringLiteral("Fertig!"));
     EXPECT_EQ(klang.gespielt, QStringList{QStringLiteral("/opt/quintavel/Tada.wav")});
-    EXPECT_TRUE(brett.anzeige().Menue().menDateiLoesungSpeichern);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
 
     brett.ZelleSchreiben(0, QStringLiteral("1"));  // a conflict, but still full
-    EXPECT_EQ(brett.anzeige().lstStatistik().last(), QStringLiteral("Fertig!"));
+    EXPECT_EQ(praesenter.anzeige().lstStatistik().last(), QStringLiteral("Fertig!"));
     EXPECT_EQ(klang.gespielt.size(), 2);
     brett.ZelleSchreiben(0, QString());  // the entry stays enabled until a solution is saved
-    EXPECT_TRUE(brett.anzeige().Menue().menDateiLoesungSpeichern);
-    EXPECT_EQ(brett.anzeige().lstStatistik().size(), 10);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
+    EXPECT_EQ(praesenter.anzeige().lstStatistik().size(), 10);
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
 }
 
@@ -293,8 +293,8 @@ TEST_F(BrettTest, NichtSpielbarerKlangMeldetSichUndSonstBleibtAlles) {
     EXPECT_EQ(meldungen.gezeigt[0].titel, QStringLiteral("Achtung!"));
     EXPECT_EQ(meldungen.gezeigt[0].symbol, MeldungsSymbol::Stop);
     EXPECT_EQ(meldungen.gezeigt[0].knoepfe, MeldungsKnoepfe::Ok);
-    EXPECT_EQ(brett.anzeige().lstStatistik().last(), QStringLiteral("Fertig!"));
-    EXPECT_TRUE(brett.anzeige().Menue().menDateiLoesungSpeichern);
+    EXPECT_EQ(praesenter.anzeige().lstStatistik().last(), QStringLiteral("Fertig!"));
+    EXPECT_TRUE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
 }
 
 TEST_F(BrettTest, EineVolleAufgabeSpieltDenKlangZweimal) {

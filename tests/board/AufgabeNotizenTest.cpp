@@ -3,22 +3,22 @@
 
 TEST_F(BrettTest, BeispielaufgabeNachDemStart) {
     starten();
-    EXPECT_EQ(brett.zelle(0).Text, QString());
-    EXPECT_EQ(brett.zelle(1).Text, QStringLiteral("4"));
+    EXPECT_EQ(praesenter.zelle(0).Text, QString());
+    EXPECT_EQ(praesenter.zelle(1).Text, QStringLiteral("4"));
     EXPECT_EQ(brett.gitter().Stand().Vorgabe,
               QStringLiteral("049680070000200000830050000300700900500060004002005006000070093000002000080019250"));
     EXPECT_EQ(brett.AufgabeDatei(), QStringLiteral("/home/u/Dokumente/Sudoku/Sudoku_Beispiel.SUO"));
-    EXPECT_EQ(brett.anzeige().Titel(), QStringLiteral("Quintavel /home/u/Dokumente/Sudoku/Sudoku_Beispiel.SUO"));
+    EXPECT_EQ(brett.Titel(), QStringLiteral("Quintavel /home/u/Dokumente/Sudoku/Sudoku_Beispiel.SUO"));
     EXPECT_EQ(brett.AktuellesFeld(), 80);
-    EXPECT_TRUE(brett.anzeige().Menue().menBearbFont);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menBearbFont);
     EXPECT_FALSE(brett.Geaendert());
     EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 81 - 27);
 
-    const Zelle& gegeben = brett.zelle(1);
+    const Zelle& gegeben = praesenter.zelle(1);
     EXPECT_TRUE(gegeben.Locked);
     EXPECT_EQ(gegeben.BackColor, Farbe::Hellgrau);
     EXPECT_EQ(gegeben.WhatsThisHelpID, 6000);
-    const Zelle& frei = brett.zelle(0);
+    const Zelle& frei = praesenter.zelle(0);
     EXPECT_FALSE(frei.Locked);
     EXPECT_EQ(frei.BackColor, Farbe::Weiss);
     EXPECT_EQ(frei.WhatsThisHelpID, 7000);
@@ -113,8 +113,8 @@ TEST_F(BrettTest, FestlegenAufLeeremUndVollemBrett) {
     brett.AllesLoeschen();
     brett.Festlegen();
     for (int i = 0; i < 81; ++i) {
-        ASSERT_FALSE(brett.zelle(i).Locked) << i;
-        ASSERT_EQ(brett.zelle(i).WhatsThisHelpID, 7000) << i;
+        ASSERT_FALSE(praesenter.zelle(i).Locked) << i;
+        ASSERT_EQ(praesenter.zelle(i).WhatsThisHelpID, 7000) << i;
     }
     EXPECT_EQ(brett.gitter().Stand().Vorgabe, QString(81, QLatin1Char('0')));
     EXPECT_EQ(brett.AktuellesFeld(), 80);
@@ -123,26 +123,26 @@ TEST_F(BrettTest, FestlegenAufLeeremUndVollemBrett) {
     brett.ZelleSchreiben(0, QStringLiteral("1"));  // a wrong digit is fixed like a right one
     brett.Festlegen();
     for (int i = 0; i < 81; ++i) {
-        ASSERT_TRUE(brett.zelle(i).Locked) << i;
+        ASSERT_TRUE(praesenter.zelle(i).Locked) << i;
         ASSERT_EQ(hintergrund(i), Hintergrund::Vorgabe) << i;
-        ASSERT_EQ(brett.zelle(i).WhatsThisHelpID, 6000) << i;
+        ASSERT_EQ(praesenter.zelle(i).WhatsThisHelpID, 6000) << i;
     }
-    EXPECT_EQ(brett.zelle(0).Text, QStringLiteral("1"));
+    EXPECT_EQ(praesenter.zelle(0).Text, QStringLiteral("1"));
     EXPECT_EQ(brett.gitter().Stand().Vorgabe[0], QLatin1Char('1'));
-    EXPECT_TRUE(brett.anzeige().Menue().menBearbFont);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menBearbFont);
 }
 
 TEST_F(BrettTest, FreigebenLoeschenUndNeueAufgabe) {
     starten();
     brett.ZelleSchreiben(0, QStringLiteral("1"));
     brett.EigeneEingabenLoeschen();
-    EXPECT_EQ(brett.zelle(0).Text, QString());
-    EXPECT_EQ(brett.zelle(1).Text, QStringLiteral("4"));
+    EXPECT_EQ(praesenter.zelle(0).Text, QString());
+    EXPECT_EQ(praesenter.zelle(1).Text, QStringLiteral("4"));
 
     brett.AllesFreigeben();
-    EXPECT_FALSE(brett.zelle(1).Locked);
+    EXPECT_FALSE(praesenter.zelle(1).Locked);
     EXPECT_EQ(hintergrund(1), Hintergrund::Frei);
-    EXPECT_EQ(brett.zelle(1).WhatsThisHelpID, 6000);
+    EXPECT_EQ(praesenter.zelle(1).WhatsThisHelpID, 6000);
     EXPECT_EQ(tip.text[1], QString());
     brett.EigeneEingabenLoeschen();  // the former given cells go too
     EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 81);
@@ -153,10 +153,10 @@ TEST_F(BrettTest, FreigebenLoeschenUndNeueAufgabe) {
     brett.NeueAufgabe();
     EXPECT_EQ(brett.gitter().Stand().Vorgabe, vorgabe);
     EXPECT_EQ(brett.AufgabeDatei(), QString());
-    EXPECT_EQ(brett.anzeige().Titel(), QStringLiteral("Quintavel: "));
+    EXPECT_EQ(brett.Titel(), QStringLiteral("Quintavel: "));
     EXPECT_EQ(brett.gitter().Aufgabe()[1][2], 0);
     for (int k = 0; k < 729; ++k) ASSERT_FALSE(brett.marker().Sichtbar(k));
-    EXPECT_TRUE(brett.anzeige().Menue().menKleineZahlen[10]);
-    EXPECT_FALSE(brett.zelle(1).Locked);
-    EXPECT_EQ(brett.zelle(1).WhatsThisHelpID, 6000);  // help ids stay until a task is written
+    EXPECT_TRUE(praesenter.anzeige().Menue().menKleineZahlen[10]);
+    EXPECT_FALSE(praesenter.zelle(1).Locked);
+    EXPECT_EQ(praesenter.zelle(1).WhatsThisHelpID, 6000);  // help ids stay until a task is written
 }

@@ -17,8 +17,8 @@ TEST_F(BrettTest, MarkerZeigenWoDieZifferMoeglichIst) {
     praesenter.menKleineZahlenKlick(5);
     EXPECT_EQ(sichtbareMarker(brett, 5), (QVector<int>{0, 40}));
     EXPECT_TRUE(brett.marker().An(5));
-    EXPECT_FALSE(brett.anzeige().Menue().menKleineZahlen[5]);
-    EXPECT_TRUE(brett.anzeige().Menue().menKleineZahlenLoeschen[5]);
+    EXPECT_FALSE(praesenter.anzeige().Menue().menKleineZahlen[5]);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menKleineZahlenLoeschen[5]);
 
     // entering the 5 hides that cell's markers and refreshes the 5s everywhere
     praesenter.menKleineZahlenKlick(6);
@@ -32,7 +32,7 @@ TEST_F(BrettTest, MarkerZeigenWoDieZifferMoeglichIst) {
     brett.StrgKleineZahlenLoeschen(5);
     EXPECT_TRUE(sichtbareMarker(brett, 5).isEmpty());
     EXPECT_FALSE(brett.marker().An(5));
-    EXPECT_TRUE(brett.anzeige().Menue().menKleineZahlen[5]);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menKleineZahlen[5]);
 }
 
 TEST_F(BrettTest, AlleMarkerUndDieEintraegeMitIndexZehn) {
@@ -42,15 +42,15 @@ TEST_F(BrettTest, AlleMarkerUndDieEintraegeMitIndexZehn) {
         for (int d = 1; d <= 9; ++d)
             ASSERT_EQ(brett.marker().Sichtbar(Marker::Index(c, d)), brett.gitter().Kandidaten(c).Moeglich[d])
                 << c << d;
-    EXPECT_FALSE(brett.anzeige().Menue().menKleineZahlen[10]);
-    EXPECT_TRUE(brett.anzeige().Menue().menKleineZahlenLoeschen[10]);
+    EXPECT_FALSE(praesenter.anzeige().Menue().menKleineZahlen[10]);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menKleineZahlenLoeschen[10]);
     brett.StrgKleineZahlenLoeschen(3);  // single digits leave the entries with index 10 alone
-    EXPECT_FALSE(brett.anzeige().Menue().menKleineZahlen[10]);
-    EXPECT_TRUE(brett.anzeige().Menue().menKleineZahlenLoeschen[10]);
+    EXPECT_FALSE(praesenter.anzeige().Menue().menKleineZahlen[10]);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menKleineZahlenLoeschen[10]);
     brett.StrgKleineZahlenLoeschen(10);
     for (int k = 0; k < 729; ++k) ASSERT_FALSE(brett.marker().Sichtbar(k));
-    EXPECT_TRUE(brett.anzeige().Menue().menKleineZahlen[10]);
-    EXPECT_FALSE(brett.anzeige().Menue().menKleineZahlenLoeschen[10]);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menKleineZahlen[10]);
+    EXPECT_FALSE(praesenter.anzeige().Menue().menKleineZahlenLoeschen[10]);
 }
 
 TEST_F(BrettTest, RechtsklickSetztDieEintraegeDesPopups) {
@@ -58,15 +58,15 @@ TEST_F(BrettTest, RechtsklickSetztDieEintraegeDesPopups) {
     EXPECT_TRUE(praesenter.MausGedrueckt(0, Praesenter::Maustaste::Rechts));
     EXPECT_EQ(brett.AktuellesFeld(), 0);
     EXPECT_EQ(hintergrund(0), Hintergrund::Angeklickt);
-    EXPECT_EQ(brett.anzeige().Menue().mensichtbarkeitStreichen, QStringLiteral("Nicht verfügbar"));
-    EXPECT_FALSE(brett.anzeige().Menue().mensichtbarkeitStreichenEnabled);
-    EXPECT_EQ(brett.anzeige().Menue().menSichtbarkeitKleineZahlen, QStringLiteral("Kleine Zahlen eintragen"));
+    EXPECT_EQ(praesenter.anzeige().Menue().mensichtbarkeitStreichen, QStringLiteral("Nicht verfügbar"));
+    EXPECT_FALSE(praesenter.anzeige().Menue().mensichtbarkeitStreichenEnabled);
+    EXPECT_EQ(praesenter.anzeige().Menue().menSichtbarkeitKleineZahlen, QStringLiteral("Kleine Zahlen eintragen"));
 
     brett.ZelleSchreiben(FeldNr(2, 1), QStringLiteral("6"));
     EXPECT_TRUE(praesenter.MausGedrueckt(FeldNr(2, 1), Praesenter::Maustaste::Rechts));
     EXPECT_EQ(hintergrund(0), Hintergrund::Frei);  // the earlier yellow is gone
-    EXPECT_EQ(brett.anzeige().Menue().mensichtbarkeitStreichen, QStringLiteral("Wo ist die 6 nicht möglich?"));
-    EXPECT_TRUE(brett.anzeige().Menue().mensichtbarkeitStreichenEnabled);
+    EXPECT_EQ(praesenter.anzeige().Menue().mensichtbarkeitStreichen, QStringLiteral("Wo ist die 6 nicht möglich?"));
+    EXPECT_TRUE(praesenter.anzeige().Menue().mensichtbarkeitStreichenEnabled);
     EXPECT_FALSE(praesenter.MausGedrueckt(5, Praesenter::Maustaste::Links));
     EXPECT_EQ(hintergrund(FeldNr(2, 1)), Hintergrund::Frei);
 }
@@ -99,13 +99,13 @@ TEST_F(BrettTest, WoIstDieZifferNichtMoeglich) {
 TEST_F(BrettTest, TastenfeldWirktAufDieAktuelleZelle) {
     starten();
     praesenter.MausGedrueckt(0, Praesenter::Maustaste::Mitte);
-    EXPECT_TRUE(brett.anzeige().TastenfeldSichtbar());
-    EXPECT_EQ(brett.anzeige().TastenfeldZelle(), 0);
+    EXPECT_TRUE(praesenter.anzeige().TastenfeldSichtbar());
+    EXPECT_EQ(praesenter.anzeige().TastenfeldZelle(), 0);
     brett.FokusErhalten(10);  // another cell is clicked meanwhile
     praesenter.cmdNumKlick(Praesenter::Tastenknopf::Fuenf);
-    EXPECT_EQ(brett.zelle(10).Text, QStringLiteral("5"));
-    EXPECT_EQ(brett.zelle(0).Text, QString());
-    EXPECT_FALSE(brett.anzeige().TastenfeldSichtbar());
+    EXPECT_EQ(praesenter.zelle(10).Text, QStringLiteral("5"));
+    EXPECT_EQ(praesenter.zelle(0).Text, QString());
+    EXPECT_FALSE(praesenter.anzeige().TastenfeldSichtbar());
 
     // "C" on an empty cell with no digit ever cleared: nothing, no markers
     praesenter.MausInput(11);
@@ -119,17 +119,17 @@ TEST_F(BrettTest, TastenfeldWirktAufDieAktuelleZelle) {
     praesenter.MausInput(10);
     praesenter.cmdNumKlick(Praesenter::Tastenknopf::C);
     EXPECT_EQ(brett.AktuelleZahl(), 5);
-    EXPECT_EQ(brett.zelle(10).Text, QString());
+    EXPECT_EQ(praesenter.zelle(10).Text, QString());
     EXPECT_TRUE(brett.marker().Sichtbar(Marker::Index(10, 5)));
 
     // every button on a given cell beeps, "ESC" too, and closes the keypad
     for (Praesenter::Tastenknopf knopf : {Praesenter::Tastenknopf::Eins, Praesenter::Tastenknopf::C, Praesenter::Tastenknopf::ESC}) {
         praesenter.MausInput(1);
         praesenter.cmdNumKlick(knopf);
-        EXPECT_FALSE(brett.anzeige().TastenfeldSichtbar());
+        EXPECT_FALSE(praesenter.anzeige().TastenfeldSichtbar());
     }
     EXPECT_EQ(klang.piepser, 3);
-    EXPECT_EQ(brett.zelle(1).Text, QStringLiteral("4"));
+    EXPECT_EQ(praesenter.zelle(1).Text, QStringLiteral("4"));
 }
 
 TEST_F(BrettTest, GeleerteZelleHoltVersteckteMarkerDerAktuellenZahlZurueck) {
@@ -149,15 +149,15 @@ TEST_F(BrettTest, GeleerteZelleHoltVersteckteMarkerDerAktuellenZahlZurueck) {
 TEST_F(BrettTest, PfeiltastenLaufenInZeileUndSpalteUm) {
     struct Fall {
         int von;
-        Brett::Pfeil pfeil;
+        Praesenter::Pfeil pfeil;
         int nach;
     } faelle[] = {
-        {FeldNr(5, 1), Brett::Pfeil::Links, FeldNr(5, 9)},  {FeldNr(5, 9), Brett::Pfeil::Rechts, FeldNr(5, 1)},
-        {FeldNr(1, 4), Brett::Pfeil::Hoch, FeldNr(9, 4)},   {FeldNr(9, 4), Brett::Pfeil::Runter, FeldNr(1, 4)},
-        {FeldNr(5, 5), Brett::Pfeil::Rechts, FeldNr(5, 6)}, {FeldNr(5, 5), Brett::Pfeil::Hoch, FeldNr(4, 5)},
+        {FeldNr(5, 1), Praesenter::Pfeil::Links, FeldNr(5, 9)},  {FeldNr(5, 9), Praesenter::Pfeil::Rechts, FeldNr(5, 1)},
+        {FeldNr(1, 4), Praesenter::Pfeil::Hoch, FeldNr(9, 4)},   {FeldNr(9, 4), Praesenter::Pfeil::Runter, FeldNr(1, 4)},
+        {FeldNr(5, 5), Praesenter::Pfeil::Rechts, FeldNr(5, 6)}, {FeldNr(5, 5), Praesenter::Pfeil::Hoch, FeldNr(4, 5)},
     };
     for (auto f : faelle) {
-        brett.PfeilTaste(f.von, f.pfeil);
+        praesenter.PfeilTaste(f.von, f.pfeil);
         EXPECT_EQ(brett.AktuellesFeld(), f.nach) << f.von;
     }
 }
@@ -169,7 +169,7 @@ TEST_F(BrettTest, TastenfeldAufDemFeldMitDemFokusLaesstDenNotizEditorOffen) {
     ASSERT_EQ(brett.notizen().EditorFeld(), 10);
     // "T" or the middle button on the cell that holds the focus: the focus does not move.
     praesenter.MausInput(10);
-    EXPECT_TRUE(brett.anzeige().TastenfeldSichtbar());
+    EXPECT_TRUE(praesenter.anzeige().TastenfeldSichtbar());
     EXPECT_EQ(brett.notizen().EditorFeld(), 10);
     praesenter.MausGedrueckt(10, Praesenter::Maustaste::Mitte);
     EXPECT_EQ(brett.notizen().EditorFeld(), 10);

@@ -34,8 +34,8 @@ protected:
     void starten() { brett.Starten(); }
 
     // A cell's meanings: the check's verdict and the background.
-    Urteil urteil(int i) const { return brett.anzeige().ansicht(i).urteil; }
-    Hintergrund hintergrund(int i) const { return brett.anzeige().ansicht(i).hintergrund; }
+    Urteil urteil(int i) const { return brett.ansicht(i).urteil; }
+    Hintergrund hintergrund(int i) const { return brett.ansicht(i).hintergrund; }
 
     // Writes 81 characters into the cells ("0" or "." = empty), recording as it goes.
     void fuellen(const char* ziffern) {

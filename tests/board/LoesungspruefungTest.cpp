@@ -20,7 +20,7 @@ protected:
     QList<int> falsche() const {
         QList<int> z;
         for (int i = 0; i < AnzahlZellen; ++i)
-            if (brett.anzeige().ansicht(i).urteil == Urteil::Falsch) z << i;
+            if (brett.ansicht(i).urteil == Urteil::Falsch) z << i;
         return z;
     }
     QList<int> rote() const {
@@ -107,10 +107,10 @@ TEST_F(LoesungspruefungTest, FalscheZiffernRotRichtigeNormal) {
     EXPECT_EQ(rote(), (QList<int>{0}));
 
     brett.ZelleSchreiben(8, Falsche(BeispielLoesung, 8));  // keeps the rules, not the solution
-    EXPECT_EQ(brett.anzeige().lblHinweis(), QStringLiteral("Falsch in Zeile 1 Spalte 9"));
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QStringLiteral("Falsch in Zeile 1 Spalte 9"));
     EXPECT_EQ(falsche(), (QList<int>{0, 8}));
     brett.ZelleSchreiben(8, QString(BeispielLoesung[8]));
-    EXPECT_EQ(brett.anzeige().lblHinweis(), QString());
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QString());
     EXPECT_EQ(urteil(8), Urteil::Keins);
     brett.ZelleSchreiben(0, QString());
     EXPECT_EQ(falsche(), QList<int>());
@@ -138,12 +138,12 @@ TEST_F(LoesungspruefungTest, UrteileBleibenBeiJedemWegAktuell) {
     praesenter.menBearbZurueckKlick();
     EXPECT_EQ(falsche(), QList<int>());
     // a double-click in the list enters a single candidate, and it is judged like any digit
-    for (int zeile = 0; zeile < brett.anzeige().lstMoegliche().size(); ++zeile) {
-        const int n = brett.anzeige().MoeglicheFeld(zeile);
+    for (int zeile = 0; zeile < praesenter.anzeige().lstMoegliche().size(); ++zeile) {
+        const int n = praesenter.anzeige().MoeglicheFeld(zeile);
         if (brett.gitter().Kandidaten(n).Anzahl != 1) continue;
         praesenter.lstMoeglicheDoppelKlick(zeile);
         ASSERT_TRUE(brett.gitter().Gefuellt(n));
-        EXPECT_EQ(brett.anzeige().ansicht(n).urteil == Urteil::Falsch, brett.zelle(n).Text != QString(BeispielLoesung[n]));
+        EXPECT_EQ(brett.ansicht(n).urteil == Urteil::Falsch, praesenter.zelle(n).Text != QString(BeispielLoesung[n]));
         break;
     }
     // "Eigene Eingaben löschen" takes every wrong digit away

@@ -25,7 +25,7 @@ struct FarbenMeldungen : Meldungsdienst {
     Antwort Zeigen(const Meldung& m) override {
         gezeigt.push_back(m);
         std::array<Hintergrund, 81> f{};
-        for (int i = 0; i < 81; ++i) f[i] = brett->anzeige().ansicht(i).hintergrund;
+        for (int i = 0; i < 81; ++i) f[i] = brett->ansicht(i).hintergrund;
         farben.push_back(f);
         marker.push_back(sichtbareMarker(*brett));
         return m.knoepfe == MeldungsKnoepfe::JaNein ? antwort : Antwort::Ok;
@@ -71,7 +71,7 @@ TEST_F(SchrittTest, BeispielaufgabeJaTraegtDieZifferEinNeinLaesstAlles) {
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(meldungen.farben[0][i] == Hintergrund::Schrittgrund, i == FeldNr(2, 4) || i == FeldNr(6, 3)) << i;
     EXPECT_EQ(hintergrund(0), Hintergrund::Frei);
-    EXPECT_EQ(brett.zelle(0).Text, QString());
+    EXPECT_EQ(praesenter.zelle(0).Text, QString());
     // The digit it places stood there as a small digit while the box was open, and only that.
     std::bitset<729> erwartet;
     erwartet[Marker::Index(0, 2)] = true;
@@ -81,7 +81,7 @@ TEST_F(SchrittTest, BeispielaufgabeJaTraegtDieZifferEinNeinLaesstAlles) {
     meldungen.antwort = Antwort::Ja;
     const int zuegeVorher = brett.zuege().Anzahl();
     praesenter.NaechsterSchrittKlick();
-    EXPECT_EQ(brett.zelle(0).Text, QStringLiteral("2"));
+    EXPECT_EQ(praesenter.zelle(0).Text, QStringLiteral("2"));
     EXPECT_EQ(hintergrund(0), Hintergrund::Frei);
     EXPECT_EQ(brett.zuege().Anzahl(), zuegeVorher + 1) << "taken back with Zurück like a typed digit";
     // The next step builds on it.
@@ -168,7 +168,7 @@ TEST_F(SchrittTest, FalscheZifferWirdZuerstGenannt) {
               QStringLiteral("In Zeile 1 Spalte 1 steht eine Ziffer, die nicht zur Lösung passt.\r\n"
                              "Ein Schritt lässt sich erst bauen, wenn sie berichtigt ist."));
     EXPECT_EQ(meldungen.gezeigt[0].knoepfe, MeldungsKnoepfe::Ok);
-    EXPECT_EQ(brett.zelle(0).Text, QStringLiteral("1"));
+    EXPECT_EQ(praesenter.zelle(0).Text, QStringLiteral("1"));
 
     // Without a task: two 5 in one row leave the board no solution.
     brett.AllesLoeschen();

@@ -7,7 +7,7 @@ TEST_F(BrettTest, StartRecordAusDemLeerenSchnappschuss) {
     EXPECT_EQ(brett.zuege().Zug(0).Feld, 0);
     EXPECT_EQ(brett.zuege().Zug(0).Alt, QChar(0));
     EXPECT_EQ(brett.zuege().LetzterStand(), brett.gitter().ZiffernText());
-    EXPECT_FALSE(brett.anzeige().Menue().menBearbZurueck);
+    EXPECT_FALSE(praesenter.anzeige().Menue().menBearbZurueck);
     EXPECT_TRUE(brett.zuege().Merken());
     // nothing written during start-up entered the history
     EXPECT_EQ(brett.zuege().Groesse(), 1);
@@ -16,19 +16,19 @@ TEST_F(BrettTest, StartRecordAusDemLeerenSchnappschuss) {
 TEST_F(BrettTest, ZweiEintraegeZurueckNehmenNeuesteZuerst) {
     starten();
     brett.ZelleSchreiben(0, QStringLiteral("1"));
-    EXPECT_FALSE(brett.anzeige().Menue().menBearbZurueck);  // the count on entry decides
+    EXPECT_FALSE(praesenter.anzeige().Menue().menBearbZurueck);  // the count on entry decides
     brett.ZelleSchreiben(5, QStringLiteral("3"));
-    EXPECT_TRUE(brett.anzeige().Menue().menBearbZurueck);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menBearbZurueck);
     EXPECT_EQ(brett.zuege().Zug(2).Feld, 5);
     EXPECT_EQ(brett.zuege().Zug(2).Alt, QLatin1Char('0'));
 
     praesenter.menBearbZurueckKlick();
-    EXPECT_EQ(brett.zelle(5).Text, QString());
-    EXPECT_EQ(brett.zelle(0).Text, QStringLiteral("1"));
-    EXPECT_TRUE(brett.anzeige().Menue().menBearbZurueck);
+    EXPECT_EQ(praesenter.zelle(5).Text, QString());
+    EXPECT_EQ(praesenter.zelle(0).Text, QStringLiteral("1"));
+    EXPECT_TRUE(praesenter.anzeige().Menue().menBearbZurueck);
     praesenter.menBearbZurueckKlick();
-    EXPECT_EQ(brett.zelle(0).Text, QString());
-    EXPECT_FALSE(brett.anzeige().Menue().menBearbZurueck);
+    EXPECT_EQ(praesenter.zelle(0).Text, QString());
+    EXPECT_FALSE(praesenter.anzeige().Menue().menBearbZurueck);
     EXPECT_EQ(brett.zuege().Anzahl(), 1);
     EXPECT_EQ(brett.zuege().LetzterStand(), brett.gitter().ZiffernText());
     praesenter.menBearbZurueckKlick();  // the start record stays
@@ -40,7 +40,7 @@ TEST_F(BrettTest, UeberschreibenUndZurueckGibtDieAlteZiffer) {
     brett.ZelleSchreiben(0, QStringLiteral("4"));
     brett.ZelleSchreiben(0, QStringLiteral("7"));
     praesenter.menBearbZurueckKlick();
-    EXPECT_EQ(brett.zelle(0).Text, QStringLiteral("4"));
+    EXPECT_EQ(praesenter.zelle(0).Text, QStringLiteral("4"));
     // the next record overwrites the slot taken back
     brett.ZelleSchreiben(9, QStringLiteral("2"));
     EXPECT_EQ(brett.zuege().Anzahl(), 3);
@@ -63,12 +63,12 @@ TEST_F(BrettTest, AufgabeLadenZeichnetJedeGeaenderteZelleAuf) {
 
     // Zurück starts with the last cell written: the example's 5 in cell 79 comes back
     praesenter.menBearbZurueckKlick();
-    EXPECT_EQ(brett.zelle(79).Text, QStringLiteral("5"));
+    EXPECT_EQ(praesenter.zelle(79).Text, QStringLiteral("5"));
     // after the 22 removed example digits, the given 2 of cell 8 is taken back: empty, yet locked and grey
     for (int i = 0; i < 22; ++i) praesenter.menBearbZurueckKlick();
-    EXPECT_EQ(brett.zelle(8).Text, QString());
-    EXPECT_EQ(brett.zelle(7).Text, QStringLiteral("1"));
-    EXPECT_TRUE(brett.zelle(8).Locked);
+    EXPECT_EQ(praesenter.zelle(8).Text, QString());
+    EXPECT_EQ(praesenter.zelle(7).Text, QStringLiteral("1"));
+    EXPECT_TRUE(praesenter.zelle(8).Locked);
     EXPECT_EQ(hintergrund(8), Hintergrund::Vorgabe);
 }
 
@@ -82,7 +82,7 @@ TEST_F(BrettTest, NachAllesLoeschenZeigtDerSchnappschussNochDasAlteBrett) {
     brett.ZelleSchreiben(1, QStringLiteral("5"));  // cell 1 held the given 4 before the clear
     EXPECT_EQ(brett.zuege().Zug(brett.zuege().Anzahl() - 1).Alt, QLatin1Char('4'));
     praesenter.menBearbZurueckKlick();
-    EXPECT_EQ(brett.zelle(1).Text, QStringLiteral("4"));
+    EXPECT_EQ(praesenter.zelle(1).Text, QStringLiteral("4"));
     praesenter.menBearbZurueckKlick();  // a record from before the clear
-    EXPECT_EQ(brett.zelle(0).Text, QString());
+    EXPECT_EQ(praesenter.zelle(0).Text, QString());
 }

@@ -109,13 +109,13 @@ TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld) {
     Zellenfeld* z = zelle(i);
     ASSERT_TRUE(z->text().isEmpty());
     const int zuege = brett().zuege().Anzahl();
-    const QStringList statistik = brett().anzeige().lstStatistik();
+    const QStringList statistik = praesenter().anzeige().lstStatistik();
     auto unveraendert = [&](const char* weg) {
         SCOPED_TRACE(weg);
         EXPECT_EQ(z->text(), QString());
-        EXPECT_EQ(brett().zelle(i).Text, QString());
+        EXPECT_EQ(praesenter().zelle(i).Text, QString());
         EXPECT_EQ(brett().zuege().Anzahl(), zuege);
-        EXPECT_EQ(brett().anzeige().lstStatistik(), statistik);
+        EXPECT_EQ(praesenter().anzeige().lstStatistik(), statistik);
     };
 
     for (const QString& auswahl : {QStringLiteral("x"), QStringLiteral("7")}) {
@@ -159,7 +159,7 @@ TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld) {
     // A typed digit goes in, with its undo record.
     tastenDruecken(z, {QStringLiteral("5")}, Qt::Key_5);
     EXPECT_EQ(z->text(), "5");
-    EXPECT_EQ(brett().zelle(i).Text, "5");
+    EXPECT_EQ(praesenter().zelle(i).Text, "5");
     EXPECT_EQ(brett().zuege().Anzahl(), zuege + 1);
 }
 
@@ -174,12 +174,12 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     EXPECT_TRUE((brett().PruefungsModus() == Pruefmodus::Einfach));
     EXPECT_EQ(brett().PruefungsModus(), Pruefmodus::Einfach);
     tippe(FeldNr(9, 9), '5');  // the 5 of row 9
-    EXPECT_EQ(brett().anzeige().lblHinweis(), "Fehler in Zeile 9 Spalte 9");
-    EXPECT_EQ(brett().anzeige().ansicht(FeldNr(9, 9)).urteil, Urteil::Konflikt);
+    EXPECT_EQ(praesenter().anzeige().lblHinweis(), "Fehler in Zeile 9 Spalte 9");
+    EXPECT_EQ(brett().ansicht(FeldNr(9, 9)).urteil, Urteil::Konflikt);
 
     bedienhilfe(option(0), umschalten);
     EXPECT_FALSE((brett().PruefungsModus() == Pruefmodus::Einfach));
-    EXPECT_EQ(brett().anzeige().ansicht(FeldNr(9, 9)).urteil, Urteil::Keins);
+    EXPECT_EQ(brett().ansicht(FeldNr(9, 9)).urteil, Urteil::Keins);
 
     // "Lösungsprüfung" on the example task, which has one solution: chosen without a message;
     // without a task, the message once, then back to no check; the mouse does the same.
@@ -213,13 +213,13 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     // "Festgelegte ausblenden", with the screen reader and with the mouse.
     const qsizetype alle = f->lstMoegliche()->count();
     bedienhilfe(ausblenden(), umschalten);
-    EXPECT_TRUE(brett().anzeige().FestgelegteAusblenden());
+    EXPECT_TRUE(praesenter().anzeige().FestgelegteAusblenden());
     EXPECT_LT(f->lstMoegliche()->count(), alle);
     bedienhilfe(ausblenden(), umschalten);
-    EXPECT_FALSE(brett().anzeige().FestgelegteAusblenden());
+    EXPECT_FALSE(praesenter().anzeige().FestgelegteAusblenden());
     EXPECT_EQ(f->lstMoegliche()->count(), alle);
     mausKlick(ausblenden(), 1, QPoint(8, ausblenden()->height() / 2));
-    EXPECT_TRUE(brett().anzeige().FestgelegteAusblenden());
+    EXPECT_TRUE(praesenter().anzeige().FestgelegteAusblenden());
     EXPECT_TRUE(ausblenden()->isChecked());
 
     // "&Testen": one hint box.
@@ -233,7 +233,7 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     ASSERT_TRUE(f->fraInput()->isVisible());
     const int zuege = brett().zuege().Anzahl();
     bedienhilfe(f->cmdNum(4), druecken);
-    EXPECT_EQ(brett().zelle(0).Text, "5");
+    EXPECT_EQ(praesenter().zelle(0).Text, "5");
     EXPECT_EQ(zelle(0)->text(), "5");
     EXPECT_EQ(brett().zuege().Anzahl(), zuege + 1);
     EXPECT_FALSE(f->fraInput()->isVisible());
@@ -255,7 +255,7 @@ TEST_F(AmXServer, StatusUndHinweisLesenSichWieDerProgrammtext) {
         QDir(daten.path()).filePath(QStringLiteral("Aufgaben & Lösungen/aus dem Rätselheft vom Sommer/Band 2"));
     dialoge.pfade = {aufgabeAnlegen(ordner, QStringLiteral("Nr_17.SUO"))};
     eintrag("menDateiAufgabeLaden")->trigger();
-    const QString status = brett().anzeige().lblMeldung();
+    const QString status = praesenter().anzeige().lblMeldung();
     ASSERT_TRUE(status.contains(QStringLiteral("Aufgaben & Lösungen/"))) << status.toStdString();
 
     QAccessibleInterface* meldung = QAccessible::queryAccessibleInterface(f->lblMeldung());

@@ -14,7 +14,7 @@ const char* const Zeile = "4.....8.5.3..........7......2.....6.....8.4......1...
 class AufgabenablageTest : public DateibefehleTest {
 protected:
     FakeZwischenablage ablage;
-    Aufgabenablage befehl{brett, brett.startwerte(), &meldungen, &ablage};
+    Aufgabenablage befehl{brett, brett.startwerte(), &meldungen, &ablage, &praesenter};
 };
 
 }  // namespace
@@ -68,7 +68,7 @@ TEST_F(AufgabenablageTest, EinfuegenNimmtJedeFormAlsAufgabeOhneDatei) {
 
 TEST_F(AufgabenablageTest, VerweigerterTextAendertNichts) {
     brett.ZelleSchreiben(0, "1");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
     const std::string titel = Titel();
 

@@ -50,12 +50,12 @@ protected:
 
     const QString daten;
     FakeDialoge dialoge;
-    Dateibefehle befehle{brett, brett.startwerte(), &meldungen, &dialoge};
+    Dateibefehle befehle{brett, brett.startwerte(), &meldungen, &dialoge, &praesenter};
 
     QString Pfad(const QString& name) const { return daten + QLatin1Char('/') + name; }
 
-    std::string Titel() const { return S(brett.anzeige().Titel()); }
-    std::string Status() const { return S(brett.anzeige().lblMeldung()); }
+    std::string Titel() const { return S(brett.Titel()); }
+    std::string Status() const { return S(praesenter.anzeige().lblMeldung()); }
     static std::string Gespeichert(const QString& name, const QString& ordner) {
         return S(QStringLiteral("Sudoku wurde als ") + CRLF + name + CRLF + QStringLiteral("im Verzeichnis ") + CRLF +
                  ordner + CRLF + QStringLiteral("gespeichert"));
@@ -71,15 +71,15 @@ protected:
                     brett.gitter().Stand().Vorgabe + QLatin1Char('|');
         for (int i = 0; i < 81; ++i) {
             a += QString::number(brett.gitter().Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
-            a += QString::number(brett.zelle(i).BackColor, 16) + QLatin1Char(',');
+            a += QString::number(praesenter.zelle(i).BackColor, 16) + QLatin1Char(',');
             a += brett.notizen().notiz(i).Text + (brett.notizen().notiz(i).Locked ? QStringLiteral("#") : QStringLiteral("_"));
         }
         a += QStringLiteral("|Züge %1:").arg(brett.zuege().Anzahl());
         for (int k = 0; k < brett.zuege().Groesse(); ++k)
             a += QStringLiteral("%1=%2 ").arg(brett.zuege().Zug(k).Feld).arg(brett.zuege().Zug(k).Alt);
         a += brett.zuege().LetzterStand() + QStringLiteral("|Datei ") + brett.AufgabeDatei() +
-             QStringLiteral("|Status ") + brett.anzeige().lblMeldung() + QStringLiteral("|Lösung ") +
-             QString::number(brett.anzeige().Menue().menDateiLoesungSpeichern);
+             QStringLiteral("|Status ") + praesenter.anzeige().lblMeldung() + QStringLiteral("|Lösung ") +
+             QString::number(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
         return S(a);
     }
 

@@ -83,7 +83,7 @@ TEST_F(DateibefehleTest, LadenNimmtDieErsten81ZiffernUndSchreibtDieAufgabeInsGit
 TEST_F(DateibefehleTest, VerworfeneAufgabeAendertWederBrettNochDateiNochStatus) {
     brett.ZelleSchreiben(0, "1");
     brett.NotizBearbeitet(0, "eigene Notiz");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
 
     const QByteArray z81 = Beispiel;
@@ -135,7 +135,7 @@ TEST_F(DateibefehleTest, AbgebrochenesOeffnenZeigtDieAktuelleDateiAlsGeladen) {
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
     EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
     EXPECT_EQ(Status(), Geladen("Sudoku_Beispiel.SUO", daten + "/"));
-    brett.SetzeMeldung("");
+    praesenter.SetzeMeldung("");
     EXPECT_EQ(Abbild(), vorher);
 
     brett.AllesLoeschen();
@@ -170,7 +170,7 @@ TEST_F(DateibefehleTest, SpeichernOhneDateinamenNimmtDenAutomatischenNamen) {
 
     // Speichern Unter offers the automatic name; cancelling it changes nothing.
     brett.AllesLoeschen();
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string titel = Titel();
     dialoge.aufrufe.clear();
     befehle.AufgabeSpeichernUnterKlick();
@@ -263,7 +263,7 @@ TEST_F(DateibefehleTest, EinVerwaisterLinkWirdNichtUngefragtErsetzt) {
 
 TEST_F(DateibefehleTest, FehlgeschlagenesSchreibenMeldetDieDateiUndLaesstAllesStehen) {
     Schreiben(Pfad("blockiert"), "inhalt");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string titel = Titel();
 
     // Speichern into a folder that does not exist
@@ -273,7 +273,7 @@ TEST_F(DateibefehleTest, FehlgeschlagenesSchreibenMeldetDieDateiUndLaesstAllesSt
     befehle.AufgabeSpeichernKlick();
     ErwarteFehlerKasten(fehlt);
     EXPECT_EQ(Status(), "Sudoku wurde nicht gespeichert");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     EXPECT_EQ(Abbild(), vorher);
     EXPECT_EQ(Titel(), titel);
     EXPECT_FALSE(QFileInfo::exists(Pfad("fehlt")));
@@ -312,7 +312,7 @@ TEST_F(DateibefehleTest, FehlgeschlagenesSchreibenMeldetDieDateiUndLaesstAllesSt
     meldungen.gezeigt.clear();
     Startwerte blockiert = brett.startwerte();
     blockiert.ZustandDatei = Pfad("blockiert/SudokuZustand.SUA");
-    Dateibefehle befehleBlockiert{brett, blockiert, &meldungen, &dialoge};
+    Dateibefehle befehleBlockiert{brett, blockiert, &meldungen, &dialoge, &praesenter};
     befehleBlockiert.ZustandEinfrierenKlick();
     ErwarteFehlerKasten(blockiert.ZustandDatei);
     EXPECT_EQ(Abbild(), vorher);
@@ -329,14 +329,14 @@ TEST_F(DateibefehleTest, LoesungLiegtNebenIhrerAufgabeUndSperrtDenMenueeintrag) 
     fuellen(aufgabe.constData());
     brett.Festlegen();
     fuellen(Geloest);
-    ASSERT_TRUE(brett.anzeige().Menue().menDateiLoesungSpeichern);
+    ASSERT_TRUE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
     const QByteArray loesung = "Quintavel_L\r\n" + QByteArray(Geloest) + "\r\n" + FlagsVon(aufgabe) + "\r\n";
 
     // A failed write keeps the entry enabled
     brett.SetzeAufgabeDatei(Pfad("fehlt/x.SUO"));
     befehle.LoesungSpeichernKlick();
     ErwarteFehlerKasten(Pfad("fehlt/x.SUL"));
-    EXPECT_TRUE(brett.anzeige().Menue().menDateiLoesungSpeichern);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
     meldungen.gezeigt.clear();
 
     QDir().mkpath(Pfad("a.SUO"));
@@ -353,12 +353,12 @@ TEST_F(DateibefehleTest, LoesungLiegtNebenIhrerAufgabeUndSperrtDenMenueeintrag) 
         SCOPED_TRACE(S(f.aufgabeDatei));
         Schreiben(f.loesungsDatei, "eine alte Loesung, ohne Frage ersetzt");
         brett.SetzeAufgabeDatei(f.aufgabeDatei);
-        brett.SetzeMeldung("vorher");
+        praesenter.SetzeMeldung("vorher");
         const std::string titel = Titel();
         befehle.LoesungSpeichernKlick();
         EXPECT_EQ(Lesen(f.loesungsDatei), loesung);
         EXPECT_EQ(Lesen(f.loesungsDatei).size(), 179);
-        EXPECT_FALSE(brett.anzeige().Menue().menDateiLoesungSpeichern);
+        EXPECT_FALSE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
         EXPECT_EQ(Status(), "vorher");
         EXPECT_EQ(Titel(), titel);
     }
@@ -380,7 +380,7 @@ TEST_F(DateibefehleTest, AuftauenBringtDenStandDesEinfrierensZurueck) {
     const QString gesperrt = brett.gitter().GesperrtText();
     std::array<QString, 81> notizen;
     for (int i = 0; i < 81; ++i) notizen[i] = brett.notizen().notiz(i).Text;
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string titel = Titel();
 
     befehle.ZustandEinfrierenKlick();
@@ -483,7 +483,7 @@ TEST_F(DateibefehleTest, ZustandOhneAufgabeDateiTautZuLeeremNamenAuf) {
 TEST_F(DateibefehleTest, UnbrauchbareZustandsdateiAendertNichts) {
     brett.ZelleSchreiben(0, "1");
     brett.NotizBearbeitet(0, "eigene Notiz");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
 
     const QByteArray z = Beispiel, f = FlagsVon(Beispiel);
@@ -521,7 +521,7 @@ TEST_F(DateibefehleTest, UnbrauchbareZustandsdateiAendertNichts) {
 
 TEST_F(DateibefehleTest, ZustandUeberDenGrenzenWirdAbgewiesenUndAendertNichts) {
     brett.ZelleSchreiben(0, "1");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
     const QByteArray kopf = "Quintavel_Z\r\n\r\n" + Beispiel + "\r\n" + FlagsVon(Beispiel) + "\r\n";
     Schreiben(brett.startwerte().ZustandDatei,

@@ -82,7 +82,7 @@ TEST_F(DateibefehleTest, FremdeFormenWerdenAmInhaltErkanntUndGeladenWieEineAufga
 
 TEST_F(DateibefehleTest, FremdeDateiOhneFormOderMitWiderspruchAendertNichts) {
     brett.ZelleSchreiben(0, "1");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
 
     const struct {

@@ -109,7 +109,7 @@ TEST_F(Hauptfenster, SchliessenFragtUndNeinLaesstAllesStehen) {
     EXPECT_FALSE(f->close());
 
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(brett().zelle(0).Text, "2");
+    EXPECT_EQ(praesenter().zelle(0).Text, "2");
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     const Meldung& m = meldungen.gezeigt[0];
     EXPECT_EQ(m.text, "... beenden?\r\nMit Datenverlust?");
@@ -275,7 +275,7 @@ protected:
         EXPECT_EQ(brett().gitter().Aufgabe(), aufgabe);
         EXPECT_EQ(brett().gitter().ZiffernText(), ziffern);
         for (int i = 0; i < 81; ++i) {
-            EXPECT_EQ(zelle(i)->text(), brett().zelle(i).Text) << "Feld " << i;
+            EXPECT_EQ(zelle(i)->text(), praesenter().zelle(i).Text) << "Feld " << i;
             EXPECT_EQ(zelle(i)->isReadOnly(), brett().gitter().Gefuellt(i)) << "Feld " << i;
         }
         EXPECT_EQ(zelle(0)->text(), "2");
@@ -302,7 +302,7 @@ TEST_F(Zeichensatz, AbgebrochenerDialogAendertNichts) {
     for (int i = 0; i < 81; ++i) EXPECT_EQ(zelle(i)->geometry(), zellen[i]) << "Feld " << i;
     EXPECT_EQ(f->fraSudoku()->geometry(), gitter);
     EXPECT_EQ(f->windowTitle(), titel);
-    EXPECT_EQ(brett().anzeige().NormalFarbe(), Farbe::Schwarz);
+    EXPECT_EQ(praesenter().anzeige().NormalFarbe(), Farbe::Schwarz);
     EXPECT_EQ(markerZellen(5), fuenfen);
     EXPECT_TRUE(f->menKleineZahlenLoeschen(5)->isEnabled());
 }
@@ -323,7 +323,7 @@ TEST_F(Zeichensatz, GewaehlteSchriftBautDasGitterNeuUndBehaeltDieAufgabe) {
     EXPECT_EQ(zelle(0)->font().family(), "DejaVu Serif");
     EXPECT_EQ(zelle(0)->font().pointSize(), 20);
     EXPECT_EQ(zelle(0)->palette().color(QPalette::Text), QColor(0x80, 0, 0));
-    EXPECT_EQ(brett().anzeige().NormalFarbe(), 0x000080u);
+    EXPECT_EQ(praesenter().anzeige().NormalFarbe(), 0x000080u);
 
     // A smaller font: smaller square cells, a smaller grid and window.
     EXPECT_LT(zelle(0)->width(), zellen[0].width());

@@ -99,7 +99,7 @@ TEST_F(PopupUndMarker, MittelklickAufMarkerBleibtOhneWirkung) {
     // Clicked where the user would, through the window: the marker lies over the cell.
     QTest::mouseClick(f->windowHandle(), Qt::MiddleButton, {}, m->mapTo(f.get(), m->rect().center()));
     EXPECT_FALSE(f->fraInput()->isVisible());
-    EXPECT_FALSE(brett().anzeige().TastenfeldSichtbar());
+    EXPECT_FALSE(praesenter().anzeige().TastenfeldSichtbar());
     EXPECT_EQ(brett().AktuellesFeld(), vorher);
 
     // Beside the marker, the same cell opens the keypad.

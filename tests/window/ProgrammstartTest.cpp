@@ -43,7 +43,7 @@ struct Bild {
 };
 
 Bild BildVon(Programm& p) {
-    Bild b{p.brett().anzeige().Titel(),        p.fenster.windowTitle(),  p.brett().anzeige().lblMeldung(),     p.brett().gitter().ZiffernText(),
+    Bild b{p.brett().Titel(),        p.fenster.windowTitle(),  p.brett().anzeige().lblMeldung(),     p.brett().gitter().ZiffernText(),
            p.brett().gitter().GesperrtText(), p.brett().AufgabeDatei(), p.brett().zuege().Anzahl(), {}};
     for (const Meldung& m : p.meldungen.gezeigt)
         b.boxen << QStringLiteral("%1|%2|%3|%4#%5|%6")

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include "window/FensterFixture.h"
 #include "window/Textfeld.h"

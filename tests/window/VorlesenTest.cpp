@@ -52,7 +52,7 @@ TEST(Vorlesetexte, SagenWasDasFensterVonDerZelleZeigt) {
     p.optPruefungKlick(0);  // no check: no red, no "Fehler"
     EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, 8).toStdString(), "4 eingetragen");
     // In a grid whose digits are all red the verdict does not show, but it is heard.
-    b.SetzeNormalFarbe(Farbe::Rot);
+    p.SetzeNormalFarbe(Farbe::Rot);
     p.optPruefungKlick(1);
     b.ZelleSchreiben(8, QString());
     b.ZelleSchreiben(8, QStringLiteral("4"));
