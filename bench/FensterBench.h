@@ -13,6 +13,7 @@
 #include "BenchHilfen.h"
 #include "fakes/Fakes.h"
 #include "files/Startpfade.h"
+#include "praesenter/Praesenter.h"
 #include "window/Fenster.h"
 #include "window/Zellenfeld.h"
 
@@ -38,7 +39,7 @@ constexpr int FreieZelle = 0;
 inline void grundstellung() {
     Brett& b = g->fenster.brett();
     b.BeispielLaden();
-    b.menKleineZahlenKlick(AlleZiffern);
+    g->fenster.praesenter().menKleineZahlenKlick(AlleZiffern);
     ereignisschleife();
 }
 
@@ -47,16 +48,16 @@ inline bool gespiegelt() {
     frmSudoku& f = g->fenster;
     const Brett& b = f.brett();
     for (int i = 0; i < 81; ++i)
-        if (f.txtSudoku(i)->text() != b.zelle(i).Text) return false;
-    const QStringList& moegliche = b.lstMoegliche();
+        if (f.txtSudoku(i)->text() != p.zelle(i).Text) return false;
+    const QStringList& moegliche = p.anzeige().lstMoegliche();
     if (f.lstMoegliche()->count() != moegliche.size()) return false;
     for (int z = 0; z < moegliche.size(); ++z)
         if (f.lstMoegliche()->item(z)->text() != moegliche[z]) return false;
-    const QStringList& statistik = b.lstStatistik();
+    const QStringList& statistik = p.anzeige().lstStatistik();
     if (f.lstStatistik()->count() != statistik.size()) return false;
     for (int z = 0; z < statistik.size(); ++z)
         if (f.lstStatistik()->item(z)->text() != statistik[z]) return false;
-    if (f.lblHinweis()->text() != b.lblHinweis()) return false;
+    if (f.lblHinweis()->text() != p.anzeige().lblHinweis()) return false;
     for (int k = 0; k < 729; ++k)
         if (f.txtKleineZahlen(k)->isVisibleTo(f.fraSudoku()) != b.marker().Sichtbar(k)) return false;
     return true;

@@ -32,19 +32,19 @@ const Zustand& zustand() {
         Brett& b = g->fenster.brett();
         b.BeispielLaden();
         for (int i = 0, gefuellt = 0; i < 81 && gefuellt < 20; ++i)
-            if (!b.Gefuellt(i)) {
+            if (!b.gitter().Gefuellt(i)) {
                 b.ZelleSchreiben(i, QString(g->loesung[i]));
                 ++gefuellt;
             }
-        b.menSichtbarkeitAlleNotizenAutomatischKlick();
-        const int frei = int(g->fenster.brett().ZiffernText().indexOf(QLatin1Char('0')));
+        p.menSichtbarkeitAlleNotizenAutomatischKlick();
+        const int frei = int(g->fenster.brett().gitter().ZiffernText().indexOf(QLatin1Char('0')));
         b.NotizBearbeitet(frei, QStringLiteral("Zeile 1 Spalte 1\r\nerst 2, dann 5\r\n oder 7?"));
         ausloesen("menDateiZustandEinfrieren");
         ereignisschleife();
         Zustand gefroren;
-        gefroren.ziffern = b.ZiffernText();
-        gefroren.gesperrt = b.GesperrtText();
-        for (int i = 0; i < 81; ++i) gefroren.notizen[i] = b.notiz(i).Text;
+        gefroren.ziffern = b.gitter().ZiffernText();
+        gefroren.gesperrt = b.gitter().GesperrtText();
+        for (int i = 0; i < 81; ++i) gefroren.notizen[i] = b.notizen().notiz(i).Text;
         return gefroren;
     }();
     return z;
@@ -60,7 +60,7 @@ void vorher(Art befehl) {
     } else {
         ausloesen("menDateiZustandAuftauen");
     }
-    b.menKleineZahlenKlick(AlleZiffern);
+    p.menKleineZahlenKlick(AlleZiffern);
     ereignisschleife();
 }
 
@@ -79,8 +79,8 @@ bool zellenGespiegelt() {
     const Brett& b = g->fenster.brett();
     for (int i = 0; i < 81; ++i) {
         const Zellenfeld* z = g->fenster.txtSudoku(i);
-        if (z->isReadOnly() != b.zelle(i).Locked ||
-            z->palette().color(QPalette::Base) != FarbeVonColorref(b.zelle(i).BackColor))
+        if (z->isReadOnly() != p.zelle(i).Locked ||
+            z->palette().color(QPalette::Base) != FarbeVonColorref(p.zelle(i).BackColor))
             return false;
     }
     return bench::gespiegelt();
@@ -91,20 +91,20 @@ bool ergebnisStimmt(Art befehl, const Zustand& z) {
     const Brett& b = g->fenster.brett();
     switch (befehl) {
     case Art::Auftauen:
-        if (b.ZiffernText() != z.ziffern || b.GesperrtText() != z.gesperrt) return false;
+        if (b.gitter().ZiffernText() != z.ziffern || b.gitter().GesperrtText() != z.gesperrt) return false;
         for (int i = 0; i < 81; ++i)
-            if (!b.zelle(i).Locked && b.notiz(i).Text != z.notizen[i]) return false;
+            if (!p.zelle(i).Locked && b.notizen().notiz(i).Text != z.notizen[i]) return false;
         return true;
     case Art::Festlegen:
         for (int i = 0; i < 81; ++i)
-            if (b.zelle(i).Locked != (z.ziffern[i] != QLatin1Char('0')) || b.ZiffernText() != z.ziffern) return false;
+            if (p.zelle(i).Locked != (z.ziffern[i] != QLatin1Char('0')) || b.gitter().ZiffernText() != z.ziffern) return false;
         return true;
     case Art::NeueAufgabe:
         for (int k = 0; k < 729; ++k)
             if (b.marker().Sichtbar(k)) return false;
         [[fallthrough]];
     case Art::AllesLoeschen:
-        return b.ZiffernText() == QString(81, QLatin1Char('0')) && b.GesperrtText() == QString(81, QLatin1Char('0'));
+        return b.gitter().ZiffernText() == QString(81, QLatin1Char('0')) && b.gitter().GesperrtText() == QString(81, QLatin1Char('0'));
     }
     return false;
 }

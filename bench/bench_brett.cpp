@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "board/Brett.h"
+#include "praesenter/Praesenter.h"
 #include "fakes/Fakes.h"
 #include "files/Startpfade.h"
 
@@ -26,8 +27,8 @@ struct Umgebung {
     FakeMeldungen meldungen;
     FakeKlang klang;
     FakeTip tip;
-    Brett brett{StartwerteBerechnen(QStringLiteral("/tmp/quintavel-bench"), QStringLiteral("/tmp/quintavel-bench")),
-                Brett::Dienste{&meldungen, &klang, &tip}};
+    Brett brett{StartwerteBerechnen(QStringLiteral("/tmp/quintavel-bench"), QStringLiteral("/tmp/quintavel-bench"))};
+    Praesenter praesenter{brett, {&meldungen, &klang, &tip}};
 
     // As the window starts the board.
     void beispielStarten() { brett.Starten(); }
@@ -46,7 +47,7 @@ constexpr int FreieZelle = 0;
 void EineZiffer(benchmark::State& state, bool alleMarker) {
     Umgebung u;
     u.beispielStarten();
-    if (alleMarker) u.brett.menKleineZahlenKlick(AlleZiffern);
+    if (alleMarker) u.praesenter.menKleineZahlenKlick(AlleZiffern);
     const QString eins = QStringLiteral("1");
     const QString leer;
     bool gefuellt = false;
@@ -54,7 +55,7 @@ void EineZiffer(benchmark::State& state, bool alleMarker) {
         u.brett.ZelleSchreiben(FreieZelle, gefuellt ? leer : eins);
         gefuellt = !gefuellt;
     }
-    if (u.brett.Wert(FreieZelle) != (gefuellt ? 1 : 0)) state.SkipWithError("cell holds the wrong value");
+    if (u.brett.gitter().Wert(FreieZelle) != (gefuellt ? 1 : 0)) state.SkipWithError("cell holds the wrong value");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK_CAPTURE(EineZiffer, ohneMarker, false)->Unit(benchmark::kMicrosecond);
@@ -69,7 +70,7 @@ void GanzesGitter(benchmark::State& state, bool alleMarker) {
         state.PauseTiming();
         auto u = std::make_unique<Umgebung>();
         u->leerStarten();
-        if (alleMarker) u->brett.menKleineZahlenKlick(AlleZiffern);
+        if (alleMarker) u->praesenter.menKleineZahlenKlick(AlleZiffern);
         state.ResumeTiming();
         for (int i = 0; i < 81; ++i) u->brett.ZelleSchreiben(i, ziffern[i]);
         state.PauseTiming();

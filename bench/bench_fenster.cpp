@@ -95,7 +95,7 @@ void EineZiffer(benchmark::State& state, Weg weg, Malen m) {
         Malzaehler zaehler(f.lstMoegliche()->viewport(), f.txtSudoku(FreieZelle));
         schreiben(weg, false);
         malen(m);
-        if (f.brett().Wert(FreieZelle) != 1 || !gespiegelt()) {
+        if (f.brett().gitter().Wert(FreieZelle) != 1 || !gespiegelt()) {
             state.SkipWithError("the widgets do not mirror the board after a write");
             return;
         }
@@ -117,7 +117,7 @@ void EineZiffer(benchmark::State& state, Weg weg, Malen m) {
     }
     // Recovery copies written meanwhile (a short timer after a change, on a thread of their own).
     state.counters["kopien"] = f.sicherung()->Geschrieben() - kopienVorher;
-    if (f.brett().Wert(FreieZelle) != (gefuellt ? 1 : 0) || !gespiegelt())
+    if (f.brett().gitter().Wert(FreieZelle) != (gefuellt ? 1 : 0) || !gespiegelt())
         state.SkipWithError("the widgets do not mirror the board");
     if (gefuellt) schreiben(weg, true);
 }
@@ -150,7 +150,7 @@ void AufgabeLaden(benchmark::State& state) {
         a = !a;
     }
     verbrauch.melden(state);
-    if (b.ZiffernText() != (a ? g->aufgabeB : g->aufgabeA) || !gespiegelt())
+    if (b.gitter().ZiffernText() != (a ? g->aufgabeB : g->aufgabeA) || !gespiegelt())
         state.SkipWithError("the loaded task is not shown");
     state.SetItemsProcessed(state.iterations() * 81);
 }
@@ -174,7 +174,7 @@ void AlleMarker(benchmark::State& state, bool erstmals) {
         b.StrgKleineZahlenLoeschen(AlleZiffern);
         ereignisschleife();
         state.ResumeTiming();
-        b.menKleineZahlenKlick(AlleZiffern);
+        p.menKleineZahlenKlick(AlleZiffern);
         ereignisschleife();
         state.PauseTiming();
         gezeigt = 0;
@@ -213,9 +213,9 @@ void Boden(benchmark::State& state, Liste wie) {
     grundstellung();
     frmSudoku& f = g->fenster;
     Brett& b = f.brett();
-    const QStringList vorher = b.lstMoegliche();
+    const QStringList vorher = p.anzeige().lstMoegliche();
     b.ZelleSchreiben(FreieZelle, QStringLiteral("1"));
-    const QStringList nachher = b.lstMoegliche();
+    const QStringList nachher = p.anzeige().lstMoegliche();
     b.ZelleSchreiben(FreieZelle, QString());
     ereignisschleife();
     QListWidget* l = f.lstMoegliche();

@@ -68,7 +68,7 @@ void fastFertig() {
     ereignisschleife();
 }
 
-bool vollendet() { return g->fenster.brett().ZiffernText() == g->loesung; }
+bool vollendet() { return g->fenster.brett().gitter().ZiffernText() == g->loesung; }
 
 void Vollendung(benchmark::State& state) {
     for (auto _ : state) {

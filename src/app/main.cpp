@@ -14,6 +14,7 @@
 #include "platform/Meldungsbox.h"
 #include "platform/Uebersetzung.h"
 #include "platform/Zeichentyp.h"
+#include "praesenter/Praesenter.h"
 #include "platform/Zwischenablage.h"
 #include "window/Fenster.h"
 #include "window/Programmstart.h"
@@ -60,7 +61,7 @@ int main(int argc, char* argv[]) {
     meldung.SetzeBesitzer(&fenster);
     dialoge.SetzeBesitzer(&fenster);
     // A sound that turns out unplayable only after it started is reported like one that never could.
-    QObject::connect(&klang, &Klang::spielFehler, &fenster.brett(), &Brett::SoundFehler);
+    QObject::connect(&klang, &Klang::spielFehler, &fenster.praesenter(), &Praesenter::SoundFehler);
     fenster.SicherungEinschalten(Sicherungsordner::Standardordner());
     fenster.Form_Load();
     meldung.SetzeGitter(fenster.fraSudoku());  // built by Form_Load

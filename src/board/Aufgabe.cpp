@@ -2,7 +2,6 @@
 // and the built-in example task. The order of writes decides what the pipeline and undo see.
 #include "board/Brett.h"
 
-#include "basis/Pfade.h"
 
 const char* Brett::BeispielAufgabe() {
     return "049680070"
@@ -14,10 +13,6 @@ const char* Brett::BeispielAufgabe() {
            "000070093"
            "000002000"
            "080019250";
-}
-
-void Brett::TitelAnzeigen() {
-    SetzeTitel(m_werte.ProduktName + QStringLiteral(": ") + Pfade::DateinameVon(m_aufgabeDatei));
 }
 
 void Brett::AufgabeUebernehmen(const QString& ziffern81, const QString& aufgabeDatei) {
@@ -42,16 +37,16 @@ void Brett::aufgabeEintragen(bool neueAufgabe) {
                 m_gitter.SetzeVorgabe(i, d);
                 if (d != 0) {
                     ZelleSchreiben(i, QString(QChar(u'0' + d)));
-                    m_anzeige.SetzeHilfeId(i, HilfeIdVorgabe);
+                    m_ansichten[i].WhatsThisHelpID = HilfeIdVorgabe;
                     m_gitter.SetzeGesperrt(i, true);
-                    m_anzeige.SetzeHintergrund(i, Hintergrund::Vorgabe);
+                    m_ansichten[i].hintergrund = Hintergrund::Vorgabe;
                     setzeNotizText(i, Notizen::AufgabenNotiz(i, d));
                     m_notizen.SetzeGesperrt(i, true);
                 } else {
                     ZelleSchreiben(i, QString());
-                    m_anzeige.SetzeHilfeId(i, HilfeIdFrei);
+                    m_ansichten[i].WhatsThisHelpID = HilfeIdFrei;
                     setzeNotizText(i, Notizen::StandardNotiz(i));
-                    m_anzeige.SetzeHintergrund(i, Hintergrund::Frei);
+                    m_ansichten[i].hintergrund = Hintergrund::Frei;
                     m_notizen.SetzeGesperrt(i, false);
                     m_gitter.SetzeGesperrt(i, false);
                 }
@@ -60,22 +55,20 @@ void Brett::aufgabeEintragen(bool neueAufgabe) {
                 tipRegistrieren(i, m_notizen.notiz(i).Text);
             }
         }
-        m_geaendert = false;
-        m_anzeige.Menue().menBearbFont = !m_geaendert;
-        emit menueGeaendert();
+        setzeGeaendert(false);
         StatistikAnzeigen();
     }
     if (neueAufgabe) {
         aufgabeGeaendert();
     } else if (m_pruefmodus == Pruefmodus::Loesung) {
-        pruefmodusSetzen(Pruefmodus::Loesung);
+        PruefmodusSetzen(Pruefmodus::Loesung);
     }
 }
 
 void Brett::Festlegen() {
     for (int i = 0; i < AnzahlZellen; ++i) {
-        m_gitter.SetzeAufgabe(ZeileVon(i), SpalteVon(i), Wert(i));
-        m_gitter.SetzeVorgabe(i, Wert(i));
+        m_gitter.SetzeAufgabe(ZeileVon(i), SpalteVon(i), m_gitter.Wert(i));
+        m_gitter.SetzeVorgabe(i, m_gitter.Wert(i));
     }
     AufgabeEintragen();
     for (int i = 0; i < AnzahlZellen; ++i) NotizenStartwert(i);
@@ -102,7 +95,7 @@ void Brett::AllesLoeschen() {
             m_gitter.SetzeAufgabe(ZeileVon(i), SpalteVon(i), 0);
             ZelleSchreiben(i, QString());
             m_gitter.SetzeGesperrt(i, false);
-            m_anzeige.SetzeHintergrund(i, Hintergrund::Frei);
+            m_ansichten[i].hintergrund = Hintergrund::Frei;
             zelleMelden(i);
         }
         for (int i = 0; i < AnzahlZellen; ++i) NotizLoeschen(i);
@@ -116,11 +109,6 @@ void Brett::NeueAufgabe() {
     StrgKleineZahlenLoeschen(10);
     AllesFreigeben();
     AllesLoeschen();
-}
-
-void Brett::FarbenZuordnen() {
-    for (int i = 0; i < AnzahlZellen; ++i)
-        setzeHintergrund(i, m_gitter.Gesperrt(i) ? Hintergrund::Vorgabe : Hintergrund::Frei);
 }
 
 void Brett::BeispielLaden() {

@@ -1,4 +1,4 @@
-// The current cell, mouse presses on cells, the on-screen keypad and the digit markers.
+// The current cell and the digit markers.
 #include "board/Brett.h"
 
 // --- focus and mouse ---------------------------------------------------------------------------
@@ -20,72 +20,13 @@ void Brett::FokusSetzen(int i) {
     emit fokusAngefordert(i);
 }
 
-void Brett::PfeilTaste(int i, Pfeil richtung) {
-    int r = ZeileVon(i), c = SpalteVon(i);
-    switch (richtung) {
-    case Pfeil::Links: c = c == 1 ? 9 : c - 1; break;
-    case Pfeil::Rechts: c = c == 9 ? 1 : c + 1; break;
-    case Pfeil::Hoch: r = r == 1 ? 9 : r - 1; break;
-    case Pfeil::Runter: r = r == 9 ? 1 : r + 1; break;
-    }
-    FokusSetzen(FeldNr(r, c));
-}
-
-bool Brett::MausGedrueckt(int i, Maustaste knopf) {
-    FarbenZuordnen();
-    switch (knopf) {
-    case Maustaste::Rechts: {
-        FokusSetzen(i);
-        setzeHintergrund(i, Hintergrund::Angeklickt);
-        MenueZustand& menue = m_anzeige.Menue();
-        menue.menSichtbarkeitKleineZahlen = QStringLiteral("Kleine Zahlen eintragen");
-        if (Gefuellt(i)) {
-            menue.mensichtbarkeitStreichen =
-                QStringLiteral("Wo ist die ") + QString::number(Wert(i)) + QStringLiteral(" nicht möglich?");
-            menue.mensichtbarkeitStreichenEnabled = true;
-        } else {
-            menue.mensichtbarkeitStreichen = QStringLiteral("Nicht verfügbar");
-            menue.mensichtbarkeitStreichenEnabled = false;
-        }
-        emit menueGeaendert();
-        return true;
-    }
-    case Maustaste::Mitte: MausInput(i); return false;
-    case Maustaste::Links:
-        // A click makes the cell current, also when its window gets the focus only later (its
-        // activation, which moves nothing) or not at all (no window manager activates it).
-        if (i != m_fokusFeld) FokusErhalten(i);
-        return false;
-    }
-    return false;
-}
-
-// --- keypad ------------------------------------------------------------------------------------
-
-void Brett::MausInput(int i) {
-    m_anzeige.TastenfeldOeffnen(i);
-    FokusSetzen(i);
-    emit tastenfeldGeaendert();
-}
-
-void Brett::cmdNumKlick(Tastenknopf knopf) {
-    const int i = m_aktuellesFeld;
-    if (m_gitter.Gesperrt(i)) {
-        beep();
-    } else if (knopf >= Tastenknopf::Eins && knopf <= Tastenknopf::Neun) {
-        ZelleSchreiben(i, QString(QChar(u'1' + int(knopf))));
-    } else if (knopf == Tastenknopf::C) {
-        if (Gefuellt(i)) m_aktuelleZahl = Wert(i);
-        ZelleSchreiben(i, QString());
-        if (m_aktuelleZahl != 0 && m_marker.An(m_aktuelleZahl)) KleineZahlenZeigen(m_aktuelleZahl);
-    }
-    m_anzeige.SetzeTastenfeld(false);
-    emit tastenfeldGeaendert();
+void Brett::Angeklickt(int i) {
+    if (i != m_fokusFeld) FokusErhalten(i);
 }
 
 // --- digit markers -----------------------------------------------------------------------------
 
-void Brett::setzeMarker(int k, bool sichtbar) {
+void Brett::SetzeMarker(int k, bool sichtbar) {
     if (!m_marker.SetzeSichtbar(k, sichtbar)) return;
     if (!m_sammeln) {
         emit markerGeaendert(k, sichtbar);
@@ -95,28 +36,29 @@ void Brett::setzeMarker(int k, bool sichtbar) {
     }
 }
 
+void Brett::setzeKleineZahlenAn(int n, bool an) {
+    if (m_marker.An(n) == an) return;
+    m_marker.SetzeAn(n, an);
+    emit kleineZahlenGeaendert(n);
+}
+
 void Brett::KleineZahlenZeigen(int n) {
+    if (n == AlleZiffern) {
+        for (int d = 1; d <= 9; ++d) KleineZahlenZeigen(d);
+        setzeKleineZahlenAn(AlleZiffern, true);
+        return;
+    }
     if (n < 1 || n > 9) return;
+    // Shown markers are refreshed after every write.
     for (int c = 0; c < AnzahlZellen; ++c)
-        setzeMarker(Marker::Index(c, n), !Gefuellt(c) && m_gitter.Kandidaten(c).Moeglich[n]);
-    m_marker.SetzeAn(n, true);
-    // Shown markers are refreshed after every write; the menu changes only the first time.
-    MenueZustand& menue = m_anzeige.Menue();
-    if (menue.menKleineZahlenLoeschen[n] && !menue.menKleineZahlen[n]) return;
-    menue.menKleineZahlenLoeschen[n] = true;
-    menue.menKleineZahlen[n] = false;
-    emit menueGeaendert();
+        SetzeMarker(Marker::Index(c, n), !m_gitter.Gefuellt(c) && m_gitter.Kandidaten(c).Moeglich[n]);
+    setzeKleineZahlenAn(n, true);
 }
 
 void Brett::KleineZahlenAusblenden(int n) {
     if (n < 1 || n > 9) return;
-    for (int c = 0; c < AnzahlZellen; ++c) setzeMarker(Marker::Index(c, n), false);
-    m_marker.SetzeAn(n, false);
-    MenueZustand& menue = m_anzeige.Menue();
-    if (!menue.menKleineZahlenLoeschen[n] && menue.menKleineZahlen[n]) return;
-    menue.menKleineZahlenLoeschen[n] = false;
-    menue.menKleineZahlen[n] = true;
-    emit menueGeaendert();
+    for (int c = 0; c < AnzahlZellen; ++c) SetzeMarker(Marker::Index(c, n), false);
+    setzeKleineZahlenAn(n, false);
 }
 
 void Brett::StrgKleineZahlenLoeschen(int welche) {
@@ -124,33 +66,20 @@ void Brett::StrgKleineZahlenLoeschen(int welche) {
         KleineZahlenAusblenden(welche);
     } else if (welche == AlleZiffern) {
         for (int n = 1; n <= 9; ++n) KleineZahlenAusblenden(n);
-        m_anzeige.Menue().menKleineZahlen[AlleZiffern] = true;
-        m_anzeige.Menue().menKleineZahlenLoeschen[AlleZiffern] = false;
-        emit menueGeaendert();
+        setzeKleineZahlenAn(AlleZiffern, false);
     }
 }
 
-void Brett::menKleineZahlenKlick(int index) {
-    if (index >= 1 && index <= 9) {
-        KleineZahlenZeigen(index);
-    } else if (index == AlleZiffern) {
-        for (int n = 1; n <= 9; ++n) KleineZahlenZeigen(n);
-        m_anzeige.Menue().menKleineZahlen[AlleZiffern] = false;
-        m_anzeige.Menue().menKleineZahlenLoeschen[AlleZiffern] = true;
-        emit menueGeaendert();
-    }
-}
-
-void Brett::mensichtbarkeitStreichenKlick() {
-    const int d = Wert(m_aktuellesFeld);
+void Brett::StreichenZeigen() {
+    const int d = m_gitter.Wert(m_aktuellesFeld);
     if (d == 0) return;  // the entry is only enabled on a cell holding a digit
     // Every digit orange; where the chosen digit stands, its row, column and block light orange.
     for (int i = 0; i < AnzahlZellen; ++i) {
-        if (!Gefuellt(i)) continue;
-        setzeHintergrund(i, Hintergrund::Ziffer);
-        if (Wert(i) != d) continue;
+        if (!m_gitter.Gefuellt(i)) continue;
+        SetzeHintergrund(i, Hintergrund::Ziffer);
+        if (m_gitter.Wert(i) != d) continue;
         for (int e : Gitter::Einheiten(i))
-            for (int j : Gitter::EinheitZellen(e)) setzeHintergrund(j, Hintergrund::Gestrichen);
-        setzeHintergrund(i, Hintergrund::Ziffer);
+            for (int j : Gitter::EinheitZellen(e)) SetzeHintergrund(j, Hintergrund::Gestrichen);
+        SetzeHintergrund(i, Hintergrund::Ziffer);
     }
 }

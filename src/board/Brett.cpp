@@ -3,15 +3,9 @@
 
 #include <utility>
 
-#include "basis/Zeilenende.h"
-#include "dienste/Leerdienste.h"
+#include "basis/Pfade.h"
 
-Brett::Brett(Startwerte werte, Dienste dienste, QObject* parent)
-    : QObject(parent),
-      m_werte(std::move(werte)),
-      m_dienste{Leerdienste::oderLeer(dienste.meldung, Leerdienste::meldung),
-                Leerdienste::oderLeer(dienste.klang, Leerdienste::klang),
-                Leerdienste::oderLeer(dienste.tip, Leerdienste::tip)} {}
+Brett::Brett(Startwerte werte, QObject* parent) : QObject(parent), m_werte(std::move(werte)) {}
 
 void Brett::Starten(const std::function<void()>& vorAufnahme) {
     NotizenGrundstellung();
@@ -21,19 +15,15 @@ void Brett::Starten(const std::function<void()>& vorAufnahme) {
     AufnahmeStarten();
 }
 
-void Brett::beep() { m_dienste.klang->Piepen(); }
-
 void Brett::tipRegistrieren(int n, const QString& text) {
-    m_dienste.tip->AddControl(n, text, false);
-    if (m_notizen.SetzeTip(n, text)) emit tipGeaendert(n);
+    const bool anders = m_notizen.SetzeTip(n, text);
+    emit tipRegistriert(n);
+    if (anders) emit tipGeaendert(n);
 }
 
-void Brett::tipTitel(const QString& titel, int symbol) { m_dienste.tip->SetToolTipTitle(titel, symbol); }
-
-Zelle Brett::zelle(int i) const {
-    const ZellAnsicht& a = m_anzeige.ansicht(i);
-    return Zelle{m_gitter.Text(i), m_gitter.Gesperrt(i), Farbe::VonHintergrund(a.hintergrund),
-                 Farbe::VonUrteil(a.urteil, m_anzeige.NormalFarbe()), a.WhatsThisHelpID};
+void Brett::setzeTipTitel(TipTitel titel) {
+    m_tipTitel = titel;
+    emit tipTitelGesetzt();
 }
 
 // --- the one road ------------------------------------------------------------------------------
@@ -44,10 +34,9 @@ void Brett::ZelleSchreiben(int i, const QString& text) {
     zelleMelden(i);
 
     // 1. the hint line speaks of the latest change only
-    setzeHinweis(QString());
+    emit zelleBeschrieben(i);
     // 2. the font command is available only right after a task was written
-    m_geaendert = true;
-    setzeMenue(m_anzeige.Menue().menBearbFont, !m_geaendert);
+    setzeGeaendert(true);
     // 3. statistics
     StatistikAnzeigen();
     // 4. candidates
@@ -55,9 +44,9 @@ void Brett::ZelleSchreiben(int i, const QString& text) {
     // 5. undo
     ZugAufzeichnen(i);
     // 6. digit markers, from the candidates just computed
-    if (Gefuellt(i)) {
-        for (int d = 1; d <= 9; ++d) setzeMarker(Marker::Index(i, d), false);
-        if (m_marker.An(Wert(i))) KleineZahlenZeigen(Wert(i));
+    if (m_gitter.Gefuellt(i)) {
+        for (int d = 1; d <= 9; ++d) SetzeMarker(Marker::Index(i, d), false);
+        if (m_marker.An(m_gitter.Wert(i))) KleineZahlenZeigen(m_gitter.Wert(i));
     } else if (m_aktuelleZahl != 0) {
         KleineZahlenZeigen(m_aktuelleZahl);
     }
@@ -65,49 +54,56 @@ void Brett::ZelleSchreiben(int i, const QString& text) {
     urteilFaellen(i);
 }
 
-void Brett::setzeMenue(bool& eintrag, bool wert) {
-    if (eintrag == wert) return;
-    eintrag = wert;
-    emit menueGeaendert();
+void Brett::ZelleLeeren(int i) {
+    if (m_gitter.Gefuellt(i)) m_aktuelleZahl = m_gitter.Wert(i);
+    ZelleSchreiben(i, QString());
+    if (m_aktuelleZahl != 0 && m_marker.An(m_aktuelleZahl)) KleineZahlenZeigen(m_aktuelleZahl);
 }
 
-void Brett::setzeHintergrund(int i, Hintergrund h) {
-    if (m_anzeige.SetzeHintergrund(i, h)) zelleMelden(i);
+void Brett::setzeGeaendert(bool geaendert) {
+    if (std::exchange(m_geaendert, geaendert) != geaendert) emit geaendertGeaendert();
+}
+
+void Brett::setzeZurueckMoeglich(bool moeglich) {
+    if (std::exchange(m_zurueckMoeglich, moeglich) != moeglich) emit zurueckGeaendert();
+}
+
+void Brett::setzeLoesungSpeicherbar(bool speicherbar) {
+    if (std::exchange(m_loesungSpeicherbar, speicherbar) != speicherbar) emit loesungSpeicherbarGeaendert();
+}
+
+// --- the cells' meanings -----------------------------------------------------------------------
+
+void Brett::SetzeHintergrund(int i, Hintergrund h) {
+    if (std::exchange(m_ansichten[i].hintergrund, h) != h) zelleMelden(i);
 }
 
 void Brett::setzeUrteil(int i, Urteil u) {
-    if (m_anzeige.SetzeUrteil(i, u)) zelleMelden(i);
+    if (std::exchange(m_ansichten[i].urteil, u) != u) zelleMelden(i);
 }
 
-void Brett::SetzeNormalFarbe(std::uint32_t farbe) {
-    // The grid is built anew in the new colour: every digit takes it, red marks included.
-    const bool anders = farbe != m_anzeige.NormalFarbe();
-    m_anzeige.SetzeNormalFarbe(farbe);
-    for (int i = 0; i < AnzahlZellen; ++i) {
-        const bool rot = m_anzeige.SetzeUrteil(i, Urteil::Keins);
-        if (rot || anders) zelleMelden(i);
-    }
+void Brett::UrteileLoeschen() {
+    for (int i = 0; i < AnzahlZellen; ++i) setzeUrteil(i, Urteil::Keins);
 }
 
-void Brett::setzeHinweis(const QString& text) {
-    if (m_anzeige.SetzeHinweis(text)) emit hinweisGeaendert();
-}
-
-void Brett::SetzeMeldung(const QString& text) {
-    m_anzeige.SetzeMeldung(text);
-    emit meldungGeaendert();
+void Brett::FarbenZuordnen() {
+    for (int i = 0; i < AnzahlZellen; ++i)
+        SetzeHintergrund(i, m_gitter.Gesperrt(i) ? Hintergrund::Vorgabe : Hintergrund::Frei);
 }
 
 void Brett::SetzeTitel(const QString& titel) {
-    m_anzeige.SetzeTitel(titel);
+    m_titel = titel;
     emit titelGeaendert();
+}
+
+void Brett::TitelAnzeigen() {
+    SetzeTitel(m_werte.ProduktName + QStringLiteral(": ") + Pfade::DateinameVon(m_aufgabeDatei));
 }
 
 // --- candidates --------------------------------------------------------------------------------
 
 void Brett::KandidatenBerechnen() {
     m_gitter.KandidatenBerechnen();
-    m_anzeige.MoeglicheAufbauen(m_gitter);
     if (m_sammeln)
         m_moeglicheOffen = true;
     else
@@ -133,113 +129,35 @@ Brett::Sammeln::~Sammeln() {
             emit m_b.markerGeaendert(k, m_b.m_marker.Sichtbar(k));
     if (std::exchange(m_b.m_moeglicheOffen, false)) emit m_b.moeglicheGeaendert();
     if (std::exchange(m_b.m_statistikOffen, false)) emit m_b.statistikGeaendert();
-    for (int n = std::exchange(m_b.m_klaengeOffen, 0); n > 0; --n) m_b.SoundAbspielen();
-}
-
-void Brett::chkAusblendenKlick(bool angehakt) {
-    m_anzeige.SetzeFestgelegteAusblenden(angehakt);
-    emit ansichtGeaendert();
-    KandidatenBerechnen();
-}
-
-void Brett::lstMoeglicheKlick(int zeile) {
-    const int n = m_anzeige.MoeglicheFeld(zeile);
-    if (n < 0) return;
-    FokusSetzen(n);
-}
-
-void Brett::lstMoeglicheDoppelKlick(int zeile) {
-    const int n = m_anzeige.MoeglicheFeld(zeile);
-    if (n < 0) return;
-    FokusSetzen(n);
-    // A single candidate is entered; a filled cell, or one with none or several, keeps its text.
-    const FeldKandidaten& k = m_gitter.Kandidaten(n);
-    if (k.Anzahl != 1) return;
-    int d = 1;
-    while (!k.Moeglich[d]) ++d;
-    ZelleSchreiben(n, QString(QChar(u'0' + d)));
-}
-
-void Brett::cmdTestenKlick() {
-    int i = m_aktuellesFeld + 1;
-    while (i <= 80 && Gefuellt(i)) ++i;
-    QString text = QStringLiteral("Das war das letzte");
-    if (i <= 80) {
-        int b = 1;
-        while (b <= 9 && !m_gitter.Kandidaten(i).Moeglich[b]) ++b;
-        text = QStringLiteral("Feld ") + QString::number(i) + CRLF + ZellenOrt(i, 3) + CRLF +
-               QStringLiteral("Möglich: ") + (b <= 9 ? QString::number(b) : QStringLiteral("keine"));
-    }
-    m_dienste.meldung->Zeigen({.text = text});
-}
-
-int Brett::menAnsichtMoeglicheKlick() {
-    MenueZustand& menue = m_anzeige.Menue();
-    menue.menAnsichtMoegliche = !menue.menAnsichtMoegliche;
-    emit menueGeaendert();
-    emit ansichtGeaendert();
-    return menue.menAnsichtMoegliche ? 1 : -1;
-}
-
-void Brett::menAnsichtStatistikKlick() {
-    MenueZustand& menue = m_anzeige.Menue();
-    menue.menAnsichtStatistik = !menue.menAnsichtStatistik;
-    emit menueGeaendert();
-    emit ansichtGeaendert();
-}
-
-// --- checking modes (the rest in Pruefung.cpp) ---------------------------------------------------
-
-void Brett::NichtVerfuegbar() {
-    m_dienste.meldung->Zeigen(
-        {.text = QStringLiteral("... ist leider noch nicht verfügbar.") + CRLF + QStringLiteral(" Also: Geduld!"),
-         .titel = QStringLiteral("Diese Funktion..."),
-         .symbol = MeldungsSymbol::Ausruf,
-         .knoepfe = MeldungsKnoepfe::OkHilfe,
-         .hilfeDatei = m_werte.PopupHilfeDatei,
-         .hilfeId = 30});
+    for (int n = std::exchange(m_b.m_vollendetOffen, 0); n > 0; --n) emit m_b.vollendet();
 }
 
 // --- statistics --------------------------------------------------------------------------------
 
 void Brett::StatistikAnzeigen() {
-    m_anzeige.StatistikAufbauen(m_gitter.Haeufigkeit());
     if (m_sammeln)
         m_statistikOffen = true;
     else
         emit statistikGeaendert();
     if (m_gitter.Haeufigkeit()[0] != 0) return;
     if (m_sammeln)
-        ++m_klaengeOffen;
+        ++m_vollendetOffen;
     else
-        SoundAbspielen();
-    setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, true);
+        emit vollendet();
+    setzeLoesungSpeicherbar(true);
 }
 
-void Brett::LoesungGespeichert() {
-    m_anzeige.Menue().menDateiLoesungSpeichern = false;
-    emit menueGeaendert();
-}
-
-void Brett::SoundAbspielen() {
-    if (!m_dienste.klang->Abspielen(m_werte.KlangDatei)) SoundFehler();
-}
-
-void Brett::SoundFehler() {
-    m_dienste.meldung->Zeigen({.text = QStringLiteral("Sound konnte nicht gespielt werden"),
-                               .titel = QStringLiteral("Achtung!"),
-                               .symbol = MeldungsSymbol::Stop});
-}
+void Brett::LoesungGespeichert() { setzeLoesungSpeicherbar(false); }
 
 // --- undo --------------------------------------------------------------------------------------
 
 void Brett::ZugAufzeichnen(int i) {
     // The menu follows the count found on entry, before this change's record.
-    setzeMenue(m_anzeige.Menue().menBearbZurueck, m_zuege.KannZurueck());
+    setzeZurueckMoeglich(m_zuege.KannZurueck());
     m_zuege.Aufzeichnen(i, m_gitter);
 }
 
-void Brett::menBearbZurueckKlick() {
+void Brett::Zurueck() {
     if (!m_zuege.KannZurueck()) return;  // the start record is never taken back
     {
         const auto pause = m_zuege.Anhalten();
@@ -247,7 +165,7 @@ void Brett::menBearbZurueckKlick() {
         ZelleSchreiben(r.Feld, r.Alt == QLatin1Char('0') ? QString() : QString(r.Alt));
         m_zuege.Zurueckgenommen();
     }
-    if (!m_zuege.KannZurueck()) setzeMenue(m_anzeige.Menue().menBearbZurueck, false);
+    if (!m_zuege.KannZurueck()) setzeZurueckMoeglich(false);
 }
 
 void Brett::AufnahmeStarten() {

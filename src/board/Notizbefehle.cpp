@@ -11,7 +11,7 @@ void Brett::setzeNotizEditor(int n) {
 }
 
 void Brett::NotizBearbeitet(int n, const QString& text) {
-    if (n < 0 || n > 80 || notiz(n).Locked) return;
+    if (n < 0 || n > 80 || m_notizen.notiz(n).Locked) return;
     setzeNotizText(n, text);
 }
 
@@ -21,20 +21,20 @@ void Brett::NotizenGrundstellung() {
 }
 
 void Brett::NotizenStartwert(int n) {
-    tipTitel(QStringLiteral("Meine Notizen:"), 1);
-    tipRegistrieren(n, notiz(n).Text);
+    setzeTipTitel(TipTitel::MeineNotizen);
+    tipRegistrieren(n, m_notizen.notiz(n).Text);
     FokusSetzen(n);
 }
 
 void Brett::NotizLoeschen(int n) {
-    tipTitel(QString(), 0);
+    setzeTipTitel(TipTitel::Keiner);
     tipRegistrieren(n, QString());
 }
 
 void Brett::NotizAutomatisch(int n) {
     if (!m_gitter.Gesperrt(n)) setzeNotizText(n, Notizen::AutomatischeNotiz(n, m_gitter));
-    tipRegistrieren(n, notiz(n).Text);
-    tipTitel(QStringLiteral("Meine Notizen:"), 1);
+    tipRegistrieren(n, m_notizen.notiz(n).Text);
+    setzeTipTitel(TipTitel::MeineNotizen);
 }
 
 void Brett::NotizWiederherstellen(int n, const QString& text) {
@@ -42,30 +42,15 @@ void Brett::NotizWiederherstellen(int n, const QString& text) {
     tipRegistrieren(n, text);
 }
 
-void Brett::menSichtbarkeitNotizenKlick() {
-    // The editor opens on the current cell, also when it is open there already.
-    m_notizen.SetzeEditorFeld(m_aktuellesFeld);
+void Brett::NotizEditorOeffnen(int n) {
+    // The editor opens on the cell, also when it is open there already.
+    m_notizen.SetzeEditorFeld(n);
     emit notizEditorGeaendert();
 }
 
-void Brett::menSichtbarkeitNotizenAutomatischKlick() { NotizAutomatisch(m_aktuellesFeld); }
-
-void Brett::menSichtbarkeitAlleNotizenAutomatischKlick() {
-    for (int n = 0; n < AnzahlZellen; ++n) NotizAutomatisch(n);
-}
-
-void Brett::menSichtbarkeitNotizLoeschenKlick() { NotizLoeschen(m_aktuellesFeld); }
-
-void Brett::menSichtbarkeitNotizenLoeschenKlick() {
-    for (int n = 0; n < AnzahlZellen; ++n) {
-        NotizLoeschen(n);
-        FokusSetzen(n);
-    }
-}
-
-void Brett::cmdIstOkKlick() {
+void Brett::NotizUebernehmen() {
     m_notizen.SetzeEditorFeld(-1);
     emit notizEditorGeaendert();
-    tipRegistrieren(m_aktuellesFeld, notiz(m_aktuellesFeld).Text);
-    tipTitel(QStringLiteral("Meine Notizen"), 1);
+    tipRegistrieren(m_aktuellesFeld, m_notizen.notiz(m_aktuellesFeld).Text);
+    setzeTipTitel(TipTitel::MeineNotizenBearbeitet);
 }

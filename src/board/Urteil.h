@@ -30,3 +30,13 @@ enum class Hintergrund : std::uint8_t {
     Schrittgrund,  // light orange: a cell the shown next step rests on
     Schrittziel,   // yellow: a cell where the shown next step places a digit or strikes candidates
 };
+
+// How a cell is drawn, as meanings; the colours are made from them.
+struct ZellAnsicht {
+    Hintergrund hintergrund = Hintergrund::Frei;
+    Urteil urteil = Urteil::Keins;
+    int WhatsThisHelpID = 0;
+};
+
+inline constexpr int HilfeIdVorgabe = 6000;  // What's This topic of a given cell
+inline constexpr int HilfeIdFrei = 7000;     // ... of a free cell

@@ -6,6 +6,7 @@
 #include "dienste/Hilfedienst.h"
 #include "dienste/Klangdienst.h"
 #include "dienste/Meldungsdienst.h"
+#include "dienste/Statusdienst.h"
 #include "dienste/Tipdienst.h"
 #include "dienste/Zwischenablagedienst.h"
 
@@ -44,7 +45,12 @@ struct LeereZwischenablage final : Zwischenablagedienst {
     void SetzeText(const QString&) override {}
 };
 
+struct LeererStatus final : Statusdienst {
+    void SetzeMeldung(const QString&) override {}
+};
+
 inline LeereMeldungen meldung;
+inline LeererStatus status;
 inline LeereDialoge dialoge;
 inline LeereHilfe hilfe;
 inline LeererKlang klang;

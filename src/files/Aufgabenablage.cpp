@@ -5,18 +5,20 @@
 #include "dienste/Leerdienste.h"
 #include "files/Aufgabentext.h"
 
-Aufgabenablage::Aufgabenablage(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Zwischenablagedienst* ablage)
+Aufgabenablage::Aufgabenablage(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Zwischenablagedienst* ablage,
+                               Statusdienst* status)
     : m_brett(brett),
       m_werte(std::move(werte)),
       m_meldung(Leerdienste::oderLeer(meldung, Leerdienste::meldung)),
-      m_ablage(Leerdienste::oderLeer(ablage, Leerdienste::zwischenablage)) {}
+      m_ablage(Leerdienste::oderLeer(ablage, Leerdienste::zwischenablage)),
+      m_status(Leerdienste::oderLeer(status, Leerdienste::status)) {}
 
 void Aufgabenablage::AufgabeKopierenKlick() {
     // The task as it was last fixed or loaded, not the user's entries.
     QString ziffern;
-    for (int i = 0; i < 81; ++i) ziffern += QChar(u'0' + m_brett.Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
+    for (int i = 0; i < 81; ++i) ziffern += QChar(u'0' + m_brett.gitter().Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
     m_ablage->SetzeText(Aufgabentext::AlsZeile(ziffern));
-    m_brett.SetzeMeldung(QStringLiteral("Sudoku wurde in die Zwischenablage kopiert"));
+    m_status->SetzeMeldung(QStringLiteral("Sudoku wurde in die Zwischenablage kopiert"));
 }
 
 void Aufgabenablage::AufgabeEinfuegenKlick() {
@@ -40,5 +42,5 @@ void Aufgabenablage::AufgabeEinfuegenKlick() {
     }
     // No file holds this task: saving it gives it a name of its own.
     m_brett.AufgabeUebernehmen(gelesen.vorgabe, QString());
-    m_brett.SetzeMeldung(QStringLiteral("Sudoku wurde aus der Zwischenablage geladen"));
+    m_status->SetzeMeldung(QStringLiteral("Sudoku wurde aus der Zwischenablage geladen"));
 }

@@ -10,11 +10,13 @@
 class Brett;
 class Meldungsdienst;
 class Zwischenablagedienst;
+class Statusdienst;
 
 class Aufgabenablage {
 public:
     // A service not given is one that does nothing.
-    Aufgabenablage(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Zwischenablagedienst* ablage);
+    Aufgabenablage(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Zwischenablagedienst* ablage,
+                   Statusdienst* status = nullptr);
 
     void AufgabeKopierenKlick();
     void AufgabeEinfuegenKlick();
@@ -24,4 +26,5 @@ private:
     Startwerte m_werte;
     Meldungsdienst* m_meldung;
     Zwischenablagedienst* m_ablage;
+    Statusdienst* m_status;
 };

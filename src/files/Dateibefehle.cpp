@@ -17,10 +17,12 @@ bool istDatei(const QString& pfad) {
 }
 }  // namespace
 
-Dateibefehle::Dateibefehle(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Dialogdienst* dialoge)
+Dateibefehle::Dateibefehle(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Dialogdienst* dialoge,
+                           Statusdienst* status)
     : m_brett(brett),
       m_werte(std::move(werte)),
       m_meldung(Leerdienste::oderLeer(meldung, Leerdienste::meldung)),
+      m_status(Leerdienste::oderLeer(status, Leerdienste::status)),
       m_dialoge(Leerdienste::oderLeer(dialoge, Leerdienste::dialoge)) {}
 
 QList<DateiFilter> Dateibefehle::Filter() {
@@ -46,7 +48,7 @@ QList<DateiFilter> Dateibefehle::LadeFilter() {
 
 QString Dateibefehle::NeuerDateiname() const {
     int gesperrt = 0;
-    for (int i = 0; i < AnzahlZellen; ++i) gesperrt += m_brett.zelle(i).Locked;
+    for (int i = 0; i < AnzahlZellen; ++i) gesperrt += m_brett.gitter().Gesperrt(i);
     return Formate::NeuerDateiname(m_werte.DatenPfad, gesperrt, uhr());
 }
 
@@ -94,7 +96,7 @@ void Dateibefehle::AufgabeLaden(const QString& pfad) {
     }
     m_brett.TitelAnzeigen();
     const QString& datei = m_brett.AufgabeDatei();
-    m_brett.SetzeMeldung(QStringLiteral("Sudoku ") + CRLF + Pfade::DateinameVon(datei) + CRLF +
+    m_status->SetzeMeldung(QStringLiteral("Sudoku ") + CRLF + Pfade::DateinameVon(datei) + CRLF +
                          QStringLiteral("wurde aus Verzeichnis ") + CRLF + Pfade::VerzeichnisVon(datei) + CRLF +
                          QStringLiteral("geladen"));
 }
@@ -103,13 +105,13 @@ void Dateibefehle::AufgabeLaden(const QString& pfad) {
 
 bool Dateibefehle::aufgabeDateiSchreiben(const QString& pfad) {
     const Textdatei::Geschrieben erg =
-        Formate::AufgabeDateiSchreiben(pfad, m_werte.ProduktName, m_brett.Stand().Vorgabe);
+        Formate::AufgabeDateiSchreiben(pfad, m_werte.ProduktName, m_brett.gitter().Stand().Vorgabe);
     if (!erg.ok) {
         fehlerZeigen(erg.fehler);
         return false;
     }
     m_brett.SetzeTitel(m_werte.ProduktName + QLatin1Char(' ') + Pfade::DateinameVon(m_brett.AufgabeDatei()));
-    m_brett.SetzeMeldung(gespeichertText());
+    m_status->SetzeMeldung(gespeichertText());
     return true;
 }
 
@@ -131,7 +133,7 @@ void Dateibefehle::AufgabeSpeichernKlick() {
         if (!geschrieben) m_brett.SetzeAufgabeDatei(vorher);
     }
     // Only what was written is reported as saved.
-    m_brett.SetzeMeldung(geschrieben ? gespeichertText() : QStringLiteral("Sudoku wurde nicht gespeichert"));
+    m_status->SetzeMeldung(geschrieben ? gespeichertText() : QStringLiteral("Sudoku wurde nicht gespeichert"));
 }
 
 void Dateibefehle::AufgabeSpeichernUnterKlick() {
@@ -157,7 +159,7 @@ void Dateibefehle::AufgabeSpeichernUnterKlick() {
     if (antwort == Antwort::Ja) {
         if (!aufgabeDateiSchreiben(pfad)) m_brett.SetzeAufgabeDatei(vorher);
     } else {
-        m_brett.SetzeMeldung(QStringLiteral("Sudoku wurde nicht gespeichert"));
+        m_status->SetzeMeldung(QStringLiteral("Sudoku wurde nicht gespeichert"));
     }
 }
 
@@ -166,7 +168,7 @@ void Dateibefehle::AufgabeSpeichernUnterKlick() {
 void Dateibefehle::LoesungSpeichernKlick() {
     const QString name = Formate::LoesungsDateiname(m_brett.AufgabeDatei(), NeuerDateiname());
     const Textdatei::Geschrieben erg =
-        Formate::LoesungDateiSchreiben(name, m_werte.ProduktName, m_brett.ZiffernText(), m_brett.GesperrtText());
+        Formate::LoesungDateiSchreiben(name, m_werte.ProduktName, m_brett.gitter().ZiffernText(), m_brett.gitter().GesperrtText());
     if (!erg.ok) {
         fehlerZeigen(erg.fehler);
         return;
@@ -181,7 +183,7 @@ void Dateibefehle::LoesungLadenKlick() { LoesungLaden(m_dialoge->ShowOpenDialog(
 void Dateibefehle::LoesungLaden(const QString& pfad) {
     if (pfad.isEmpty()) return;  // cancelled
     QString aufgabe(AnzahlZellen, QLatin1Char('0'));
-    for (int i = 0; i < AnzahlZellen; ++i) aufgabe[i] = QChar(u'0' + m_brett.Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
+    for (int i = 0; i < AnzahlZellen; ++i) aufgabe[i] = QChar(u'0' + m_brett.gitter().Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
     const Formate::LoesungGelesen gelesen = Formate::LoesungDateiLesen(pfad, m_werte.ProduktName, aufgabe);
     if (!gelesen.ok) {
         if (!gelesen.lesefehler.isEmpty()) {
@@ -204,9 +206,9 @@ void Dateibefehle::LoesungLaden(const QString& pfad) {
 
 Textdatei::Kodiert Dateibefehle::ZustandBytes() const {
     Formate::Notizen notizen;
-    for (int i = 0; i < AnzahlZellen; ++i) notizen[i] = m_brett.notiz(i).Text;
-    return Formate::ZustandBytes(m_werte.ProduktName, m_brett.AufgabeDatei(), m_brett.ZiffernText(),
-                                 m_brett.GesperrtText(), notizen);
+    for (int i = 0; i < AnzahlZellen; ++i) notizen[i] = m_brett.notizen().notiz(i).Text;
+    return Formate::ZustandBytes(m_werte.ProduktName, m_brett.AufgabeDatei(), m_brett.gitter().ZiffernText(),
+                                 m_brett.gitter().GesperrtText(), notizen);
 }
 
 void Dateibefehle::ZustandEinfrierenKlick() {
@@ -239,12 +241,13 @@ void Dateibefehle::ZustandAuftauenKlick() {
 void Dateibefehle::ZustandUebernehmen(const Formate::ZustandGelesen& z) {
     const Brett::Sammeln befehl(m_brett);  // the thawed board shown whole, then its sound
     m_brett.SetzeAufgabeDatei(z.aufgabeDatei);
+    QString aufgabe(AnzahlZellen, QLatin1Char('0'));
     for (int i = 0; i < AnzahlZellen; ++i)
-        m_brett.SetzeAufgabe(ZeileVon(i), SpalteVon(i),
-                             z.gesperrt[i] == QLatin1Char('1') ? z.ziffern[i].unicode() - u'0' : 0);
+        if (z.gesperrt[i] == QLatin1Char('1')) aufgabe[i] = z.ziffern[i];
+    m_brett.AufgabeAusText(aufgabe);
     m_brett.AufgabeEintragen();
     for (int i = 0; i < AnzahlZellen; ++i)
-        if (!m_brett.zelle(i).Locked && z.gelesen[i]) m_brett.NotizWiederherstellen(i, z.notizen[i]);
+        if (!m_brett.gitter().Gesperrt(i) && z.gelesen[i]) m_brett.NotizWiederherstellen(i, z.notizen[i]);
     for (int i = 0; i < AnzahlZellen; ++i)
         if (z.ziffern[i] != QLatin1Char('0')) m_brett.ZelleSchreiben(i, QString(z.ziffern[i]));
 }

@@ -14,11 +14,13 @@
 
 class Brett;
 class Meldungsdienst;
+class Statusdienst;
 
 class Dateibefehle {
 public:
     // A service not given is one that does nothing.
-    Dateibefehle(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Dialogdienst* dialoge);
+    Dateibefehle(Brett& brett, Startwerte werte, Meldungsdienst* meldung, Dialogdienst* dialoge,
+                 Statusdienst* status = nullptr);
 
     std::function<QDateTime()> uhr = [] { return QDateTime::currentDateTime(); };
 
@@ -62,5 +64,6 @@ private:
     Brett& m_brett;
     Startwerte m_werte;
     Meldungsdienst* m_meldung;
+    Statusdienst* m_status;
     Dialogdienst* m_dialoge;
 };

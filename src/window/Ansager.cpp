@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "window/Vorlesen.h"
+
 namespace {
 constexpr const char* Rolle = "ansagerNotification";
 
@@ -15,20 +17,6 @@ QAccessibleInterface* ansagerFabrik(const QString&, QObject* o) {
     return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Notification);
 }
 
-// Joins announcements into one: each keeps its own sentence.
-QString zusammen(const QStringList& texte) {
-    QString text;
-    for (const QString& t : texte) {
-        if (text.isEmpty()) {
-            text = t;
-            continue;
-        }
-        const bool zeichen =
-            text.endsWith(QLatin1Char('!')) || text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('?'));
-        text += (zeichen ? QStringLiteral(" ") : QStringLiteral(". ")) + t;
-    }
-    return text;
-}
 }  // namespace
 
 Ansager::Ansager(QWidget* fenster, QWidget* eltern) : QObject(eltern), m_fenster(fenster) {
@@ -73,7 +61,7 @@ void Ansager::spaeterVersuchen() {
 void Ansager::sprechen() {
     m_geplant = false;
     if (m_wartend.isEmpty() || !kannSprechen()) return;
-    const QString text = zusammen(m_wartend);
+    const QString text = Vorlesetexte::Saetze(m_wartend);
     m_wartend.clear();
     // Shown anew, so the reader meets a notification appearing with this text.
     m_feld->hide();

@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <cstdint>
 
-#include "board/Anzeige.h"
+#include "praesenter/Anzeige.h"
 
 class QWidget;
 

@@ -5,11 +5,12 @@
 
 #include "basis/Zeilenende.h"
 #include "board/Brett.h"
+#include "dienste/Statusdienst.h"
 #include "board/logik/Schritt.h"
 #include "window/Hintergrundarbeit.h"
 
-Erzeugungsbefehl::Erzeugungsbefehl(Brett& brett, QWidget* fenster)
-    : QObject(fenster), m_brett(brett), m_fenster(fenster), m_arbeit(new Hintergrundarbeit(this)) {
+Erzeugungsbefehl::Erzeugungsbefehl(Brett& brett, Statusdienst& status, QWidget* fenster)
+    : QObject(fenster), m_brett(brett), m_status(status), m_fenster(fenster), m_arbeit(new Hintergrundarbeit(this)) {
     saat = [] { return std::uint64_t(std::random_device{}()) << 32 | std::random_device{}(); };
     pruefungen = [] { return Erzeuger::StandardPruefungen(); };
     connect(m_arbeit, &Hintergrundarbeit::beendet, this, &Erzeugungsbefehl::beendet);
@@ -61,7 +62,7 @@ void Erzeugungsbefehl::beendet(const std::optional<QString>& aufgabe) {
     if (aufgabe) {
         // No file holds the new task: saving it gives it a name of its own.
         m_brett.AufgabeUebernehmen(*aufgabe, QString());
-        m_brett.SetzeMeldung(QStringLiteral("Sudoku wurde neu erzeugt") + CRLF + QStringLiteral("Stufe: ") +
+        m_status.SetzeMeldung(QStringLiteral("Sudoku wurde neu erzeugt") + CRLF + QStringLiteral("Stufe: ") +
                              Stufen().at(m_stufe));
     }
     emit laeuftGeaendert(false);

@@ -12,6 +12,7 @@
 #include "board/Erzeuger.h"
 
 class Brett;
+class Statusdienst;
 class Hintergrundarbeit;
 class QProgressDialog;
 class QWidget;
@@ -19,7 +20,7 @@ class QWidget;
 class Erzeugungsbefehl : public QObject {
     Q_OBJECT
 public:
-    Erzeugungsbefehl(Brett& brett, QWidget* fenster);
+    Erzeugungsbefehl(Brett& brett, Statusdienst& status, QWidget* fenster);
     ~Erzeugungsbefehl() override;
 
     // The levels offered, easiest first, as the rating names them.
@@ -45,6 +46,7 @@ private:
     void beendet(const std::optional<QString>& aufgabe);
 
     Brett& m_brett;
+    Statusdienst& m_status;
     QWidget* m_fenster;
     Hintergrundarbeit* m_arbeit;
     QPointer<QProgressDialog> m_anzeige;

@@ -37,6 +37,7 @@
 #include "window/Vorlesen.h"
 #include "window/Zeilenliste.h"
 #include "window/Zellenfeld.h"
+#include "praesenter/Praesenter.h"
 
 using namespace Aussehen;
 
@@ -68,10 +69,14 @@ frmSudoku::frmSudoku(FensterDienste dienste, const Startwerte& werte, QWidget* p
     m_dienste.meldung = m_fokus->Meldungen(m_dienste.meldung);
     m_dienste.dialoge = m_fokus->Dialoge(m_dienste.dialoge);
     m_tips = std::make_unique<Tips>(*this);
-    m_brett = std::make_unique<Brett>(werte, Brett::Dienste{m_dienste.meldung, m_dienste.klang, m_tips.get()}, this);
-    m_datei = std::make_unique<Dateibefehle>(*m_brett, werte, m_dienste.meldung, m_dienste.dialoge);
-    m_ablage = std::make_unique<Aufgabenablage>(*m_brett, werte, m_dienste.meldung, m_dienste.zwischenablage);
-    m_erzeugung = new Erzeugungsbefehl(*m_brett, this);
+    m_brett = std::make_unique<Brett>(werte, this);
+    m_praesenter = std::make_unique<Praesenter>(
+        *m_brett, Praesenter::Dienste{m_dienste.meldung, m_dienste.klang, m_tips.get()}, this);
+    m_datei =
+        std::make_unique<Dateibefehle>(*m_brett, werte, m_dienste.meldung, m_dienste.dialoge, m_praesenter.get());
+    m_ablage = std::make_unique<Aufgabenablage>(*m_brett, werte, m_dienste.meldung, m_dienste.zwischenablage,
+                                                m_praesenter.get());
+    m_erzeugung = new Erzeugungsbefehl(*m_brett, *m_praesenter, this);
     m_tip = std::make_unique<clsToolTipDeluxe>();
 }
 
@@ -114,7 +119,7 @@ void frmSudoku::SicherungEinschalten(const QString& ordner) {
 
 void frmSudoku::Initialisieren() {
     Brett& b = *m_brett;
-    b.SetzeNormalFarbe(Fensterfarben::Zellenschrift);
+    m_praesenter->SetzeNormalFarbe(Fensterfarben::Zellenschrift);
     steuerelementeBauen();
     menuesBauen();
     for (const QMenu* m : findChildren<QMenu*>()) m_fokus->MenueBeobachten(m);
@@ -145,7 +150,7 @@ void frmSudoku::Initialisieren() {
              .symbol = MeldungsSymbol::Ausruf});
     // Selecting "Keine Prüfung" runs its action.
     if (m_optPruefung[0]->isChecked())
-        b.optPruefungKlick(0);
+        m_praesenter->optPruefungKlick(0);
     else
         m_optPruefung[0]->setChecked(true);
     menueZeigen();
@@ -175,6 +180,7 @@ bool frmSudoku::eventFilter(QObject* obj, QEvent* e) {
 
 void frmSudoku::verbinden() {
     Brett* b = m_brett.get();
+    Praesenter* p = m_praesenter.get();
     for (Zellenfeld* z : m_gitter->zellen()) {
         connect(z, &Zellenfeld::eingegeben, b, &Brett::ZelleSchreiben);
         connect(z, &Zellenfeld::eingegeben, this, &frmSudoku::klangVorbereiten);
@@ -182,34 +188,34 @@ void frmSudoku::verbinden() {
         connect(z, &Zellenfeld::fokusErhalten, b, &Brett::FokusErhalten);
         connect(z, &Zellenfeld::fokusVerloren, b, &Brett::FokusVerloren);
         connect(z, &Zellenfeld::mausGedrueckt, this, &frmSudoku::zelleMaus);
-        connect(z, &Zellenfeld::tastenfeldGewuenscht, b, &Brett::MausInput);
+        connect(z, &Zellenfeld::tastenfeldGewuenscht, p, &Praesenter::MausInput);
         connect(z, &Zellenfeld::pfeil, this, &frmSudoku::zellePfeil);
         connect(z, &Zellenfeld::abgewiesen, this, [this] { m_dienste.klang->Piepen(); });
         hilfeIdSetzen(z, 7000);
     }
     connect(m_lstMoegliche, &QListWidget::itemClicked, this,
-            [this, b](QListWidgetItem* it) { b->lstMoeglicheKlick(m_lstMoegliche->row(it)); });
+            [this, p](QListWidgetItem* it) { p->lstMoeglicheKlick(m_lstMoegliche->row(it)); });
     connect(m_lstMoegliche, &QListWidget::itemDoubleClicked, this,
-            [this, b](QListWidgetItem* it) { b->lstMoeglicheDoppelKlick(m_lstMoegliche->row(it)); });
+            [this, p](QListWidgetItem* it) { p->lstMoeglicheDoppelKlick(m_lstMoegliche->row(it)); });
     // Option buttons and the check box act on the change of their state, which a mouse click, the
     // keyboard and a screen reader's "toggle" action all make; a state shown from the board is no
     // action of the user.
     for (int k = 0; k < 3; ++k)
-        connect(m_optPruefung[k], &QRadioButton::toggled, this, [this, b, k](bool an) {
-            if (an && !m_ansichtWirdGezeigt) b->optPruefungKlick(k);
+        connect(m_optPruefung[k], &QRadioButton::toggled, this, [this, p, k](bool an) {
+            if (an && !m_ansichtWirdGezeigt) p->optPruefungKlick(k);
         });
-    connect(m_chkAusblenden, &QCheckBox::toggled, this, [this, b](bool an) {
-        if (!m_ansichtWirdGezeigt) b->chkAusblendenKlick(an);
+    connect(m_chkAusblenden, &QCheckBox::toggled, this, [this, p](bool an) {
+        if (!m_ansichtWirdGezeigt) p->chkAusblendenKlick(an);
     });
-    connect(m_gitter->fraInput(), &Tastenfeld::geklickt, b, &Brett::cmdNumKlick);
+    connect(m_gitter->fraInput(), &Tastenfeld::geklickt, p, &Praesenter::cmdNumKlick);
     connect(m_gitter->fraInput(), &Tastenfeld::geklickt, this, &frmSudoku::klangVorbereiten);
-    connect(m_cmdTesten, &QPushButton::clicked, b, &Brett::cmdTestenKlick);
-    connect(m_cmdIstOk, &QPushButton::clicked, this, [this, b] {
+    connect(m_cmdTesten, &QPushButton::clicked, p, &Praesenter::cmdTestenKlick);
+    connect(m_cmdIstOk, &QPushButton::clicked, this, [this, b, p] {
         if (m_notizEditorZelle >= 0) b->NotizBearbeitet(m_notizEditorZelle, m_txtHilfe->notizText());
         // The button goes with the editor: the focus goes back to the cell the note belongs to,
         // not on to the next control (a check option, where an arrow key would change the mode).
         const bool imEditor = m_fraHilfe->isAncestorOf(QApplication::focusWidget());
-        b->cmdIstOkKlick();
+        p->cmdIstOkKlick();
         if (imEditor) m_gitter->txtSudoku(b->AktuellesFeld())->setFocus(Qt::OtherFocusReason);
     });
     connect(m_txtHilfe, &QPlainTextEdit::textChanged, this, [this, b] {
@@ -222,21 +228,21 @@ void frmSudoku::verbinden() {
             {.text = Notizeditor::ZuLangText(), .titel = QStringLiteral("Notiz"), .symbol = MeldungsSymbol::Ausruf});
     });
 
-    connect(b, &Brett::zelleGeaendert, this, &frmSudoku::zelleZeigen);
-    connect(b, &Brett::moeglicheGeaendert, this, &frmSudoku::moeglicheZeigen);
-    connect(b, &Brett::statistikGeaendert, this, &frmSudoku::statistikZeigen);
-    connect(b, &Brett::hinweisGeaendert, this, [this, b] { m_lblHinweis->setzeText(b->lblHinweis()); });
-    connect(b, &Brett::meldungGeaendert, this, [this, b] { m_lblMeldung->setzeText(b->lblMeldung()); });
+    connect(p, &Praesenter::zelleGeaendert, this, &frmSudoku::zelleZeigen);
+    connect(p, &Praesenter::moeglicheGeaendert, this, &frmSudoku::moeglicheZeigen);
+    connect(p, &Praesenter::statistikGeaendert, this, &frmSudoku::statistikZeigen);
+    connect(p, &Praesenter::hinweisGeaendert, this, [this, p] { m_lblHinweis->setzeText(p->anzeige().lblHinweis()); });
+    connect(p, &Praesenter::meldungGeaendert, this, [this, p] { m_lblMeldung->setzeText(p->anzeige().lblMeldung()); });
     connect(b, &Brett::titelGeaendert, this, [this, b] { setWindowTitle(b->Titel()); });
-    connect(b, &Brett::menueGeaendert, this, &frmSudoku::menueZeigen);
-    connect(b, &Brett::ansichtGeaendert, this, &frmSudoku::ansichtZeigen);
+    connect(p, &Praesenter::menueGeaendert, this, &frmSudoku::menueZeigen);
+    connect(p, &Praesenter::ansichtGeaendert, this, &frmSudoku::ansichtZeigen);
     connect(b, &Brett::markerGeaendert, m_gitter, &Gitterfeld::markerZeigen);
     connect(b, &Brett::notizGeaendert, this, [this](int n) {
         if (n == m_notizEditorZelle) notizEditorZeigen();
     });
     connect(b, &Brett::notizEditorGeaendert, this, &frmSudoku::notizEditorZeigen);
     connect(b, &Brett::fokusAngefordert, m_gitter, &Gitterfeld::fokusSetzen);
-    connect(b, &Brett::tastenfeldGeaendert, this, &frmSudoku::tastenfeldZeigen);
+    connect(p, &Praesenter::tastenfeldGeaendert, this, &frmSudoku::tastenfeldZeigen);
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sitzung) {
         if (!sitzung.allowsInteraction()) {
@@ -272,66 +278,67 @@ void frmSudoku::klangVorbereiten() {
     if (m_dienste.klang) m_dienste.klang->Vorbereiten();
 }
 
-void frmSudoku::zelleZeigen(int i) { m_gitter->zelleZeigen(i, m_brett->zelle(i)); }
+void frmSudoku::zelleZeigen(int i) { m_gitter->zelleZeigen(i, m_praesenter->zelle(i)); }
 
-void frmSudoku::moeglicheZeigen() { m_lstMoegliche->zeilenSetzen(m_brett->lstMoegliche()); }
+void frmSudoku::moeglicheZeigen() { m_lstMoegliche->zeilenSetzen(m_praesenter->anzeige().lstMoegliche()); }
 
-void frmSudoku::statistikZeigen() { m_lstStatistik->zeilenSetzen(m_brett->lstStatistik()); }
+void frmSudoku::statistikZeigen() { m_lstStatistik->zeilenSetzen(m_praesenter->anzeige().lstStatistik()); }
 
 void frmSudoku::ansichtZeigen() {
     const Brett& b = *m_brett;
-    m_lstStatistik->setVisible(b.lstStatistikSichtbar());
-    m_lblStatistik->setVisible(b.lstStatistikSichtbar());
-    m_lstMoegliche->setVisible(b.lstMoeglicheSichtbar());
-    m_lblMoegliche->setVisible(b.lstMoeglicheSichtbar());
-    m_chkAusblenden->setVisible(b.lstMoeglicheSichtbar());
+    const Praesenter& p = *m_praesenter;
+    m_lstStatistik->setVisible(p.anzeige().Menue().menAnsichtStatistik);
+    m_lblStatistik->setVisible(p.anzeige().Menue().menAnsichtStatistik);
+    m_lstMoegliche->setVisible(p.anzeige().Menue().menAnsichtMoegliche);
+    m_lblMoegliche->setVisible(p.anzeige().Menue().menAnsichtMoegliche);
+    m_chkAusblenden->setVisible(p.anzeige().Menue().menAnsichtMoegliche);
     const bool vorher = m_ansichtWirdGezeigt;
     m_ansichtWirdGezeigt = true;
-    m_chkAusblenden->setChecked(b.FestgelegteAusblenden());
+    m_chkAusblenden->setChecked(p.anzeige().FestgelegteAusblenden());
     QRadioButton* modus = m_optPruefung[std::size_t(b.PruefungsModus())];
     if (!modus->isChecked()) modus->setChecked(true);
     m_ansichtWirdGezeigt = vorher;
 }
 
 void frmSudoku::notizEditorZeigen() {
-    const int n = m_brett->NotizEditorFeld();
+    const int n = m_brett->notizen().EditorFeld();
     m_notizEditorZelle = n;
     if (n < 0) {
         m_fraHilfe->hide();
         return;
     }
     m_notizWirdGesetzt = true;
-    m_txtHilfe->setzeNotizText(m_brett->notiz(n).Text);
+    m_txtHilfe->setzeNotizText(m_brett->notizen().notiz(n).Text);
     m_notizWirdGesetzt = false;
-    m_txtHilfe->setReadOnly(m_brett->notiz(n).Locked);
+    m_txtHilfe->setReadOnly(m_brett->notizen().notiz(n).Locked);
     m_fraHilfe->show();
     m_fraHilfe->raise();
 }
 
 void frmSudoku::tastenfeldZeigen() {
-    m_gitter->tastenfeldZeigen(m_brett->TastenfeldSichtbar() ? m_brett->TastenfeldZelle() : -1, m_anordnung, m_tppX,
+    m_gitter->tastenfeldZeigen(m_praesenter->anzeige().TastenfeldSichtbar() ? m_praesenter->anzeige().TastenfeldZelle() : -1, m_anordnung, m_tppX,
                                m_tppY);
 }
 
 // --- events ------------------------------------------------------------------------------------
 
 void frmSudoku::zelleMaus(int i, Qt::MouseButton knopf, QPoint global) {
-    Brett::Maustaste taste = Brett::Maustaste::Links;
+    Praesenter::Maustaste taste = Praesenter::Maustaste::Links;
     if (knopf == Qt::RightButton)
-        taste = Brett::Maustaste::Rechts;
+        taste = Praesenter::Maustaste::Rechts;
     else if (knopf == Qt::MiddleButton)
-        taste = Brett::Maustaste::Mitte;
+        taste = Praesenter::Maustaste::Mitte;
     else if (knopf != Qt::LeftButton)
         return;
-    if (m_brett->MausGedrueckt(i, taste) && popupOeffnen) m_menSichtbarkeit->popup(global);
+    if (m_praesenter->MausGedrueckt(i, taste) && popupOeffnen) m_menSichtbarkeit->popup(global);
 }
 
 void frmSudoku::zellePfeil(int i, int taste) {
     switch (taste) {
-    case Qt::Key_Left: m_brett->PfeilTaste(i, Brett::Pfeil::Links); break;
-    case Qt::Key_Right: m_brett->PfeilTaste(i, Brett::Pfeil::Rechts); break;
-    case Qt::Key_Up: m_brett->PfeilTaste(i, Brett::Pfeil::Hoch); break;
-    case Qt::Key_Down: m_brett->PfeilTaste(i, Brett::Pfeil::Runter); break;
+    case Qt::Key_Left: m_praesenter->PfeilTaste(i, Praesenter::Pfeil::Links); break;
+    case Qt::Key_Right: m_praesenter->PfeilTaste(i, Praesenter::Pfeil::Rechts); break;
+    case Qt::Key_Up: m_praesenter->PfeilTaste(i, Praesenter::Pfeil::Hoch); break;
+    case Qt::Key_Down: m_praesenter->PfeilTaste(i, Praesenter::Pfeil::Runter); break;
     default: break;
     }
 }

@@ -31,6 +31,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class Zellenfeld;
+class Praesenter;
 class Notizeditor;
 class clsToolTipDeluxe;
 class Dateibefehle;
@@ -64,6 +65,7 @@ public:
     Wiederherstellung* sicherung() const { return m_sicherung.get(); }
 
     Brett& brett() { return *m_brett; }
+    Praesenter& praesenter() { return *m_praesenter; }
     clsToolTipDeluxe& ToolTip() { return *m_tip; }
     int TwipsProPixelX() const { return m_tppX; }
     int TwipsProPixelY() const { return m_tppY; }
@@ -134,6 +136,7 @@ private:
 
     class Tips;
     std::unique_ptr<Brett> m_brett;
+    std::unique_ptr<Praesenter> m_praesenter;  // right after the board: it hears the board first
     std::unique_ptr<Tips> m_tips;
     std::unique_ptr<clsToolTipDeluxe> m_tip;
     std::unique_ptr<Dateibefehle> m_datei;

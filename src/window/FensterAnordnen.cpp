@@ -179,7 +179,7 @@ void frmSudoku::fensterGroesseSetzen() {
     for (const QWidget* w : m_mitte->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!w->isHidden()) unten = std::max(unten, w->geometry().bottom());
     hoehe = std::max(hoehe, menuBar()->sizeHint().height() + unten + 2);
-    if (!m_brett->lstMoeglicheSichtbar()) breite -= m_lstMoegliche->width();
+    if (!m_praesenter->anzeige().Menue().menAnsichtMoegliche) breite -= m_lstMoegliche->width();
     m_mitte->setMinimumSize(0, 0);
     setFixedSize(breite, hoehe);
 }
@@ -200,7 +200,7 @@ void frmSudoku::ZeichensatzEinstellen() {
     wahl.lPointSize = int(std::lround(m_zellenSchrift.pointSizeF()));
     wahl.bBold = m_zellenSchrift.bold();
     wahl.bItalic = m_zellenSchrift.italic();
-    wahl.lTextColor = m_brett->NormalFarbe();
+    wahl.lTextColor = m_praesenter->anzeige().NormalFarbe();
     const QString name = m_dienste.dialoge->ShowFontDialog(wahl);
     // A cancelled dialog changes nothing: the task on the board stays.
     if (name.isEmpty()) return;
@@ -210,7 +210,7 @@ void frmSudoku::ZeichensatzEinstellen() {
     neu.setItalic(wahl.bItalic);
     m_zellenSchrift = neu;
     m_gewaehlteGroesse = wahl.lPointSize;
-    m_brett->SetzeNormalFarbe(wahl.lTextColor);
+    m_praesenter->SetzeNormalFarbe(wahl.lTextColor);
     FensterAnordnen();
     schriftAnpassen();
     m_brett->AufgabeNeuEintragen();

@@ -12,7 +12,7 @@
 #include <QRect>
 #include <array>
 
-#include "board/Brett.h"
+#include "praesenter/Praesenter.h"
 #include "window/Anordnung.h"
 
 class QLabel;

@@ -8,6 +8,7 @@
 #include "basis/Pfade.h"
 #include "dienste/Hilfedienst.h"
 #include "dienste/Meldungsdienst.h"
+#include "praesenter/Praesenter.h"
 #include "files/Aufgabenablage.h"
 #include "files/Dateibefehle.h"
 #include "platform/Colorref.h"
@@ -99,30 +100,30 @@ void frmSudoku::menuesBauen() {
         {Art::Ende, {}, {}},
 
         {Art::Menue, "menBearb", "&Bearbeiten"},
-        {Art::Eintrag, "menBearbZurueck", "&Zurück", [this] { m_brett->menBearbZurueckKlick(); }},
+        {Art::Eintrag, "menBearbZurueck", "&Zurück", [this] { m_praesenter->menBearbZurueckKlick(); }},
         {Art::Eintrag, "menBearbFont", "&Zeichensatz einstellen", [this] { ZeichensatzEinstellen(); }},
         {Art::Eintrag, "menBearbClearInput", "&Eigene Eingaben löschen", [this] { m_brett->EigeneEingabenLoeschen(); }},
         {Art::Eintrag, "menBearbFreigeben", "Alle Felder &freigeben", [this] { m_brett->AllesFreigeben(); }},
         {Art::Eintrag, "menBearbClear", "Alles &Löschen", [this] { m_brett->AllesLoeschen(); }},
         {Art::Eintrag, "menBearbeitenAllesNeu", "&Neue Aufgabe", [this] { m_brett->NeueAufgabe(); }},
         {Art::Trenner, "menBearbSepSchritt", {}},
-        {Art::Eintrag, "menBearbNaechsterSchritt", "Nä&chster Schritt", [this] { m_brett->NaechsterSchrittKlick(); }},
+        {Art::Eintrag, "menBearbNaechsterSchritt", "Nä&chster Schritt", [this] { m_praesenter->NaechsterSchrittKlick(); }},
         {Art::Ende, {}, {}},
 
         // The cell popup menu.
         {Art::Kontextmenue, "menSichtbarkeit", "Sichtbarkeit"},
         {Art::Eintrag, "menSichtbarkeitNotizen", "Notiz &selbst bearbeiten",
-         [this] { m_brett->menSichtbarkeitNotizenKlick(); }},
+         [this] { m_praesenter->menSichtbarkeitNotizenKlick(); }},
         {Art::Eintrag, "menSichtbarkeitNotizenAutomatisch", "Notiz &automatisch",
-         [this] { m_brett->menSichtbarkeitNotizenAutomatischKlick(); }},
+         [this] { m_praesenter->menSichtbarkeitNotizenAutomatischKlick(); }},
         {Art::Eintrag, "menSichtbarkeitAlleNotizenAutomatisch", "Alle &Notizen automatisch",
-         [this] { m_brett->menSichtbarkeitAlleNotizenAutomatischKlick(); }},
+         [this] { m_praesenter->menSichtbarkeitAlleNotizenAutomatischKlick(); }},
         {Art::Eintrag, "menSichtbarkeitNotizLoeschen", "Noti&z löschen",
-         [this] { m_brett->menSichtbarkeitNotizLoeschenKlick(); }},
+         [this] { m_praesenter->menSichtbarkeitNotizLoeschenKlick(); }},
         {Art::Eintrag, "menSichtbarkeitNotizenLoeschen", "Alle Notizen &löschen",
-         [this] { m_brett->menSichtbarkeitNotizenLoeschenKlick(); }},
+         [this] { m_praesenter->menSichtbarkeitNotizenLoeschenKlick(); }},
         {Art::Trenner, "menSichtbarkeitSep", {}},
-        {Art::Eintrag, "mensichtbarkeitStreichen", "wechselt", [this] { m_brett->mensichtbarkeitStreichenKlick(); }},
+        {Art::Eintrag, "mensichtbarkeitStreichen", "wechselt", [this] { m_praesenter->mensichtbarkeitStreichenKlick(); }},
     };
     // One entry per digit and one for all of them, to show their markers and to hide them.
     zeilen.push_back({Art::Untermenue, "menSichtbarkeitKleineZahlen", "Mögliche Zahlen anzeigen"});
@@ -130,27 +131,27 @@ void frmSudoku::menuesBauen() {
         zeilen.push_back(
             {Art::Eintrag, QStringLiteral("menKleineZahlen_%1").arg(n),
              n < AlleZiffern ? QStringLiteral("Wo ist %1 möglich?").arg(n) : QStringLiteral("Wo sind 1 bis 9 möglich?"),
-             [this, n] { m_brett->menKleineZahlenKlick(n); }});
+             [this, n] { m_praesenter->menKleineZahlenKlick(n); }});
     zeilen.push_back({Art::Ende, {}, {}});
     zeilen.push_back({Art::Untermenue, "menSichtbarkeitKleineZahlenLoeschen", "Mögliche Zahlen ausblenden"});
     for (int n = 1; n <= AlleZiffern; ++n)
         zeilen.push_back({Art::Eintrag, QStringLiteral("menKleineZahlenLoeschen_%1").arg(n),
                           n < AlleZiffern ? QStringLiteral("für die %1").arg(n) : QStringLiteral("für 1 bis 9"),
-                          [this, n] { m_brett->menKleineZahlenLoeschenKlick(n); }});
+                          [this, n] { m_praesenter->menKleineZahlenLoeschenKlick(n); }});
     zeilen.push_back({Art::Ende, {}, {}});
     zeilen.push_back({Art::Trenner, "menSichtbarkeitSepSchritt", {}});
     zeilen.push_back({Art::Eintrag, "menSichtbarkeitNaechsterSchritt", "Nä&chster Schritt",
-                      [this] { m_brett->NaechsterSchrittKlick(); }});
+                      [this] { m_praesenter->NaechsterSchrittKlick(); }});
     zeilen.push_back({Art::Ende, {}, {}});
 
     zeilen.insert(
         zeilen.end(),
         {
             {Art::Menue, "menAnsicht", "&Ansicht"},
-            {Art::Haken, "menAnsichtStatistik", "&Statistik", [this] { m_brett->menAnsichtStatistikKlick(); }},
+            {Art::Haken, "menAnsichtStatistik", "&Statistik", [this] { m_praesenter->menAnsichtStatistikKlick(); }},
             {Art::Haken, "menAnsichtMoegliche", "Mögliche &Einträge",
              [this] {
-                 m_brett->menAnsichtMoeglicheKlick();
+                 m_praesenter->menAnsichtMoeglicheKlick();
                  fensterGroesseSetzen();
              }},
             {Art::Ende, {}, {}},
@@ -230,7 +231,7 @@ bool frmSudoku::MenueFarbeSetzen(MenueArt modus, std::uint32_t farbe, int nummer
 }
 
 void frmSudoku::menueZeigen() {
-    const MenueZustand& m = m_brett->Menue();
+    const MenueZustand& m = m_praesenter->anzeige().Menue();
     m_menBearbFont->setEnabled(m.menBearbFont);
     m_menBearbZurueck->setEnabled(m.menBearbZurueck);
     m_menDateiLoesungSpeichern->setEnabled(m.menDateiLoesungSpeichern);

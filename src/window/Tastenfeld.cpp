@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "praesenter/Praesenter.h"
 #include "window/Anordnung.h"
 #include "window/Aussehen.h"
 
@@ -11,9 +12,9 @@ Tastenfeld::Tastenfeld(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("fraInput"));
     hintergrund(this, Fensterfarben::Tastenfeld);
     for (int k = 0; k < 11; ++k) {
-        const auto name = Brett::Tastenknopf(k);
-        const QString text = name == Brett::Tastenknopf::C     ? QStringLiteral("C")
-                             : name == Brett::Tastenknopf::ESC ? QStringLiteral("ESC")
+        const auto name = Praesenter::Tastenknopf(k);
+        const QString text = name == Praesenter::Tastenknopf::C     ? QStringLiteral("C")
+                             : name == Praesenter::Tastenknopf::ESC ? QStringLiteral("ESC")
                                                                : QString::number(k + 1);
         auto* knopf = new QPushButton(text, this);
         knopf->setObjectName(QStringLiteral("cmdNum_%1").arg(k));

@@ -6,7 +6,7 @@
 #include <QFrame>
 #include <array>
 
-#include "board/Brett.h"
+#include "praesenter/Praesenter.h"
 
 class QPushButton;
 
@@ -19,7 +19,7 @@ public:
     void anordnen(int p, int q);
 
 signals:
-    void geklickt(Brett::Tastenknopf knopf);
+    void geklickt(Praesenter::Tastenknopf knopf);
 
 private:
     std::array<QPushButton*, 11> m_cmdNum{};

@@ -12,6 +12,7 @@
 #include <QShortcutEvent>
 
 #include "board/Brett.h"
+#include "praesenter/Praesenter.h"
 #include "window/Ansager.h"
 #include "window/Fenster.h"
 #include "window/Lesefluss.h"
@@ -21,13 +22,21 @@
 
 namespace Vorlesetexte {
 
-namespace {
-// Two sentences: the first ends with a full stop unless it has a mark of its own.
-QString saetze(const QString& erster, const QString& zweiter) {
-    const bool zeichen =
-        erster.endsWith(QLatin1Char('!')) || erster.endsWith(QLatin1Char('.')) || erster.endsWith(QLatin1Char('?'));
-    return erster + (zeichen ? QStringLiteral(" ") : QStringLiteral(". ")) + zweiter;
+QString Saetze(const QStringList& texte) {
+    QString text;
+    for (const QString& t : texte) {
+        if (text.isEmpty()) {
+            text = t;
+            continue;
+        }
+        const bool zeichen =
+            text.endsWith(QLatin1Char('!')) || text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('?'));
+        text += (zeichen ? QStringLiteral(" ") : QStringLiteral(". ")) + t;
+    }
+    return text;
 }
+
+namespace {
 
 // The lines of a text, trimmed, without empty ones.
 QStringList zeilen(const QString& text) {
@@ -42,16 +51,14 @@ QStringList zeilen(const QString& text) {
 
 QString ZellenBeschreibung(const Brett& b, int i) {
     const Gitter& g = b.gitter();
-    const ZellAnsicht& a = b.anzeige().ansicht(i);
+    const ZellAnsicht& a = b.ansicht(i);
     QStringList teile;
     if (g.Gefuellt(i)) {
         teile << QString::number(g.Wert(i)) +
                      (g.Gesperrt(i) ? QStringLiteral(" vorgegeben") : QStringLiteral(" eingetragen"));
-        // The verdict the window paints red; in the grid's own red nothing stands out.
-        if (b.NormalFarbe() != Farbe::Rot) {
-            if (a.urteil == Urteil::Konflikt) teile << QStringLiteral("Fehler");
-            if (a.urteil == Urteil::Falsch) teile << QStringLiteral("falsch");
-        }
+        // The check's verdict, whatever colour the grid's digits have.
+        if (a.urteil == Urteil::Konflikt) teile << QStringLiteral("Fehler");
+        if (a.urteil == Urteil::Falsch) teile << QStringLiteral("falsch");
     } else {
         teile << QStringLiteral("leer");
         const unsigned bits = g.KandidatenBits(i);
@@ -83,12 +90,12 @@ QString ZellenBeschreibung(const Brett& b, int i) {
 
     QString text = teile.join(QStringLiteral(", "));
     const QString notiz = GehoerteNotiz(b, i);
-    if (!notiz.isEmpty()) text = saetze(text, QStringLiteral("Notiz: ") + notiz);
+    if (!notiz.isEmpty()) text = Saetze({text, QStringLiteral("Notiz: ") + notiz});
     return text;
 }
 
 QString GehoerteNotiz(const Brett& b, int i) {
-    const QString& tip = b.Tip(i);
+    const QString& tip = b.notizen().Tip(i);
     // The standard note and a given cell's task note are what the program wrote: nothing the
     // cell's state does not say already.
     const Gitter& g = b.gitter();
@@ -114,7 +121,6 @@ QString ZiffernEinzeln(const QString& text) {
 
 QString EineZeile(const QString& text) { return zeilen(text).join(QLatin1Char(' ')); }
 
-QString MitAnsage(const QString& ansage, const QString& beschreibung) { return saetze(ansage, beschreibung); }
 
 }  // namespace Vorlesetexte
 
@@ -206,7 +212,8 @@ private:
 
 // --- following the board -----------------------------------------------------------------------
 
-Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster) : QObject(&fenster), m_brett(brett), m_fenster(fenster) {
+Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster)
+    : QObject(&fenster), m_brett(brett), m_praesenter(fenster.praesenter()), m_fenster(fenster) {
     setObjectName(QStringLiteral("vorlesen"));
     m_ansager = new Ansager(&fenster, fenster.centralWidget());
     Lesefluss::Begrenzen();  // a board's worth of text changes does not drown the announcements
@@ -225,7 +232,7 @@ Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster) : QObject(&fenster), m_bret
         zelleVormerken(i);
     }
 
-    connect(&brett, &Brett::zelleGeaendert, this, &Vorlesen::zelleVormerken);
+    connect(&m_praesenter, &Praesenter::zelleGeaendert, this, &Vorlesen::zelleVormerken);
     connect(&brett, &Brett::markerGeaendert, this, [this](int k, bool) { zelleVormerken(k / 9); });
     connect(&brett, &Brett::tipGeaendert, this, &Vorlesen::zelleVormerken);
     connect(&brett, &Brett::moeglicheGeaendert, this, [this] {
@@ -234,9 +241,9 @@ Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster) : QObject(&fenster), m_bret
     });
     // What a step leaves in the labels is read out once, after the step: loading a task with the
     // check on passes many hints on its way.
-    connect(&brett, &Brett::hinweisGeaendert, this, [this] { ansageVormerken(Ansage::Hinweis); });
-    connect(&brett, &Brett::meldungGeaendert, this, [this] { ansageVormerken(Ansage::Meldung); });
-    connect(&brett, &Brett::statistikGeaendert, this, [this] { ansageVormerken(Ansage::Fertig); });
+    connect(&m_praesenter, &Praesenter::hinweisGeaendert, this, [this] { ansageVormerken(Ansage::Hinweis); });
+    connect(&m_praesenter, &Praesenter::meldungGeaendert, this, [this] { ansageVormerken(Ansage::Meldung); });
+    connect(&brett, &Brett::vollendet, this, [this] { ansageVormerken(Ansage::Fertig); });
 
     // A closed popup gives the focus back to the cell without telling the reader, which stays
     // on the menu or the window: the cell is named to it again.
@@ -265,16 +272,14 @@ void Vorlesen::ansageVormerken(Ansage art) {
 
 QString Vorlesen::ansage() {
     QStringList texte;
-    if (std::exchange(m_ansagen[int(Ansage::Hinweis)], false) && !m_brett.lblHinweis().isEmpty())
-        texte << m_brett.lblHinweis();
-    if (std::exchange(m_ansagen[int(Ansage::Fertig)], false) && !m_brett.lstStatistik().isEmpty() &&
-        m_brett.lstStatistik().last() == QLatin1String("Fertig!"))
-        texte << m_brett.lstStatistik().last();
-    if (std::exchange(m_ansagen[int(Ansage::Meldung)], false)) texte << Vorlesetexte::EineZeile(m_brett.lblMeldung());
+    if (std::exchange(m_ansagen[int(Ansage::Hinweis)], false) && !m_praesenter.anzeige().lblHinweis().isEmpty())
+        texte << m_praesenter.anzeige().lblHinweis();
+    // Still complete when the announcement is made: nothing was taken back meanwhile.
+    if (std::exchange(m_ansagen[int(Ansage::Fertig)], false) && m_brett.gitter().Haeufigkeit()[0] == 0)
+        texte << QStringLiteral("Fertig!");
+    if (std::exchange(m_ansagen[int(Ansage::Meldung)], false)) texte << Vorlesetexte::EineZeile(m_praesenter.anzeige().lblMeldung());
     texte.removeAll(QString());
-    QString text;
-    for (const QString& t : texte) text = text.isEmpty() ? t : Vorlesetexte::MitAnsage(text, t);
-    return text;
+    return Vorlesetexte::Saetze(texte);
 }
 
 void Vorlesen::planen() {
@@ -375,7 +380,7 @@ void Vorlesen::popupOeffnen(int i) {
     QMenu* menue = m_fenster.menSichtbarkeit();
     if (menue->isVisible()) return;
     // The keyboard's right click: the cell becomes current and yellow, the entries get their captions.
-    if (!m_brett.MausGedrueckt(i, Brett::Maustaste::Rechts) || !m_fenster.popupOeffnen) return;
+    if (!m_praesenter.MausGedrueckt(i, Praesenter::Maustaste::Rechts) || !m_fenster.popupOeffnen) return;
     Zellenfeld* z = m_fenster.txtSudoku(i);
     menue->popup(z->mapToGlobal(QPoint(0, z->height())));
     // The first entry is selected, so the reader names it at once.

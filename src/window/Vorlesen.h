@@ -20,6 +20,7 @@
 
 class Ansager;
 class Brett;
+class Praesenter;
 class frmSudoku;
 
 namespace Vorlesetexte {
@@ -36,8 +37,11 @@ QString GehoerteNotiz(const Brett& brett, int i);
 QString ZiffernEinzeln(const QString& text);
 // A status text written over several lines, as one line to be read out.
 QString EineZeile(const QString& text);
+// Texts read one after the other, each its own sentence: a text without a closing mark of its own
+// ends with a full stop.
+QString Saetze(const QStringList& texte);
 // The description of the focused cell while an announcement is read out.
-QString MitAnsage(const QString& ansage, const QString& beschreibung);
+inline QString MitAnsage(const QString& ansage, const QString& beschreibung) { return Saetze({ansage, beschreibung}); }
 }  // namespace Vorlesetexte
 
 class Vorlesen : public QObject {
@@ -68,6 +72,7 @@ private:
     int fokusZelle() const;     // the cell holding the window's focus, -1 none
 
     Brett& m_brett;
+    Praesenter& m_praesenter;
     frmSudoku& m_fenster;
     Ansager* m_ansager = nullptr;
     QObject* m_popup = nullptr;  // the cell popup, whose hiding brings the cell back to the reader

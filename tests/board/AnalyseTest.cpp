@@ -19,46 +19,46 @@ TEST(Adressen, ZeileSpalteUndFeldNr) {
 TEST_F(BrettTest, NurEineZifferEinsBisNeunZaehltAlsGefuellt) {
     for (const char* t : {"0", "a", "12", " ", "\t", "-1"}) {
         brett.ZelleSchreiben(5, QString::fromLatin1(t));
-        EXPECT_FALSE(brett.Gefuellt(5)) << t;
+        EXPECT_FALSE(brett.gitter().Gefuellt(5)) << t;
         EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 81) << t;
         EXPECT_EQ(brett.gitter().Kandidaten(5).Anzahl, 9) << t;
         EXPECT_FALSE(brett.IstLogisch(5)) << t;
     }
     brett.ZelleSchreiben(5, QStringLiteral("7"));
-    EXPECT_TRUE(brett.Gefuellt(5));
-    EXPECT_EQ(brett.Wert(5), 7);
+    EXPECT_TRUE(brett.gitter().Gefuellt(5));
+    EXPECT_EQ(brett.gitter().Wert(5), 7);
 }
 
 TEST_F(BrettTest, JedeAenderungLoeschtHinweisUndSperrtZeichensatz) {
     starten();
-    ASSERT_TRUE(brett.Menue().menBearbFont);
-    brett.optPruefungKlick(1);
+    ASSERT_TRUE(praesenter.anzeige().Menue().menBearbFont);
+    praesenter.optPruefungKlick(1);
     brett.ZelleSchreiben(0, QStringLiteral("4"));  // 4 already stands in row 1
-    EXPECT_EQ(brett.lblHinweis(), QStringLiteral("Fehler in Zeile 1 Spalte 1"));
-    EXPECT_FALSE(brett.Menue().menBearbFont);
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QStringLiteral("Fehler in Zeile 1 Spalte 1"));
+    EXPECT_FALSE(praesenter.anzeige().Menue().menBearbFont);
     brett.ZelleSchreiben(0, QStringLiteral("1"));  // no conflict: the hint of the last change goes
-    EXPECT_EQ(brett.lblHinweis(), QString());
-    EXPECT_EQ(brett.zelle(0).ForeColor, Farbe::Schwarz);
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QString());
+    EXPECT_EQ(urteil(0), Urteil::Keins);
 }
 
 TEST_F(BrettTest, EinfachePruefungFaerbtNurDieGeaenderteZelle) {
     starten();
-    brett.optPruefungKlick(1);
+    praesenter.optPruefungKlick(1);
     brett.ZelleSchreiben(5, QStringLiteral("4"));  // conflicts with the 4 in cell 1
-    EXPECT_EQ(brett.zelle(5).ForeColor, Farbe::Rot);
-    EXPECT_EQ(brett.zelle(1).ForeColor, Farbe::Schwarz);
+    EXPECT_EQ(urteil(5), Urteil::Konflikt);
+    EXPECT_EQ(urteil(1), Urteil::Keins);
     brett.ZelleSchreiben(5, QString());  // empty cell: red, invisible until the next digit
-    EXPECT_EQ(brett.zelle(5).ForeColor, Farbe::Rot);
-    EXPECT_EQ(brett.lblHinweis(), QString());
-    EXPECT_EQ(brett.zelle(1).ForeColor, Farbe::Schwarz);
+    EXPECT_EQ(urteil(5), Urteil::Konflikt);
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QString());
+    EXPECT_EQ(urteil(1), Urteil::Keins);
     brett.ZelleSchreiben(5, QStringLiteral("1"));
-    EXPECT_EQ(brett.zelle(5).ForeColor, Farbe::Schwarz);
+    EXPECT_EQ(urteil(5), Urteil::Keins);
 
     // with the check off a conflict changes no colour
-    brett.optPruefungKlick(0);
+    praesenter.optPruefungKlick(0);
     brett.ZelleSchreiben(6, QStringLiteral("9"));
-    EXPECT_EQ(brett.zelle(6).ForeColor, Farbe::Schwarz);
-    EXPECT_EQ(brett.lblHinweis(), QString());
+    EXPECT_EQ(urteil(6), Urteil::Keins);
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QString());
 }
 
 TEST_F(BrettTest, KonfliktInZeileSpalteUndBlock) {
@@ -80,28 +80,28 @@ TEST_F(BrettTest, KonfliktInZeileSpalteUndBlock) {
     }
     brett.AllesLoeschen();
     EXPECT_FALSE(brett.IstLogisch(3));
-    EXPECT_EQ(brett.lblHinweis(), QString());
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QString());
 }
 
 TEST_F(BrettTest, KeinePruefungNimmtRoteZiffernZurueckLoesungspruefungFaelltZurueck) {
     starten();
-    brett.optPruefungKlick(1);
+    praesenter.optPruefungKlick(1);
     brett.ZelleSchreiben(5, QStringLiteral("4"));
-    ASSERT_EQ(brett.zelle(5).ForeColor, Farbe::Rot);
+    ASSERT_EQ(urteil(5), Urteil::Konflikt);
     // The example task has one solution: the solution check judges, and the 4 is wrong there too.
-    brett.optPruefungKlick(2);
+    praesenter.optPruefungKlick(2);
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
     EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Loesung);
-    EXPECT_EQ(brett.zelle(5).ForeColor, Farbe::Rot);
-    brett.optPruefungKlick(0);
-    EXPECT_EQ(brett.zelle(5).ForeColor, Farbe::Schwarz);
+    EXPECT_EQ(urteil(5), Urteil::Falsch);
+    praesenter.optPruefungKlick(0);
+    EXPECT_EQ(urteil(5), Urteil::Keins);
     // Without a task it cannot: it says so and falls back.
-    brett.optPruefungKlick(1);
+    praesenter.optPruefungKlick(1);
     brett.NeueAufgabe();
     brett.ZelleSchreiben(4, QStringLiteral("4"));
     brett.ZelleSchreiben(5, QStringLiteral("4"));
-    ASSERT_EQ(brett.zelle(5).ForeColor, Farbe::Rot);
-    brett.optPruefungKlick(2);
+    ASSERT_EQ(urteil(5), Urteil::Konflikt);
+    praesenter.optPruefungKlick(2);
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     const Meldung& m = meldungen.gezeigt[0];
     EXPECT_EQ(m.text, QStringLiteral("... geht nur mit einer festgelegten Aufgabe.\r\n"
@@ -112,14 +112,14 @@ TEST_F(BrettTest, KeinePruefungNimmtRoteZiffernZurueckLoesungspruefungFaelltZuru
     EXPECT_EQ(m.hilfeDatei, brett.startwerte().HilfeDatei);
     EXPECT_EQ(m.hilfeId, 4900);
     EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Keine);
-    EXPECT_FALSE(brett.PruefungEin());
-    EXPECT_EQ(brett.zelle(5).ForeColor, Farbe::Schwarz);
+    EXPECT_FALSE((brett.PruefungsModus() == Pruefmodus::Einfach));
+    EXPECT_EQ(urteil(5), Urteil::Keins);
 }
 
 TEST_F(BrettTest, ListeDerMoeglichenEintraegeZeichengenau) {
     brett.KandidatenBerechnen();
-    ASSERT_EQ(brett.lstMoegliche().size(), 81);
-    EXPECT_EQ(brett.lstMoegliche()[0], QStringLiteral("\tZeile 1  Spalte 1:   \t1 2 3 4 5 6 7 8 9 "));
+    ASSERT_EQ(praesenter.anzeige().lstMoegliche().size(), 81);
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche()[0], QStringLiteral("\tZeile 1  Spalte 1:   \t1 2 3 4 5 6 7 8 9 "));
 
     // Cell 0: row 1 holds 2..5, column 1 holds 6 and 7, block 1 holds 8 and 9, 1 stays.
     fuellen(
@@ -132,31 +132,31 @@ TEST_F(BrettTest, ListeDerMoeglichenEintraegeZeichengenau) {
         "000000000"
         "000000000"
         "000000000");
-    EXPECT_EQ(brett.lstMoegliche()[0], zeileLeer(0, QStringLiteral("1   Eintragen!")));
-    EXPECT_EQ(brett.lstMoegliche()[1], zeileLeer(1, QStringLiteral("2\tfestgelegt")));
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche()[0], zeileLeer(0, QStringLiteral("1   Eintragen!")));
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche()[1], zeileLeer(1, QStringLiteral("2\tfestgelegt")));
     EXPECT_EQ(brett.gitter().Kandidaten(0).Anzahl, 1);
     EXPECT_EQ(brett.gitter().Kandidaten(1).Anzahl, -1);
 
     brett.ZelleSchreiben(FeldNr(9, 1), QStringLiteral("1"));  // now nothing is left for cell 0
-    EXPECT_EQ(brett.lstMoegliche()[0], zeileLeer(0, QStringLiteral("  Fehler!")));
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche()[0], zeileLeer(0, QStringLiteral("  Fehler!")));
     EXPECT_EQ(brett.gitter().Kandidaten(0).Anzahl, 0);
-    EXPECT_EQ(brett.lstMoegliche()[8], zeileLeer(8, QStringLiteral("1 6 7 8 9 ")));
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche()[8], zeileLeer(8, QStringLiteral("1 6 7 8 9 ")));
 }
 
 TEST_F(BrettTest, FestgelegteAusblendenLaesstGefuellteZeilenWeg) {
     starten();
-    brett.chkAusblendenKlick(true);
-    EXPECT_EQ(brett.lstMoegliche().size(), 81 - 27);
-    EXPECT_TRUE(brett.lstMoegliche()[0].startsWith(QStringLiteral("\tZeile 1  Spalte 1:")));
-    EXPECT_TRUE(brett.lstMoegliche()[1].startsWith(QStringLiteral("\tZeile 1  Spalte 6:")));
-    brett.chkAusblendenKlick(false);
-    EXPECT_EQ(brett.lstMoegliche().size(), 81);
+    praesenter.chkAusblendenKlick(true);
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche().size(), 81 - 27);
+    EXPECT_TRUE(praesenter.anzeige().lstMoegliche()[0].startsWith(QStringLiteral("\tZeile 1  Spalte 1:")));
+    EXPECT_TRUE(praesenter.anzeige().lstMoegliche()[1].startsWith(QStringLiteral("\tZeile 1  Spalte 6:")));
+    praesenter.chkAusblendenKlick(false);
+    EXPECT_EQ(praesenter.anzeige().lstMoegliche().size(), 81);
 
-    brett.chkAusblendenKlick(true);
+    praesenter.chkAusblendenKlick(true);
     fuellen(Geloest);
-    EXPECT_TRUE(brett.lstMoegliche().isEmpty());
-    brett.lstMoeglicheKlick(0);  // no line to read: nothing happens
-    brett.lstMoeglicheDoppelKlick(-1);
+    EXPECT_TRUE(praesenter.anzeige().lstMoegliche().isEmpty());
+    praesenter.lstMoeglicheKlick(0);  // no line to read: nothing happens
+    praesenter.lstMoeglicheDoppelKlick(-1);
     EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 0);
 }
 
@@ -166,42 +166,42 @@ TEST_F(BrettTest, KlickUndDoppelklickAufEineZeile) {
     brett.ZelleSchreiben(41, QString());  // single candidate 3
     brett.ZelleSchreiben(49, QString());
     brett.ZelleSchreiben(50, QString());
-    brett.lstMoeglicheKlick(41);
+    praesenter.lstMoeglicheKlick(41);
     EXPECT_EQ(brett.AktuellesFeld(), 41);
-    EXPECT_TRUE(brett.lstMoegliche()[40].endsWith(QStringLiteral("5   Eintragen!")));
-    brett.lstMoeglicheDoppelKlick(40);
+    EXPECT_TRUE(praesenter.anzeige().lstMoegliche()[40].endsWith(QStringLiteral("5   Eintragen!")));
+    praesenter.lstMoeglicheDoppelKlick(40);
     EXPECT_EQ(brett.AktuellesFeld(), 40);
-    EXPECT_EQ(brett.zelle(40).Text, QStringLiteral("5"));
+    EXPECT_EQ(praesenter.zelle(40).Text, QStringLiteral("5"));
     // a filled cell's line writes nothing
-    brett.lstMoeglicheDoppelKlick(0);
-    EXPECT_EQ(brett.zelle(0).Text, QStringLiteral("5"));
+    praesenter.lstMoeglicheDoppelKlick(0);
+    EXPECT_EQ(praesenter.zelle(0).Text, QStringLiteral("5"));
     EXPECT_EQ(brett.AktuellesFeld(), 0);
 
     // several candidates: nothing is written
     brett.AllesLoeschen();
-    brett.lstMoeglicheDoppelKlick(10);
-    EXPECT_EQ(brett.zelle(10).Text, QString());
+    praesenter.lstMoeglicheDoppelKlick(10);
+    EXPECT_EQ(praesenter.zelle(10).Text, QString());
     EXPECT_EQ(brett.AktuellesFeld(), 10);
 }
 
 TEST_F(BrettTest, KlickAufEineZeileTrifftIhreZelleAuchBeiAusgeblendetenZeilen) {
     starten();
-    brett.chkAusblendenKlick(true);
-    brett.lstMoeglicheKlick(1);  // row 1 holds the given 4, 9, 6, 8 in columns 2..5
+    praesenter.chkAusblendenKlick(true);
+    praesenter.lstMoeglicheKlick(1);  // row 1 holds the given 4, 9, 6, 8 in columns 2..5
     EXPECT_EQ(brett.AktuellesFeld(), 5);
     fuellen(Geloest);
     brett.ZelleSchreiben(80, QString());  // the only free cell: the only line, single candidate 9
-    ASSERT_EQ(brett.lstMoegliche().size(), 1);
-    brett.lstMoeglicheDoppelKlick(0);
+    ASSERT_EQ(praesenter.anzeige().lstMoegliche().size(), 1);
+    praesenter.lstMoeglicheDoppelKlick(0);
     EXPECT_EQ(brett.AktuellesFeld(), 80);
-    EXPECT_EQ(brett.zelle(80).Text, QStringLiteral("9"));
-    brett.lstMoeglicheKlick(0);  // the list is empty again: nothing happens
+    EXPECT_EQ(praesenter.zelle(80).Text, QStringLiteral("9"));
+    praesenter.lstMoeglicheKlick(0);  // the list is empty again: nothing happens
     EXPECT_EQ(brett.AktuellesFeld(), 80);
 }
 
 TEST_F(BrettTest, TestenNenntDasNaechsteLeereFeld) {
     starten();  // focus ends on cell 80
-    brett.cmdTestenKlick();
+    praesenter.cmdTestenKlick();
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     EXPECT_EQ(meldungen.gezeigt[0].text, QStringLiteral("Das war das letzte"));
     EXPECT_EQ(meldungen.gezeigt[0].titel, QString());
@@ -209,8 +209,8 @@ TEST_F(BrettTest, TestenNenntDasNaechsteLeereFeld) {
     EXPECT_EQ(meldungen.gezeigt[0].symbol, MeldungsSymbol::Keins);
 
     brett.FokusErhalten(0);  // cells 1..4 are given, 5 is empty
-    brett.cmdTestenKlick();
-    brett.cmdTestenKlick();  // the focus stays: the same cell again
+    praesenter.cmdTestenKlick();
+    praesenter.cmdTestenKlick();  // the focus stays: the same cell again
     const QString erwartet = QStringLiteral("Feld 5\r\nZeile 1   Spalte 6\r\nMöglich: 1");
     EXPECT_EQ(meldungen.gezeigt[1].text, erwartet);
     EXPECT_EQ(meldungen.gezeigt[2].text, erwartet);
@@ -219,7 +219,7 @@ TEST_F(BrettTest, TestenNenntDasNaechsteLeereFeld) {
     // nothing empty behind the current cell, though cells before it are empty
     brett.ZelleSchreiben(80, QStringLiteral("7"));
     brett.FokusErhalten(77);
-    brett.cmdTestenKlick();
+    praesenter.cmdTestenKlick();
     EXPECT_EQ(meldungen.gezeigt.back().text, QStringLiteral("Das war das letzte"));
 }
 
@@ -236,20 +236,20 @@ TEST_F(BrettTest, TestenOhneKandidatSagtKeine) {
         "000000000"
         "000000000");
     brett.FokusErhalten(0);
-    brett.cmdTestenKlick();
+    praesenter.cmdTestenKlick();
     ASSERT_FALSE(meldungen.gezeigt.isEmpty());
     EXPECT_EQ(meldungen.gezeigt.back().text, QStringLiteral("Feld 1\r\nZeile 1   Spalte 2\r\nMöglich: keine"));
 }
 
 TEST_F(BrettTest, MoeglicheEintraegeEinUndAusblenden) {
-    EXPECT_TRUE(brett.lstMoeglicheSichtbar());
-    EXPECT_EQ(brett.menAnsichtMoeglicheKlick(), -1);
-    EXPECT_FALSE(brett.lstMoeglicheSichtbar());
-    EXPECT_FALSE(brett.Menue().menAnsichtMoegliche);
-    EXPECT_EQ(brett.menAnsichtMoeglicheKlick(), 1);
-    EXPECT_TRUE(brett.Menue().menAnsichtMoegliche);
-    brett.menAnsichtStatistikKlick();
-    EXPECT_FALSE(brett.lstStatistikSichtbar());
+    EXPECT_TRUE(praesenter.anzeige().Menue().menAnsichtMoegliche);
+    EXPECT_EQ(praesenter.menAnsichtMoeglicheKlick(), -1);
+    EXPECT_FALSE(praesenter.anzeige().Menue().menAnsichtMoegliche);
+    EXPECT_FALSE(praesenter.anzeige().Menue().menAnsichtMoegliche);
+    EXPECT_EQ(praesenter.menAnsichtMoeglicheKlick(), 1);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menAnsichtMoegliche);
+    praesenter.menAnsichtStatistikKlick();
+    EXPECT_FALSE(praesenter.anzeige().Menue().menAnsichtStatistik);
 }
 
 TEST_F(BrettTest, StatistikZeilenZeichengenau) {
@@ -257,31 +257,31 @@ TEST_F(BrettTest, StatistikZeilenZeichengenau) {
     QStringList leer;
     for (int n = 1; n <= 9; ++n) leer << QStringLiteral("Anzahl %1: 0mal").arg(n);
     leer << QStringLiteral("Anzahl frei: 81");
-    EXPECT_EQ(brett.lstStatistik(), leer);
+    EXPECT_EQ(praesenter.anzeige().lstStatistik(), leer);
 
     // the 9 of column 1 nine times, a tenth in column 2: only exactly nine is complete
     for (int r = 1; r <= 9; ++r) brett.ZelleSchreiben(FeldNr(r, 1), QStringLiteral("9"));
-    EXPECT_EQ(brett.lstStatistik()[8], QStringLiteral("Anzahl 9: 9mal (>> komplett!)"));
+    EXPECT_EQ(praesenter.anzeige().lstStatistik()[8], QStringLiteral("Anzahl 9: 9mal (>> komplett!)"));
     brett.ZelleSchreiben(1, QStringLiteral("9"));
-    EXPECT_EQ(brett.lstStatistik()[8], QStringLiteral("Anzahl 9: 10mal"));
-    EXPECT_EQ(brett.lstStatistik()[9], QStringLiteral("Anzahl frei: 71"));
+    EXPECT_EQ(praesenter.anzeige().lstStatistik()[8], QStringLiteral("Anzahl 9: 10mal"));
+    EXPECT_EQ(praesenter.anzeige().lstStatistik()[9], QStringLiteral("Anzahl frei: 71"));
     EXPECT_TRUE(klang.gespielt.isEmpty());
 }
 
 TEST_F(BrettTest, VollesBrettIstFertigAuchMitKonflikten) {
     fuellen(Geloest);
-    ASSERT_EQ(brett.lstStatistik().size(), 11);
-    EXPECT_EQ(brett.lstStatistik()[9], QStringLiteral("Anzahl frei: 0"));
-    EXPECT_EQ(brett.lstStatistik()[10], QStringLiteral("Fertig!"));
+    ASSERT_EQ(praesenter.anzeige().lstStatistik().size(), 11);
+    EXPECT_EQ(praesenter.anzeige().lstStatistik()[9], QStringLiteral("Anzahl frei: 0"));
+    EXPECT_EQ(praesenter.anzeige().lstStatistik()[10], QStringLiteral("Fertig!"));
     EXPECT_EQ(klang.gespielt, QStringList{QStringLiteral("/opt/quintavel/Tada.wav")});
-    EXPECT_TRUE(brett.Menue().menDateiLoesungSpeichern);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
 
     brett.ZelleSchreiben(0, QStringLiteral("1"));  // a conflict, but still full
-    EXPECT_EQ(brett.lstStatistik().last(), QStringLiteral("Fertig!"));
+    EXPECT_EQ(praesenter.anzeige().lstStatistik().last(), QStringLiteral("Fertig!"));
     EXPECT_EQ(klang.gespielt.size(), 2);
     brett.ZelleSchreiben(0, QString());  // the entry stays enabled until a solution is saved
-    EXPECT_TRUE(brett.Menue().menDateiLoesungSpeichern);
-    EXPECT_EQ(brett.lstStatistik().size(), 10);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
+    EXPECT_EQ(praesenter.anzeige().lstStatistik().size(), 10);
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
 }
 
@@ -293,8 +293,8 @@ TEST_F(BrettTest, NichtSpielbarerKlangMeldetSichUndSonstBleibtAlles) {
     EXPECT_EQ(meldungen.gezeigt[0].titel, QStringLiteral("Achtung!"));
     EXPECT_EQ(meldungen.gezeigt[0].symbol, MeldungsSymbol::Stop);
     EXPECT_EQ(meldungen.gezeigt[0].knoepfe, MeldungsKnoepfe::Ok);
-    EXPECT_EQ(brett.lstStatistik().last(), QStringLiteral("Fertig!"));
-    EXPECT_TRUE(brett.Menue().menDateiLoesungSpeichern);
+    EXPECT_EQ(praesenter.anzeige().lstStatistik().last(), QStringLiteral("Fertig!"));
+    EXPECT_TRUE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
 }
 
 TEST_F(BrettTest, EineVolleAufgabeSpieltDenKlangZweimal) {

@@ -5,6 +5,7 @@
 
 #include "board/Brett.h"
 #include "fakes/Fakes.h"
+#include "praesenter/Praesenter.h"
 
 // Start-up values as start-up computes them for a program in /opt/quintavel and this data folder.
 inline Startwerte TestStartwerte(const QString& daten = QStringLiteral("/home/u/Dokumente/Sudoku")) {
@@ -21,14 +22,20 @@ inline Startwerte TestStartwerte(const QString& daten = QStringLiteral("/home/u/
 
 class BrettTest : public ::testing::Test {
 protected:
-    explicit BrettTest(const Startwerte& werte = TestStartwerte()) : brett(werte, {&meldungen, &klang, &tip}) {}
+    explicit BrettTest(const Startwerte& werte = TestStartwerte())
+        : brett(werte), praesenter(brett, {&meldungen, &klang, &tip}) {}
 
     FakeMeldungen meldungen;
     FakeKlang klang;
     FakeTip tip;
     Brett brett;
+    Praesenter praesenter;
 
     void starten() { brett.Starten(); }
+
+    // A cell's meanings: the check's verdict and the background.
+    Urteil urteil(int i) const { return brett.ansicht(i).urteil; }
+    Hintergrund hintergrund(int i) const { return brett.ansicht(i).hintergrund; }
 
     // Writes 81 characters into the cells ("0" or "." = empty), recording as it goes.
     void fuellen(const char* ziffern) {

@@ -20,13 +20,13 @@ protected:
     QList<int> falsche() const {
         QList<int> z;
         for (int i = 0; i < AnzahlZellen; ++i)
-            if (brett.urteil(i) == Urteil::Falsch) z << i;
+            if (brett.ansicht(i).urteil == Urteil::Falsch) z << i;
         return z;
     }
     QList<int> rote() const {
         QList<int> z;
         for (int i = 0; i < AnzahlZellen; ++i)
-            if (brett.zelle(i).ForeColor == Farbe::Rot) z << i;
+            if (urteil(i) != Urteil::Keins) z << i;
         return z;
     }
     // Fixes these 81 characters as the task ("0" free).
@@ -64,7 +64,7 @@ TEST_F(LoesungspruefungTest, ModusJeNachAufgabe) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         brett.BeispielLaden();
-        brett.optPruefungKlick(1);
+        praesenter.optPruefungKlick(1);
         if (f.aufgabe == "-") {
             brett.NeueAufgabe();
         } else if (!f.aufgabe.isEmpty()) {
@@ -78,11 +78,11 @@ TEST_F(LoesungspruefungTest, ModusJeNachAufgabe) {
             const QString letzte = loesung.right(9);
             for (QChar& c : loesung) c = QChar(char16_t(u'1' + letzte.indexOf(c)));
             brett.LoesungUebernehmen(loesung);
-            brett.optPruefungKlick(1);
+            praesenter.optPruefungKlick(1);
         }
-        brett.optPruefungKlick(2);
+        praesenter.optPruefungKlick(2);
         EXPECT_EQ(brett.PruefungsModus(), f.modus);
-        EXPECT_FALSE(brett.PruefungEin());
+        EXPECT_FALSE((brett.PruefungsModus() == Pruefmodus::Einfach));
         if (f.meldung.isEmpty()) {
             EXPECT_TRUE(meldungen.gezeigt.isEmpty());
             continue;
@@ -102,48 +102,48 @@ TEST_F(LoesungspruefungTest, ModusJeNachAufgabe) {
 TEST_F(LoesungspruefungTest, FalscheZiffernRotRichtigeNormal) {
     brett.ZelleSchreiben(0, Falsche(BeispielLoesung, 0));
     brett.ZelleSchreiben(3 * 9, QString(BeispielLoesung[27]));  // empty in the task, right
-    brett.optPruefungKlick(2);
+    praesenter.optPruefungKlick(2);
     EXPECT_EQ(falsche(), (QList<int>{0}));
     EXPECT_EQ(rote(), (QList<int>{0}));
 
     brett.ZelleSchreiben(8, Falsche(BeispielLoesung, 8));  // keeps the rules, not the solution
-    EXPECT_EQ(brett.lblHinweis(), QStringLiteral("Falsch in Zeile 1 Spalte 9"));
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QStringLiteral("Falsch in Zeile 1 Spalte 9"));
     EXPECT_EQ(falsche(), (QList<int>{0, 8}));
     brett.ZelleSchreiben(8, QString(BeispielLoesung[8]));
-    EXPECT_EQ(brett.lblHinweis(), QString());
-    EXPECT_EQ(brett.zelle(8).ForeColor, Farbe::Schwarz);
+    EXPECT_EQ(praesenter.anzeige().lblHinweis(), QString());
+    EXPECT_EQ(urteil(8), Urteil::Keins);
     brett.ZelleSchreiben(0, QString());
     EXPECT_EQ(falsche(), QList<int>());
     EXPECT_EQ(rote(), QList<int>());
 
     // The simple check keeps its own conflicts only; no check keeps none.
     brett.ZelleSchreiben(0, Falsche(BeispielLoesung, 0));
-    brett.optPruefungKlick(1);
+    praesenter.optPruefungKlick(1);
     EXPECT_EQ(falsche(), QList<int>());
-    brett.optPruefungKlick(2);
+    praesenter.optPruefungKlick(2);
     EXPECT_EQ(falsche(), (QList<int>{0}));
-    brett.optPruefungKlick(0);
+    praesenter.optPruefungKlick(0);
     EXPECT_EQ(rote(), QList<int>());
 }
 
 // Every road that changes a cell keeps the verdicts current.
 TEST_F(LoesungspruefungTest, UrteileBleibenBeiJedemWegAktuell) {
-    brett.optPruefungKlick(2);
+    praesenter.optPruefungKlick(2);
     // keypad
     brett.FokusSetzen(2 * 9 + 2);
     const int falsch = Falsche(BeispielLoesung, 20)[0].unicode() - u'1';
-    brett.cmdNumKlick(Brett::Tastenknopf(falsch));
+    praesenter.cmdNumKlick(Praesenter::Tastenknopf(falsch));
     EXPECT_EQ(falsche(), (QList<int>{20}));
     // undo
-    brett.menBearbZurueckKlick();
+    praesenter.menBearbZurueckKlick();
     EXPECT_EQ(falsche(), QList<int>());
     // a double-click in the list enters a single candidate, and it is judged like any digit
-    for (int zeile = 0; zeile < brett.lstMoegliche().size(); ++zeile) {
-        const int n = brett.anzeige().MoeglicheFeld(zeile);
+    for (int zeile = 0; zeile < praesenter.anzeige().lstMoegliche().size(); ++zeile) {
+        const int n = praesenter.anzeige().MoeglicheFeld(zeile);
         if (brett.gitter().Kandidaten(n).Anzahl != 1) continue;
-        brett.lstMoeglicheDoppelKlick(zeile);
-        ASSERT_TRUE(brett.Gefuellt(n));
-        EXPECT_EQ(brett.urteil(n) == Urteil::Falsch, brett.zelle(n).Text != QString(BeispielLoesung[n]));
+        praesenter.lstMoeglicheDoppelKlick(zeile);
+        ASSERT_TRUE(brett.gitter().Gefuellt(n));
+        EXPECT_EQ(brett.ansicht(n).urteil == Urteil::Falsch, praesenter.zelle(n).Text != QString(BeispielLoesung[n]));
         break;
     }
     // "Eigene Eingaben löschen" takes every wrong digit away
@@ -169,7 +169,7 @@ TEST_F(LoesungspruefungTest, UrteileBleibenBeiJedemWegAktuell) {
 
     // "Neue Aufgabe" leaves no task to judge
     brett.BeispielLaden();
-    brett.optPruefungKlick(2);
+    praesenter.optPruefungKlick(2);
     meldungen.gezeigt.clear();
     brett.NeueAufgabe();
     EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Keine);

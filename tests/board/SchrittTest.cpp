@@ -5,6 +5,7 @@
 #include <bitset>
 
 #include "board/BrettFixture.h"
+#include "praesenter/Praesenter.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct FarbenMeldungen : Meldungsdienst {
     Antwort Zeigen(const Meldung& m) override {
         gezeigt.push_back(m);
         std::array<Hintergrund, 81> f{};
-        for (int i = 0; i < 81; ++i) f[i] = brett->anzeige().ansicht(i).hintergrund;
+        for (int i = 0; i < 81; ++i) f[i] = brett->ansicht(i).hintergrund;
         farben.push_back(f);
         marker.push_back(sichtbareMarker(*brett));
         return m.knoepfe == MeldungsKnoepfe::JaNein ? antwort : Antwort::Ok;
@@ -33,11 +34,12 @@ struct FarbenMeldungen : Meldungsdienst {
 
 class SchrittTest : public ::testing::Test {
 protected:
-    SchrittTest() : brett(TestStartwerte(), {&meldungen, &klang, &tip}) { meldungen.brett = &brett; }
+    SchrittTest() : brett(TestStartwerte()), praesenter(brett, {&meldungen, &klang, &tip}) { meldungen.brett = &brett; }
     FarbenMeldungen meldungen;
     FakeKlang klang;
     FakeTip tip;
     Brett brett;
+    Praesenter praesenter;
 
     void aufgabe(const char* ziffern) {
         brett.AufgabeAusText(QString::fromLatin1(ziffern));
@@ -52,7 +54,7 @@ const QString Titel = QStringLiteral("Nächster Schritt");
 TEST_F(SchrittTest, BeispielaufgabeJaTraegtDieZifferEinNeinLaesstAlles) {
     brett.Starten();
     meldungen.antwort = Antwort::Nein;
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     const Meldung& m = meldungen.gezeigt[0];
     EXPECT_EQ(m.titel, Titel);
@@ -68,22 +70,22 @@ TEST_F(SchrittTest, BeispielaufgabeJaTraegtDieZifferEinNeinLaesstAlles) {
     // Light orange: the 2s that keep it from the block's other free cells (row 2, column 3).
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(meldungen.farben[0][i] == Hintergrund::Schrittgrund, i == FeldNr(2, 4) || i == FeldNr(6, 3)) << i;
-    EXPECT_EQ(brett.zelle(0).BackColor, Farbe::Weiss);
-    EXPECT_EQ(brett.zelle(0).Text, QString());
+    EXPECT_EQ(hintergrund(0), Hintergrund::Frei);
+    EXPECT_EQ(praesenter.zelle(0).Text, QString());
     // The digit it places stood there as a small digit while the box was open, and only that.
     std::bitset<729> erwartet;
-    erwartet[Brett::MarkerIndex(0, 2)] = true;
+    erwartet[Marker::Index(0, 2)] = true;
     EXPECT_EQ(meldungen.marker[0], erwartet);
     EXPECT_TRUE(sichtbareMarker(brett).none());
 
     meldungen.antwort = Antwort::Ja;
     const int zuegeVorher = brett.zuege().Anzahl();
-    brett.NaechsterSchrittKlick();
-    EXPECT_EQ(brett.zelle(0).Text, QStringLiteral("2"));
-    EXPECT_EQ(brett.zelle(0).BackColor, Farbe::Weiss);
+    praesenter.NaechsterSchrittKlick();
+    EXPECT_EQ(praesenter.zelle(0).Text, QStringLiteral("2"));
+    EXPECT_EQ(hintergrund(0), Hintergrund::Frei);
     EXPECT_EQ(brett.zuege().Anzahl(), zuegeVorher + 1) << "taken back with Zurück like a typed digit";
     // The next step builds on it.
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     ASSERT_EQ(meldungen.gezeigt.size(), 3);
     EXPECT_TRUE(meldungen.gezeigt[2].text.startsWith(
         QStringLiteral("Versteckter Single\r\nIn Block 5 kann die 2 nur in Zeile 4 Spalte 5 stehen.")));
@@ -93,7 +95,7 @@ TEST_F(SchrittTest, BeispielaufgabeJaTraegtDieZifferEinNeinLaesstAlles) {
 // that stood when they were struck goes.
 TEST_F(SchrittTest, GestricheneKandidatenGeltenBisEineZugrundeliegendeZifferWeicht) {
     aufgabe("390042060560391240402600093020060430674000020903204600009026304230410906046900002");
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     const QString pointing = meldungen.gezeigt[0].text;
     EXPECT_TRUE(pointing.startsWith(QStringLiteral("Gesperrte Kandidaten (Pointing)\r\n"))) << qPrintable(pointing);
@@ -108,41 +110,41 @@ TEST_F(SchrittTest, GestricheneKandidatenGeltenBisEineZugrundeliegendeZifferWeic
     EXPECT_EQ(meldungen.farben[0][FeldNr(2, 3)], Hintergrund::Schrittgrund);
     EXPECT_EQ(brett.gitter().KandidatenBits(FeldNr(8, 3)) & (1u << 7), 1u << 7) << "the list stays as it is";
     // The 7s concerned as small digits.
-    for (int zeile : {1, 2, 8}) EXPECT_TRUE(meldungen.marker[0][Brett::MarkerIndex(FeldNr(zeile, 3), 7)]) << zeile;
+    for (int zeile : {1, 2, 8}) EXPECT_TRUE(meldungen.marker[0][Marker::Index(FeldNr(zeile, 3), 7)]) << zeile;
     EXPECT_EQ(meldungen.marker[0].count(), 3u);
     EXPECT_TRUE(sichtbareMarker(brett).none());
 
     EXPECT_EQ(brett.loesungshilfe().AnzahlGestrichen(), 1);
     meldungen.antwort = Antwort::Nein;
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     EXPECT_NE(meldungen.gezeigt[1].text, pointing);
 
     // A digit typed and taken away again leaves the struck candidates; a given one that goes
     // takes them along.
     brett.ZelleSchreiben(FeldNr(1, 3), QStringLiteral("7"));
     brett.ZelleSchreiben(FeldNr(1, 3), QString());
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     EXPECT_NE(meldungen.gezeigt[2].text, pointing);
     EXPECT_EQ(brett.loesungshilfe().AnzahlGestrichen(), 1);
     brett.ZelleSchreiben(FeldNr(1, 1), QString());
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     EXPECT_EQ(brett.loesungshilfe().AnzahlGestrichen(), 0);
     brett.ZelleSchreiben(FeldNr(1, 1), QStringLiteral("3"));
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     EXPECT_EQ(meldungen.gezeigt[4].text, pointing);
 
     // The markers of 7 the user switched on stay after the step's box.
     brett.KleineZahlenZeigen(7);
     const std::bitset<729> eigene = sichtbareMarker(brett);
     meldungen.antwort = Antwort::Nein;
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     EXPECT_EQ(sichtbareMarker(brett), eigene);
 }
 
 TEST_F(SchrittTest, VollesBrettUndKeinAnsatzWerdenGesagt) {
     brett.Starten();
     brett.AllesLoeschen();
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     EXPECT_EQ(meldungen.gezeigt[0].titel, Titel);
     EXPECT_EQ(meldungen.gezeigt[0].knoepfe, MeldungsKnoepfe::Ok);
@@ -150,7 +152,7 @@ TEST_F(SchrittTest, VollesBrettUndKeinAnsatzWerdenGesagt) {
               QStringLiteral("Mit den Techniken, die das Programm kennt, geht es hier nicht weiter."));
 
     aufgabe("342761589675489231918523764187246395426395178593817426761952843254638917839174652");
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     ASSERT_EQ(meldungen.gezeigt.size(), 2);
     EXPECT_EQ(meldungen.gezeigt[1].text, QStringLiteral("Das Sudoku ist schon ausgefüllt."));
 }
@@ -160,19 +162,19 @@ TEST_F(SchrittTest, VollesBrettUndKeinAnsatzWerdenGesagt) {
 TEST_F(SchrittTest, FalscheZifferWirdZuerstGenannt) {
     brett.Starten();
     brett.ZelleSchreiben(FeldNr(1, 1), QStringLiteral("1"));  // the solution has 2 there
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     EXPECT_EQ(meldungen.gezeigt[0].text,
               QStringLiteral("In Zeile 1 Spalte 1 steht eine Ziffer, die nicht zur Lösung passt.\r\n"
                              "Ein Schritt lässt sich erst bauen, wenn sie berichtigt ist."));
     EXPECT_EQ(meldungen.gezeigt[0].knoepfe, MeldungsKnoepfe::Ok);
-    EXPECT_EQ(brett.zelle(0).Text, QStringLiteral("1"));
+    EXPECT_EQ(praesenter.zelle(0).Text, QStringLiteral("1"));
 
     // Without a task: two 5 in one row leave the board no solution.
     brett.AllesLoeschen();
     brett.ZelleSchreiben(0, QStringLiteral("5"));
     brett.ZelleSchreiben(8, QStringLiteral("5"));
-    brett.NaechsterSchrittKlick();
+    praesenter.NaechsterSchrittKlick();
     ASSERT_EQ(meldungen.gezeigt.size(), 2);
     EXPECT_EQ(meldungen.gezeigt[1].text,
               QStringLiteral("Das Brett hat so keine Lösung: Eine der Ziffern passt nicht."));

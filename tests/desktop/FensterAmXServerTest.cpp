@@ -109,13 +109,13 @@ TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld) {
     Zellenfeld* z = zelle(i);
     ASSERT_TRUE(z->text().isEmpty());
     const int zuege = brett().zuege().Anzahl();
-    const QStringList statistik = brett().lstStatistik();
+    const QStringList statistik = praesenter().anzeige().lstStatistik();
     auto unveraendert = [&](const char* weg) {
         SCOPED_TRACE(weg);
         EXPECT_EQ(z->text(), QString());
-        EXPECT_EQ(brett().zelle(i).Text, QString());
+        EXPECT_EQ(praesenter().zelle(i).Text, QString());
         EXPECT_EQ(brett().zuege().Anzahl(), zuege);
-        EXPECT_EQ(brett().lstStatistik(), statistik);
+        EXPECT_EQ(praesenter().anzeige().lstStatistik(), statistik);
     };
 
     for (const QString& auswahl : {QStringLiteral("x"), QStringLiteral("7")}) {
@@ -159,7 +159,7 @@ TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld) {
     // A typed digit goes in, with its undo record.
     tastenDruecken(z, {QStringLiteral("5")}, Qt::Key_5);
     EXPECT_EQ(z->text(), "5");
-    EXPECT_EQ(brett().zelle(i).Text, "5");
+    EXPECT_EQ(praesenter().zelle(i).Text, "5");
     EXPECT_EQ(brett().zuege().Anzahl(), zuege + 1);
 }
 
@@ -171,20 +171,20 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     // The three checking modes.
     bedienhilfe(option(1), umschalten);
     EXPECT_TRUE(option(1)->isChecked());
-    EXPECT_TRUE(brett().PruefungEin());
+    EXPECT_TRUE((brett().PruefungsModus() == Pruefmodus::Einfach));
     EXPECT_EQ(brett().PruefungsModus(), Pruefmodus::Einfach);
     tippe(FeldNr(9, 9), '5');  // the 5 of row 9
-    EXPECT_EQ(brett().lblHinweis(), "Fehler in Zeile 9 Spalte 9");
-    EXPECT_EQ(brett().zelle(FeldNr(9, 9)).ForeColor, Farbe::Rot);
+    EXPECT_EQ(praesenter().anzeige().lblHinweis(), "Fehler in Zeile 9 Spalte 9");
+    EXPECT_EQ(brett().ansicht(FeldNr(9, 9)).urteil, Urteil::Konflikt);
 
     bedienhilfe(option(0), umschalten);
-    EXPECT_FALSE(brett().PruefungEin());
-    EXPECT_EQ(brett().zelle(FeldNr(9, 9)).ForeColor, Farbe::Schwarz);
+    EXPECT_FALSE((brett().PruefungsModus() == Pruefmodus::Einfach));
+    EXPECT_EQ(brett().ansicht(FeldNr(9, 9)).urteil, Urteil::Keins);
 
     // "Lösungsprüfung" on the example task, which has one solution: chosen without a message;
     // without a task, the message once, then back to no check; the mouse does the same.
     bedienhilfe(option(1), umschalten);
-    ASSERT_TRUE(brett().PruefungEin());
+    ASSERT_TRUE((brett().PruefungsModus() == Pruefmodus::Einfach));
     bedienhilfe(option(2), umschalten);
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
     EXPECT_EQ(brett().PruefungsModus(), Pruefmodus::Loesung);
@@ -197,15 +197,15 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     bedienhilfe(option(2), umschalten);
     ASSERT_EQ(meldungen.gezeigt.size(), 2);
     EXPECT_EQ(meldungen.gezeigt.last().titel, "Lösungsprüfung...");
-    EXPECT_FALSE(brett().PruefungEin());
+    EXPECT_FALSE((brett().PruefungsModus() == Pruefmodus::Einfach));
     EXPECT_TRUE(option(0)->isChecked());
     EXPECT_FALSE(option(2)->isChecked());
     const QPoint knopfFeld(8, option(1)->height() / 2);  // the round button itself
     mausKlick(option(1), 1, knopfFeld);
-    EXPECT_TRUE(brett().PruefungEin());
+    EXPECT_TRUE((brett().PruefungsModus() == Pruefmodus::Einfach));
     mausKlick(option(2), 1, knopfFeld);
     EXPECT_EQ(meldungen.gezeigt.size(), 3);
-    EXPECT_FALSE(brett().PruefungEin());
+    EXPECT_FALSE((brett().PruefungsModus() == Pruefmodus::Einfach));
     EXPECT_TRUE(option(0)->isChecked());
     brett().BeispielLaden();  // the example task again, with the 5 typed above
     tippe(FeldNr(9, 9), '5');
@@ -213,13 +213,13 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     // "Festgelegte ausblenden", with the screen reader and with the mouse.
     const qsizetype alle = f->lstMoegliche()->count();
     bedienhilfe(ausblenden(), umschalten);
-    EXPECT_TRUE(brett().FestgelegteAusblenden());
+    EXPECT_TRUE(praesenter().anzeige().FestgelegteAusblenden());
     EXPECT_LT(f->lstMoegliche()->count(), alle);
     bedienhilfe(ausblenden(), umschalten);
-    EXPECT_FALSE(brett().FestgelegteAusblenden());
+    EXPECT_FALSE(praesenter().anzeige().FestgelegteAusblenden());
     EXPECT_EQ(f->lstMoegliche()->count(), alle);
     mausKlick(ausblenden(), 1, QPoint(8, ausblenden()->height() / 2));
-    EXPECT_TRUE(brett().FestgelegteAusblenden());
+    EXPECT_TRUE(praesenter().anzeige().FestgelegteAusblenden());
     EXPECT_TRUE(ausblenden()->isChecked());
 
     // "&Testen": one hint box.
@@ -229,11 +229,11 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     EXPECT_TRUE(meldungen.gezeigt.last().titel.isEmpty());
 
     // A keypad button: one digit, one undo record, the keypad closed.
-    brett().MausInput(0);
+    praesenter().MausInput(0);
     ASSERT_TRUE(f->fraInput()->isVisible());
     const int zuege = brett().zuege().Anzahl();
     bedienhilfe(f->cmdNum(4), druecken);
-    EXPECT_EQ(brett().zelle(0).Text, "5");
+    EXPECT_EQ(praesenter().zelle(0).Text, "5");
     EXPECT_EQ(zelle(0)->text(), "5");
     EXPECT_EQ(brett().zuege().Anzahl(), zuege + 1);
     EXPECT_FALSE(f->fraInput()->isVisible());
@@ -255,7 +255,7 @@ TEST_F(AmXServer, StatusUndHinweisLesenSichWieDerProgrammtext) {
         QDir(daten.path()).filePath(QStringLiteral("Aufgaben & Lösungen/aus dem Rätselheft vom Sommer/Band 2"));
     dialoge.pfade = {aufgabeAnlegen(ordner, QStringLiteral("Nr_17.SUO"))};
     eintrag("menDateiAufgabeLaden")->trigger();
-    const QString status = brett().lblMeldung();
+    const QString status = praesenter().anzeige().lblMeldung();
     ASSERT_TRUE(status.contains(QStringLiteral("Aufgaben & Lösungen/"))) << status.toStdString();
 
     QAccessibleInterface* meldung = QAccessible::queryAccessibleInterface(f->lblMeldung());
@@ -381,14 +381,14 @@ TEST_F(AmXServer, TasteTUndMittelklickLassenDenNotizEditorOffen) {
     tastenDruecken(zelle(i), {QStringLiteral("t")}, Qt::Key_T);
     EXPECT_TRUE(f->fraInput()->isVisible());
     EXPECT_TRUE(f->fraHilfe()->isVisible());
-    EXPECT_EQ(brett().NotizEditorFeld(), i);
+    EXPECT_EQ(brett().notizen().EditorFeld(), i);
     EXPECT_EQ(notizBox()->toPlainText(), "noch offen");
     knopf(10);  // "ESC"
 
     mausKlick(zelle(i), 2);
     EXPECT_TRUE(f->fraInput()->isVisible());
     EXPECT_TRUE(f->fraHilfe()->isVisible());
-    EXPECT_EQ(brett().NotizEditorFeld(), i);
+    EXPECT_EQ(brett().notizen().EditorFeld(), i);
     EXPECT_EQ(notizBox()->toPlainText(), "noch offen");
     knopf(10);
 
@@ -407,12 +407,12 @@ TEST_F(AmXServer, TasteTUndMittelklickLassenDenNotizEditorOffen) {
     }
     ASSERT_TRUE(zelle(i)->hasFocus());
     EXPECT_TRUE(f->fraHilfe()->isVisible());
-    EXPECT_EQ(brett().NotizEditorFeld(), i);
+    EXPECT_EQ(brett().notizen().EditorFeld(), i);
 
     // The focus moves to another cell: the editor closes, its text kept in the box.
     mausKlick(zelle(FeldNr(5, 5)), 1);
     EXPECT_FALSE(f->fraHilfe()->isVisible());
-    EXPECT_EQ(brett().notiz(i).Text, "noch offen");
+    EXPECT_EQ(brett().notizen().notiz(i).Text, "noch offen");
 }
 
 // Without a window manager a click does not activate the window; the clicked cell still becomes
@@ -429,7 +429,7 @@ TEST_F(AmXServer, KlickMachtDasFeldAktuellAuchInEinemInaktivenFenster) {
 
     mausKlick(zelle(0), 1);
     EXPECT_EQ(brett().AktuellesFeld(), 0);
-    brett().cmdTestenKlick();
+    praesenter().cmdTestenKlick();
     ASSERT_FALSE(meldungen.gezeigt.isEmpty());
     EXPECT_TRUE(meldungen.gezeigt.last().text.startsWith(QStringLiteral("Feld 5\r\n")))
         << meldungen.gezeigt.last().text.toStdString();

@@ -14,7 +14,7 @@ const char* const Zeile = "4.....8.5.3..........7......2.....6.....8.4......1...
 class AufgabenablageTest : public DateibefehleTest {
 protected:
     FakeZwischenablage ablage;
-    Aufgabenablage befehl{brett, brett.startwerte(), &meldungen, &ablage};
+    Aufgabenablage befehl{brett, brett.startwerte(), &meldungen, &ablage, &praesenter};
 };
 
 }  // namespace
@@ -52,9 +52,9 @@ TEST_F(AufgabenablageTest, EinfuegenNimmtJedeFormAlsAufgabeOhneDatei) {
         ablage.text = QString::fromUtf8(text);
         befehl.AufgabeEinfuegenKlick();
         EXPECT_TRUE(meldungen.gezeigt.isEmpty());
-        EXPECT_EQ(brett.Stand().Vorgabe, Aufgabe);
-        EXPECT_EQ(brett.ZiffernText(), Aufgabe);
-        EXPECT_EQ(brett.GesperrtText(), FlagsVon(Aufgabe));
+        EXPECT_EQ(brett.gitter().Stand().Vorgabe, Aufgabe);
+        EXPECT_EQ(brett.gitter().ZiffernText(), Aufgabe);
+        EXPECT_EQ(brett.gitter().GesperrtText(), FlagsVon(Aufgabe));
         EXPECT_GT(brett.zuege().Anzahl(), zuegeVorher);  // writing a task is recorded
         // No file holds this task: the caption names none, and Speichern gives it a new name.
         EXPECT_EQ(brett.AufgabeDatei(), "");
@@ -68,7 +68,7 @@ TEST_F(AufgabenablageTest, EinfuegenNimmtJedeFormAlsAufgabeOhneDatei) {
 
 TEST_F(AufgabenablageTest, VerweigerterTextAendertNichts) {
     brett.ZelleSchreiben(0, "1");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
     const std::string titel = Titel();
 

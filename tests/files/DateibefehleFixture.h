@@ -14,6 +14,7 @@
 #include "Bytes.h"
 #include "basis/Zeilenende.h"
 #include "board/BrettFixture.h"
+#include "fakes/Schreibgrenze.h"
 #include "files/Startpfade.h"
 inline const QByteArray Beispiel = "049680070000200000830050000300700900500060004002005006000070093000002000080019250";
 inline const QByteArray BeispielDatei = "Quintavel\r\n" + Beispiel + "\r\n";
@@ -27,23 +28,6 @@ inline QByteArray FlagsVon(const QByteArray& ziffern) {
     return f;
 }
 
-// Every file write of this process fails beyond a few bytes, as on a full disk.
-class Schreibgrenze {
-public:
-    explicit Schreibgrenze(rlim_t bytes) {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_alt);
-        rlimit neu = m_alt;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Schreibgrenze() {
-        setrlimit(RLIMIT_FSIZE, &m_alt);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_alt{};
     void (*m_signal)(int) = nullptr;
 };
 
@@ -66,12 +50,12 @@ protected:
 
     const QString daten;
     FakeDialoge dialoge;
-    Dateibefehle befehle{brett, brett.startwerte(), &meldungen, &dialoge};
+    Dateibefehle befehle{brett, brett.startwerte(), &meldungen, &dialoge, &praesenter};
 
     QString Pfad(const QString& name) const { return daten + QLatin1Char('/') + name; }
 
     std::string Titel() const { return S(brett.Titel()); }
-    std::string Status() const { return S(brett.lblMeldung()); }
+    std::string Status() const { return S(praesenter.anzeige().lblMeldung()); }
     static std::string Gespeichert(const QString& name, const QString& ordner) {
         return S(QStringLiteral("Sudoku wurde als ") + CRLF + name + CRLF + QStringLiteral("im Verzeichnis ") + CRLF +
                  ordner + CRLF + QStringLiteral("gespeichert"));
@@ -83,19 +67,19 @@ protected:
 
     // Everything a refused or failed command must leave as it was (the caption aside).
     std::string Abbild() const {
-        QString a = brett.ZiffernText() + QLatin1Char('|') + brett.GesperrtText() + QLatin1Char('|') +
-                    brett.Stand().Vorgabe + QLatin1Char('|');
+        QString a = brett.gitter().ZiffernText() + QLatin1Char('|') + brett.gitter().GesperrtText() + QLatin1Char('|') +
+                    brett.gitter().Stand().Vorgabe + QLatin1Char('|');
         for (int i = 0; i < 81; ++i) {
-            a += QString::number(brett.Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
-            a += QString::number(brett.zelle(i).BackColor, 16) + QLatin1Char(',');
-            a += brett.notiz(i).Text + (brett.notiz(i).Locked ? QStringLiteral("#") : QStringLiteral("_"));
+            a += QString::number(brett.gitter().Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
+            a += QString::number(praesenter.zelle(i).BackColor, 16) + QLatin1Char(',');
+            a += brett.notizen().notiz(i).Text + (brett.notizen().notiz(i).Locked ? QStringLiteral("#") : QStringLiteral("_"));
         }
         a += QStringLiteral("|Züge %1:").arg(brett.zuege().Anzahl());
         for (int k = 0; k < brett.zuege().Groesse(); ++k)
             a += QStringLiteral("%1=%2 ").arg(brett.zuege().Zug(k).Feld).arg(brett.zuege().Zug(k).Alt);
         a += brett.zuege().LetzterStand() + QStringLiteral("|Datei ") + brett.AufgabeDatei() +
-             QStringLiteral("|Status ") + brett.lblMeldung() + QStringLiteral("|Lösung ") +
-             QString::number(brett.Menue().menDateiLoesungSpeichern);
+             QStringLiteral("|Status ") + praesenter.anzeige().lblMeldung() + QStringLiteral("|Lösung ") +
+             QString::number(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
         return S(a);
     }
 

@@ -45,9 +45,9 @@ TEST_F(DateibefehleTest, SpeichernNachDemStartSchreibtDasBeispielEinmalUndLadenB
     EXPECT_EQ(dialoge.aufrufe[0].ordner, daten);
     const QList<DateiFilter> filter = {{"Sudokus (*.SUO)", {"*.SUO"}}, {"Alle Dateien (*.*)", {"*.*"}}};
     EXPECT_EQ(dialoge.aufrufe[0].filter.mid(0, 2), filter);
-    EXPECT_EQ(brett.Stand().Vorgabe, Beispiel);
-    EXPECT_EQ(brett.ZiffernText(), Beispiel);
-    EXPECT_EQ(brett.GesperrtText(), FlagsVon(Beispiel));
+    EXPECT_EQ(brett.gitter().Stand().Vorgabe, Beispiel);
+    EXPECT_EQ(brett.gitter().ZiffernText(), Beispiel);
+    EXPECT_EQ(brett.gitter().GesperrtText(), FlagsVon(Beispiel));
     EXPECT_EQ(brett.AufgabeDatei(), beispiel);
     EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
     EXPECT_EQ(Status(), Geladen("Sudoku_Beispiel.SUO", daten + "/"));
@@ -69,11 +69,11 @@ TEST_F(DateibefehleTest, LadenNimmtDieErsten81ZiffernUndSchreibtDieAufgabeInsGit
     dialoge.pfade = {pfad};
     befehle.AufgabeLadenKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
-    EXPECT_EQ(brett.Stand().Vorgabe, aufgabe);
-    EXPECT_EQ(brett.ZiffernText(), aufgabe);
-    EXPECT_EQ(brett.GesperrtText(), FlagsVon(aufgabe));
-    EXPECT_EQ(brett.notiz(1).Text, Brett::AufgabenNotiz(1, 3));
-    EXPECT_EQ(brett.notiz(0).Text, Brett::StandardNotiz(0));
+    EXPECT_EQ(brett.gitter().Stand().Vorgabe, aufgabe);
+    EXPECT_EQ(brett.gitter().ZiffernText(), aufgabe);
+    EXPECT_EQ(brett.gitter().GesperrtText(), FlagsVon(aufgabe));
+    EXPECT_EQ(brett.notizen().notiz(1).Text, Notizen::AufgabenNotiz(1, 3));
+    EXPECT_EQ(brett.notizen().notiz(0).Text, Notizen::StandardNotiz(0));
     EXPECT_GT(brett.zuege().Anzahl(), zuegeVorher);  // writing a task is recorded
     EXPECT_EQ(brett.AufgabeDatei(), pfad);
     EXPECT_EQ(Titel(), "Quintavel: neu.SUO");
@@ -83,7 +83,7 @@ TEST_F(DateibefehleTest, LadenNimmtDieErsten81ZiffernUndSchreibtDieAufgabeInsGit
 TEST_F(DateibefehleTest, VerworfeneAufgabeAendertWederBrettNochDateiNochStatus) {
     brett.ZelleSchreiben(0, "1");
     brett.NotizBearbeitet(0, "eigene Notiz");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
 
     const QByteArray z81 = Beispiel;
@@ -135,7 +135,7 @@ TEST_F(DateibefehleTest, AbgebrochenesOeffnenZeigtDieAktuelleDateiAlsGeladen) {
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
     EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
     EXPECT_EQ(Status(), Geladen("Sudoku_Beispiel.SUO", daten + "/"));
-    brett.SetzeMeldung("");
+    praesenter.SetzeMeldung("");
     EXPECT_EQ(Abbild(), vorher);
 
     brett.AllesLoeschen();
@@ -170,7 +170,7 @@ TEST_F(DateibefehleTest, SpeichernOhneDateinamenNimmtDenAutomatischenNamen) {
 
     // Speichern Unter offers the automatic name; cancelling it changes nothing.
     brett.AllesLoeschen();
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string titel = Titel();
     dialoge.aufrufe.clear();
     befehle.AufgabeSpeichernUnterKlick();
@@ -263,7 +263,7 @@ TEST_F(DateibefehleTest, EinVerwaisterLinkWirdNichtUngefragtErsetzt) {
 
 TEST_F(DateibefehleTest, FehlgeschlagenesSchreibenMeldetDieDateiUndLaesstAllesStehen) {
     Schreiben(Pfad("blockiert"), "inhalt");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string titel = Titel();
 
     // Speichern into a folder that does not exist
@@ -273,7 +273,7 @@ TEST_F(DateibefehleTest, FehlgeschlagenesSchreibenMeldetDieDateiUndLaesstAllesSt
     befehle.AufgabeSpeichernKlick();
     ErwarteFehlerKasten(fehlt);
     EXPECT_EQ(Status(), "Sudoku wurde nicht gespeichert");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     EXPECT_EQ(Abbild(), vorher);
     EXPECT_EQ(Titel(), titel);
     EXPECT_FALSE(QFileInfo::exists(Pfad("fehlt")));
@@ -312,7 +312,7 @@ TEST_F(DateibefehleTest, FehlgeschlagenesSchreibenMeldetDieDateiUndLaesstAllesSt
     meldungen.gezeigt.clear();
     Startwerte blockiert = brett.startwerte();
     blockiert.ZustandDatei = Pfad("blockiert/SudokuZustand.SUA");
-    Dateibefehle befehleBlockiert{brett, blockiert, &meldungen, &dialoge};
+    Dateibefehle befehleBlockiert{brett, blockiert, &meldungen, &dialoge, &praesenter};
     befehleBlockiert.ZustandEinfrierenKlick();
     ErwarteFehlerKasten(blockiert.ZustandDatei);
     EXPECT_EQ(Abbild(), vorher);
@@ -329,14 +329,14 @@ TEST_F(DateibefehleTest, LoesungLiegtNebenIhrerAufgabeUndSperrtDenMenueeintrag) 
     fuellen(aufgabe.constData());
     brett.Festlegen();
     fuellen(Geloest);
-    ASSERT_TRUE(brett.Menue().menDateiLoesungSpeichern);
+    ASSERT_TRUE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
     const QByteArray loesung = "Quintavel_L\r\n" + QByteArray(Geloest) + "\r\n" + FlagsVon(aufgabe) + "\r\n";
 
     // A failed write keeps the entry enabled
     brett.SetzeAufgabeDatei(Pfad("fehlt/x.SUO"));
     befehle.LoesungSpeichernKlick();
     ErwarteFehlerKasten(Pfad("fehlt/x.SUL"));
-    EXPECT_TRUE(brett.Menue().menDateiLoesungSpeichern);
+    EXPECT_TRUE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
     meldungen.gezeigt.clear();
 
     QDir().mkpath(Pfad("a.SUO"));
@@ -353,12 +353,12 @@ TEST_F(DateibefehleTest, LoesungLiegtNebenIhrerAufgabeUndSperrtDenMenueeintrag) 
         SCOPED_TRACE(S(f.aufgabeDatei));
         Schreiben(f.loesungsDatei, "eine alte Loesung, ohne Frage ersetzt");
         brett.SetzeAufgabeDatei(f.aufgabeDatei);
-        brett.SetzeMeldung("vorher");
+        praesenter.SetzeMeldung("vorher");
         const std::string titel = Titel();
         befehle.LoesungSpeichernKlick();
         EXPECT_EQ(Lesen(f.loesungsDatei), loesung);
         EXPECT_EQ(Lesen(f.loesungsDatei).size(), 179);
-        EXPECT_FALSE(brett.Menue().menDateiLoesungSpeichern);
+        EXPECT_FALSE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
         EXPECT_EQ(Status(), "vorher");
         EXPECT_EQ(Titel(), titel);
     }
@@ -376,11 +376,11 @@ TEST_F(DateibefehleTest, AuftauenBringtDenStandDesEinfrierensZurueck) {
     brett.NotizBearbeitet(5, "");
     brett.NotizBearbeitet(6, "endet mit Umbruch\r\n");
     brett.NotizBearbeitet(8, "eins\r\nzwei\r\nZeile drei\r\nvier");
-    const QString ziffern = brett.ZiffernText();
-    const QString gesperrt = brett.GesperrtText();
+    const QString ziffern = brett.gitter().ZiffernText();
+    const QString gesperrt = brett.gitter().GesperrtText();
     std::array<QString, 81> notizen;
-    for (int i = 0; i < 81; ++i) notizen[i] = brett.notiz(i).Text;
-    brett.SetzeMeldung("vorher");
+    for (int i = 0; i < 81; ++i) notizen[i] = brett.notizen().notiz(i).Text;
+    praesenter.SetzeMeldung("vorher");
     const std::string titel = Titel();
 
     befehle.ZustandEinfrierenKlick();
@@ -396,7 +396,7 @@ TEST_F(DateibefehleTest, AuftauenBringtDenStandDesEinfrierensZurueck) {
                                        "Zeile 1 Spalte 2 (laut Aufgabe fixiert!)\r\nM\xF6glich: nur 4\r\n"))
         << eingefroren.left(400).toStdString();
     EXPECT_TRUE(eingefroren.contains("\r\nNotiz[05]\r\n\r\nNotiz[06]\r\nendet mit Umbruch\r\n\r\nNotiz[07]\r\n"));
-    EXPECT_TRUE(eingefroren.endsWith("Notiz[80]\r\n" + Brett::StandardNotiz(80).toLatin1() + "\r\n"));
+    EXPECT_TRUE(eingefroren.endsWith("Notiz[80]\r\n" + Notizen::StandardNotiz(80).toLatin1() + "\r\n"));
 
     // Everything changed: digits, locks, notes, the task file
     brett.ZelleSchreiben(0, "2");
@@ -405,25 +405,25 @@ TEST_F(DateibefehleTest, AuftauenBringtDenStandDesEinfrierensZurueck) {
     brett.AllesFreigeben();
     brett.AllesLoeschen();
     fuellen("000000000000000000000000000000000000000000000000000000000000000000000000000000009");
-    ASSERT_NE(brett.ZiffernText(), ziffern);
+    ASSERT_NE(brett.gitter().ZiffernText(), ziffern);
 
     befehle.ZustandAuftauenKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
-    EXPECT_EQ(brett.ZiffernText(), ziffern);
-    EXPECT_EQ(brett.GesperrtText(), gesperrt);
-    EXPECT_EQ(brett.Stand().Vorgabe, Beispiel);
+    EXPECT_EQ(brett.gitter().ZiffernText(), ziffern);
+    EXPECT_EQ(brett.gitter().GesperrtText(), gesperrt);
+    EXPECT_EQ(brett.gitter().Stand().Vorgabe, Beispiel);
     EXPECT_EQ(brett.AufgabeDatei(), Pfad("Sudoku_Beispiel.SUO"));
     EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
     EXPECT_EQ(Status(), "vorher");
     for (int i = 0; i < 81; ++i) {
         SCOPED_TRACE(i);
         const bool fest = Beispiel[i] != '0';
-        QString erwartet = fest ? Brett::AufgabenNotiz(i, Beispiel[i] - '0') : notizen[i];
+        QString erwartet = fest ? Notizen::AufgabenNotiz(i, Beispiel[i] - '0') : notizen[i];
         if (i == 8) erwartet = "Zeile drei\r\nvier";  // a "Zeile" line starts the note afresh
-        EXPECT_EQ(S(brett.notiz(i).Text), S(erwartet));
-        EXPECT_EQ(brett.notiz(i).Locked, fest);
+        EXPECT_EQ(S(brett.notizen().notiz(i).Text), S(erwartet));
+        EXPECT_EQ(brett.notizen().notiz(i).Locked, fest);
         EXPECT_EQ(S(tip.text.value(i)), S(erwartet));
-        EXPECT_EQ(brett.zelle(i).BackColor, fest ? Farbe::Hellgrau : Farbe::Weiss);
+        EXPECT_EQ(hintergrund(i), fest ? Hintergrund::Vorgabe : Hintergrund::Frei);
     }
 
     // Frozen again, the file differs only by that note
@@ -439,9 +439,9 @@ TEST_F(DateibefehleTest, AuftauenBringtDenStandDesEinfrierensZurueck) {
     ASSERT_NE(fremd, erwartet);
     Schreiben(brett.startwerte().ZustandDatei, fremd);
     befehle.ZustandAuftauenKlick();
-    EXPECT_EQ(S(brett.notiz(1).Text), S(Brett::AufgabenNotiz(1, 4)));
-    EXPECT_EQ(S(tip.text.value(1)), S(Brett::AufgabenNotiz(1, 4)));
-    EXPECT_EQ(brett.ZiffernText(), ziffern);
+    EXPECT_EQ(S(brett.notizen().notiz(1).Text), S(Notizen::AufgabenNotiz(1, 4)));
+    EXPECT_EQ(S(tip.text.value(1)), S(Notizen::AufgabenNotiz(1, 4)));
+    EXPECT_EQ(brett.gitter().ZiffernText(), ziffern);
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
 }
 
@@ -455,7 +455,7 @@ TEST_F(DateibefehleTest, NotizzeilenWieMarkerBleibenBeiIhrerNotiz) {
         {80, "Notiz[79]\r\nNotiz[80]"},
     };
     for (const auto& [i, text] : notizen) {
-        ASSERT_FALSE(brett.notiz(i).Locked) << i;
+        ASSERT_FALSE(brett.notizen().notiz(i).Locked) << i;
         brett.NotizBearbeitet(i, text);
     }
     befehle.ZustandEinfrierenKlick();
@@ -464,7 +464,7 @@ TEST_F(DateibefehleTest, NotizzeilenWieMarkerBleibenBeiIhrerNotiz) {
 
     befehle.ZustandAuftauenKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
-    for (const auto& [i, text] : notizen) EXPECT_EQ(S(brett.notiz(i).Text), S(text)) << i;
+    for (const auto& [i, text] : notizen) EXPECT_EQ(S(brett.notizen().notiz(i).Text), S(text)) << i;
     befehle.ZustandEinfrierenKlick();
     EXPECT_EQ(Lesen(brett.startwerte().ZustandDatei), eingefroren);
 }
@@ -476,14 +476,14 @@ TEST_F(DateibefehleTest, ZustandOhneAufgabeDateiTautZuLeeremNamenAuf) {
     befehle.ZustandAuftauenKlick();
     EXPECT_EQ(brett.AufgabeDatei(), "");
     EXPECT_EQ(Titel(), "Quintavel: ");
-    EXPECT_EQ(brett.ZiffernText(), QString(81, '0'));
-    EXPECT_EQ(brett.GesperrtText(), QString(81, '0'));
+    EXPECT_EQ(brett.gitter().ZiffernText(), QString(81, '0'));
+    EXPECT_EQ(brett.gitter().GesperrtText(), QString(81, '0'));
 }
 
 TEST_F(DateibefehleTest, UnbrauchbareZustandsdateiAendertNichts) {
     brett.ZelleSchreiben(0, "1");
     brett.NotizBearbeitet(0, "eigene Notiz");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
 
     const QByteArray z = Beispiel, f = FlagsVon(Beispiel);
@@ -521,7 +521,7 @@ TEST_F(DateibefehleTest, UnbrauchbareZustandsdateiAendertNichts) {
 
 TEST_F(DateibefehleTest, ZustandUeberDenGrenzenWirdAbgewiesenUndAendertNichts) {
     brett.ZelleSchreiben(0, "1");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
     const QByteArray kopf = "Quintavel_Z\r\n\r\n" + Beispiel + "\r\n" + FlagsVon(Beispiel) + "\r\n";
     Schreiben(brett.startwerte().ZustandDatei,

@@ -61,10 +61,10 @@ TEST_F(DateibefehleTest, FremdeFormenWerdenAmInhaltErkanntUndGeladenWieEineAufga
         dialoge.pfade = {pfad};
         befehle.AufgabeLadenKlick();
         EXPECT_TRUE(meldungen.gezeigt.isEmpty());
-        EXPECT_EQ(brett.Stand().Vorgabe, Aufgabe);
-        EXPECT_EQ(brett.ZiffernText(), Aufgabe);
-        EXPECT_EQ(brett.GesperrtText(), FlagsVon(Aufgabe));
-        EXPECT_EQ(brett.notiz(0).Text, Brett::AufgabenNotiz(0, 4));
+        EXPECT_EQ(brett.gitter().Stand().Vorgabe, Aufgabe);
+        EXPECT_EQ(brett.gitter().ZiffernText(), Aufgabe);
+        EXPECT_EQ(brett.gitter().GesperrtText(), FlagsVon(Aufgabe));
+        EXPECT_EQ(brett.notizen().notiz(0).Text, Notizen::AufgabenNotiz(0, 4));
         EXPECT_EQ(brett.AufgabeDatei(), pfad);
         EXPECT_EQ(Titel(), S("Quintavel: " + QString::fromLatin1(f.name)));
         EXPECT_EQ(Status(), Geladen(QString::fromLatin1(f.name), daten + "/"));
@@ -82,7 +82,7 @@ TEST_F(DateibefehleTest, FremdeFormenWerdenAmInhaltErkanntUndGeladenWieEineAufga
 
 TEST_F(DateibefehleTest, FremdeDateiOhneFormOderMitWiderspruchAendertNichts) {
     brett.ZelleSchreiben(0, "1");
-    brett.SetzeMeldung("vorher");
+    praesenter.SetzeMeldung("vorher");
     const std::string vorher = Abbild();
 
     const struct {

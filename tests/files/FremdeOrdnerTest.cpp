@@ -16,7 +16,7 @@ TEST_P(FremderOrdner, EinfrierenUndAuftauenBringenDenNamenZeichenGenauZurueck) {
     ASSERT_EQ(brett.AufgabeDatei(), beispiel);
     brett.ZelleSchreiben(0, "1");
     brett.NotizBearbeitet(0, QString::fromUtf8("Größe € 5"));
-    const QString ziffern = brett.ZiffernText();
+    const QString ziffern = brett.gitter().ZiffernText();
 
     befehle.ZustandEinfrierenKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << S(meldungen.gezeigt.value(0).text);
@@ -33,9 +33,9 @@ TEST_P(FremderOrdner, EinfrierenUndAuftauenBringenDenNamenZeichenGenauZurueck) {
     befehle.ZustandAuftauenKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << S(meldungen.gezeigt.value(0).text);
     EXPECT_EQ(S(brett.AufgabeDatei()), S(beispiel));
-    EXPECT_EQ(brett.ZiffernText(), ziffern);
-    EXPECT_EQ(brett.GesperrtText(), FlagsVon(Beispiel));
-    EXPECT_EQ(S(brett.notiz(0).Text), "Größe € 5");
+    EXPECT_EQ(brett.gitter().ZiffernText(), ziffern);
+    EXPECT_EQ(brett.gitter().GesperrtText(), FlagsVon(Beispiel));
+    EXPECT_EQ(S(brett.notizen().notiz(0).Text), "Größe € 5");
     EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
 }
 
@@ -50,7 +50,7 @@ TEST_P(FremderOrdner, AufgabeLoesungUndAutomatischeNamenBleibenWieSie) {
     dialoge.pfade = {beispiel};
     befehle.AufgabeLadenKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << S(meldungen.gezeigt.value(0).text);
-    EXPECT_EQ(brett.Stand().Vorgabe, Beispiel);
+    EXPECT_EQ(brett.gitter().Stand().Vorgabe, Beispiel);
     EXPECT_EQ(brett.AufgabeDatei(), beispiel);
 
     // Its solution beside it.
@@ -63,7 +63,7 @@ TEST_P(FremderOrdner, AufgabeLoesungUndAutomatischeNamenBleibenWieSie) {
     befehle.AufgabeSpeichernKlick();
     const QString automatisch = Pfad("00-Sudoku_08-08-28-14_05_09.SUO");
     EXPECT_EQ(S(brett.AufgabeDatei()), S(automatisch));
-    EXPECT_EQ(Lesen(automatisch), "Quintavel\r\n" + brett.Stand().Vorgabe.toLatin1() + "\r\n");
+    EXPECT_EQ(Lesen(automatisch), "Quintavel\r\n" + brett.gitter().Stand().Vorgabe.toLatin1() + "\r\n");
     befehle.ZustandEinfrierenKlick();
     brett.BeispielLaden();
     befehle.ZustandAuftauenKlick();

@@ -65,7 +65,7 @@ TEST_F(DateibefehleTest, LoesungsdateienGutUndJedeArtSchlecht) {
 
         // The command on the started board: a refused file changes nothing.
         brett.BeispielLaden();
-        brett.optPruefungKlick(0);
+        praesenter.optPruefungKlick(0);
         brett.ZelleSchreiben(0, QStringLiteral("1"));
         meldungen.gezeigt.clear();
         const QString pfad = Pfad(QStringLiteral("l.SUL"));
@@ -78,7 +78,7 @@ TEST_F(DateibefehleTest, LoesungsdateienGutUndJedeArtSchlecht) {
             EXPECT_TRUE(meldungen.gezeigt.isEmpty());
             EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Loesung);
             EXPECT_EQ(brett.loesungspruefung().Referenz(), QString::fromLatin1(Loesung));
-            EXPECT_EQ(brett.urteil(0), Urteil::Falsch);
+            EXPECT_EQ(brett.ansicht(0).urteil, Urteil::Falsch);
             continue;
         }
         EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Keine);
@@ -113,7 +113,7 @@ TEST_F(DateibefehleTest, LoesungLadenDialogAbbruchUndUnlesbares) {
 // What "Lösung > Speichern" writes, "Lösung > Laden" takes back.
 TEST_F(DateibefehleTest, GespeicherteLoesungLaesstSichLaden) {
     for (int i = 0; i < 81; ++i) brett.ZelleSchreiben(i, QString(QChar(Loesung[i])));
-    ASSERT_TRUE(brett.Menue().menDateiLoesungSpeichern);
+    ASSERT_TRUE(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
     befehle.LoesungSpeichernKlick();
     brett.EigeneEingabenLoeschen();
     dialoge.pfade.push_back(Pfad(QStringLiteral("Sudoku_Beispiel.SUL")));

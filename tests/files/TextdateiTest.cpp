@@ -12,30 +12,12 @@
 
 #include <cerrno>
 
-#include <sys/resource.h>
-#include <csignal>
+#include "fakes/Schreibgrenze.h"
 
 using namespace Textdatei;
 
 namespace {
 
-// Lets every file write of this process fail beyond a few bytes, as a full disk would.
-class DateigroessenGrenze {
-public:
-    explicit DateigroessenGrenze(rlim_t bytes) {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_alt);
-        rlimit neu = m_alt;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~DateigroessenGrenze() {
-        setrlimit(RLIMIT_FSIZE, &m_alt);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_alt{};
     void (*m_signal)(int) = nullptr;
 };
 
@@ -268,7 +250,7 @@ TEST_F(TextdateiTest, FehlgeschlagenesSchreibenLaesstDieAlteDateiStehen) {
     // The disk fails in the middle of the write
     Geschrieben voll;
     {
-        DateigroessenGrenze grenze(40);
+        Schreibgrenze grenze(40);
         voll = ZeilenSchreiben(pfad, {"Quintavel", QString(200, '5')});
     }
     EXPECT_FALSE(voll.ok);

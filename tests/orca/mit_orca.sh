@@ -10,6 +10,28 @@
 #   DISPLAY       the X server, with metacity managing it
 # and has the accessibility bridge switched on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON).
 set -euo pipefail
+# Orca ends every other Orca of the same user it can see (pgrep -u UID -x orca). The session runs
+# in a process space of its own, so that neither the user's own screen reader nor a parallel run
+# sees it or is seen. A stand-in named "orca" runs outside meanwhile: it must still run afterwards.
+if [ -z "${MIT_ORCA_GETRENNT:-}" ]; then
+  export MIT_ORCA_GETRENNT=1
+  fremd=$(mktemp -d "${TMPDIR:-/tmp}/orca-fremd.XXXXXX")
+  cp "$(command -v sleep)" "$fremd/orca"
+  "$fremd/orca" 3600 &
+  fremdes_orca=$!
+  eigener_raum=(unshare --pid --fork --mount-proc)
+  [ "$(id -u)" -eq 0 ] || eigener_raum=(unshare --user --map-root-user --pid --fork --mount-proc)
+  rc=0
+  "${eigener_raum[@]}" "$0" "$@" || rc=$?
+  if ! kill -0 "$fremdes_orca" 2>/dev/null; then
+    echo "Das Orca außerhalb der Sitzung wurde beendet" >&2
+    rc=1
+  fi
+  kill "$fremdes_orca" 2>/dev/null || true
+  wait "$fremdes_orca" 2>/dev/null || true
+  rm -rf "$fremd"
+  exit "$rc"
+fi
 if [ -z "${MIT_ORCA:-}" ]; then
   export MIT_ORCA=1
   ordner=$(mktemp -d "${TMPDIR:-/tmp}/orca.XXXXXX")
@@ -106,8 +128,7 @@ from orca import debug
 if debug.debugFile:
     debug.debugFile.reconfigure(line_buffering=True)
 KONF
-# Orca runs once per user: another one (of another run) is waited for, never replaced.
-warte 600 sh -c '! pgrep -u "$(id -u)" -x orca >/dev/null' || { echo "Orca läuft schon" >&2; exit 1; }
+# In this process space no other Orca runs: the one started here replaces none.
 # Orca's own words in German; Python's gettext needs no generated locale for that.
 LANGUAGE=de orca --debug-file="$ORCA_PROTOKOLL" >"$ordner/orca.out" 2>&1 &
 pids+=($!)

@@ -48,19 +48,19 @@ TEST_F(Aufgabenmenue, EinfuegenZeigtDieAufgabeImGitterUndKopierenGibtSieZurueck)
     EXPECT_EQ(f->lblMeldung()->text(), "Sudoku wurde aus der Zwischenablage geladen");
 
     // "Zurück" takes the written cells back one by one, as after loading a task file.
-    const QString vorher = brett().ZiffernText();
+    const QString vorher = brett().gitter().ZiffernText();
     eintrag("menBearbZurueck")->trigger();
-    EXPECT_NE(brett().ZiffernText(), vorher);
+    EXPECT_NE(brett().gitter().ZiffernText(), vorher);
 
     zwischenablage.text.clear();
     eintrag("menDateiAufgabeKopieren")->trigger();
     EXPECT_EQ(zwischenablage.text, zeile);
 
     // Refused text: a box, and the board stays.
-    const QString ziffern = brett().ZiffernText();
+    const QString ziffern = brett().gitter().ZiffernText();
     zwischenablage.text = QStringLiteral("kein Sudoku");
     eintrag("menDateiAufgabeEinfuegen")->trigger();
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     EXPECT_EQ(meldungen.gezeigt[0].titel, "Fehler!");
-    EXPECT_EQ(brett().ZiffernText(), ziffern);
+    EXPECT_EQ(brett().gitter().ZiffernText(), ziffern);
 }

@@ -43,7 +43,7 @@ protected:
 }  // namespace
 
 TEST_F(Erzeugung, AufgabeDerStufeKommtAufsBrett) {
-    const std::string vorher = brett().Stand().Vorgabe.toStdString();
+    const std::string vorher = brett().gitter().Stand().Vorgabe.toStdString();
     eintrag("menDateiAufgabeErzeugen_3")->trigger();  // "schwer", level 2
     ASSERT_TRUE(anzeige());
     EXPECT_EQ(anzeige()->labelText(), "Eine Aufgabe der Stufe „schwer“ wird erzeugt …");
@@ -54,8 +54,8 @@ TEST_F(Erzeugung, AufgabeDerStufeKommtAufsBrett) {
     int gegeben = 0;
     for (int i = 0; i < 81; ++i) gegeben += zelle(i)->isReadOnly();
     EXPECT_EQ(gegeben, 52);
-    EXPECT_NE(brett().Stand().Vorgabe.toStdString(), vorher);
-    EXPECT_EQ(brett().GesperrtText().count(QLatin1Char('1')), 52);
+    EXPECT_NE(brett().gitter().Stand().Vorgabe.toStdString(), vorher);
+    EXPECT_EQ(brett().gitter().GesperrtText().count(QLatin1Char('1')), 52);
     EXPECT_EQ(f->windowTitle(), "Quintavel: ");
     EXPECT_EQ(f->lblMeldung()->text(), "Sudoku wurde neu erzeugt\r\nStufe: schwer");
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
@@ -73,7 +73,7 @@ TEST_F(Erzeugung, FensterBleibtBedienbarUndAbbrechenLaesstDasBrett) {
     // The window goes on taking input: a digit typed into a free cell.
     tippe(0, '1');
     EXPECT_EQ(zelle(0)->text(), "1");
-    const QString ziffern = brett().ZiffernText();
+    const QString ziffern = brett().gitter().ZiffernText();
     const QString titel = f->windowTitle();
 
     // "Abbrechen" in the box.
@@ -85,7 +85,7 @@ TEST_F(Erzeugung, FensterBleibtBedienbarUndAbbrechenLaesstDasBrett) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f->erzeugung()->Laeuft(); }, 10000));
     EXPECT_FALSE(anzeige()->isVisible());
     EXPECT_TRUE(untermenue()->isEnabled());
-    EXPECT_EQ(brett().ZiffernText(), ziffern);
+    EXPECT_EQ(brett().gitter().ZiffernText(), ziffern);
     EXPECT_EQ(f->windowTitle(), titel);
 }
 

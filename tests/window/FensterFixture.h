@@ -18,6 +18,7 @@
 #include "fakes/Fakes.h"
 #include "fakes/QtAnwendung.h"
 #include "files/Startpfade.h"
+#include "praesenter/Praesenter.h"
 #include "window/Fenster.h"
 #include "window/Notizeditor.h"
 #include "window/Zellenfeld.h"
@@ -53,8 +54,9 @@ protected:
     void TearDown() override { f.reset(); }
 
     Brett& brett() { return f->brett(); }
+    Praesenter& praesenter() { return f->praesenter(); }
     Zellenfeld* zelle(int i) const { return f->txtSudoku(i); }
-    QLabel* marker(int i, int ziffer) const { return f->txtKleineZahlen(Brett::MarkerIndex(i, ziffer)); }
+    QLabel* marker(int i, int ziffer) const { return f->txtKleineZahlen(Marker::Index(i, ziffer)); }
     Notizeditor* notizBox() const { return f->findChild<Notizeditor*>(QStringLiteral("txtHilfe")); }
     QAction* eintrag(const char* name) const { return f->aktion(QString::fromLatin1(name)); }
 

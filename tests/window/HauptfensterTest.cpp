@@ -59,8 +59,8 @@ TEST_F(Hauptfenster, NachDemStartStehtDasBeispielBereit) {
     // The notes were registered cell by cell, which leaves the last cell current.
     EXPECT_EQ(brett().AktuellesFeld(), 80);
     EXPECT_EQ(QApplication::focusWidget(), zelle(80));
-    EXPECT_EQ(f->ToolTip().TextVon(zelle(1)), Brett::AufgabenNotiz(1, 4));
-    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), Brett::StandardNotiz(0));
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(1)), Notizen::AufgabenNotiz(1, 4));
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), Notizen::StandardNotiz(0));
 
     EXPECT_EQ(f->lstStatistik()->item(f->lstStatistik()->count() - 1)->text(), "Anzahl frei: 54");
     ASSERT_EQ(f->lstMoegliche()->count(), 81);
@@ -76,13 +76,13 @@ TEST_F(Hauptfenster, KlangWirdErstBeimAusfuellenVorbereitet) {
     brett().BeispielLaden();
     EXPECT_EQ(klang.vorbereitet, 0);
     tippe(0, '1');
-    ASSERT_EQ(brett().Wert(0), 1);
+    ASSERT_EQ(brett().gitter().Wert(0), 1);
     EXPECT_EQ(klang.vorbereitet, 1);
 
-    brett().MausInput(5);
+    praesenter().MausInput(5);
     ASSERT_TRUE(f->fraInput()->isVisible());
     knopf(2);  // "3"
-    ASSERT_EQ(brett().Wert(5), 3);
+    ASSERT_EQ(brett().gitter().Wert(5), 3);
     EXPECT_EQ(klang.vorbereitet, 2);
 }
 
@@ -109,7 +109,7 @@ TEST_F(Hauptfenster, SchliessenFragtUndNeinLaesstAllesStehen) {
     EXPECT_FALSE(f->close());
 
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(brett().zelle(0).Text, "2");
+    EXPECT_EQ(praesenter().zelle(0).Text, "2");
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     const Meldung& m = meldungen.gezeigt[0];
     EXPECT_EQ(m.text, "... beenden?\r\nMit Datenverlust?");
@@ -193,7 +193,7 @@ TEST_F(WasIstDas, ZellenFolgenDerFestgelegtenAufgabe) {
     tippe(FeldNr(3, 3), '7');  // an own entry after the task was fixed
 
     for (int i = 0; i < 81; ++i) {
-        const int erwartet = (i == FeldNr(3, 3) || !brett().Gefuellt(i)) ? 7000 : 6000;
+        const int erwartet = (i == FeldNr(3, 3) || !brett().gitter().Gefuellt(i)) ? 7000 : 6000;
         EXPECT_EQ(zelle(i)->property("WhatsThisHelpID").toInt(), erwartet) << "Feld " << i;
     }
     EXPECT_EQ(zelle(0)->property("WhatsThisHelpID").toInt(), 6000);
@@ -268,15 +268,15 @@ protected:
         ASSERT_TRUE(zelle(0)->isReadOnly());
         ASSERT_TRUE(eintrag("menBearbFont")->isEnabled());
         for (int i = 0; i < 81; ++i) zellen[i] = zelle(i)->geometry();
-        aufgabe = brett().Aufgabe();
-        ziffern = brett().ZiffernText();
+        aufgabe = brett().gitter().Aufgabe();
+        ziffern = brett().gitter().ZiffernText();
     }
     void pruefeAufgabeUnveraendert() {
-        EXPECT_EQ(brett().Aufgabe(), aufgabe);
-        EXPECT_EQ(brett().ZiffernText(), ziffern);
+        EXPECT_EQ(brett().gitter().Aufgabe(), aufgabe);
+        EXPECT_EQ(brett().gitter().ZiffernText(), ziffern);
         for (int i = 0; i < 81; ++i) {
-            EXPECT_EQ(zelle(i)->text(), brett().zelle(i).Text) << "Feld " << i;
-            EXPECT_EQ(zelle(i)->isReadOnly(), brett().Gefuellt(i)) << "Feld " << i;
+            EXPECT_EQ(zelle(i)->text(), praesenter().zelle(i).Text) << "Feld " << i;
+            EXPECT_EQ(zelle(i)->isReadOnly(), brett().gitter().Gefuellt(i)) << "Feld " << i;
         }
         EXPECT_EQ(zelle(0)->text(), "2");
     }
@@ -302,7 +302,7 @@ TEST_F(Zeichensatz, AbgebrochenerDialogAendertNichts) {
     for (int i = 0; i < 81; ++i) EXPECT_EQ(zelle(i)->geometry(), zellen[i]) << "Feld " << i;
     EXPECT_EQ(f->fraSudoku()->geometry(), gitter);
     EXPECT_EQ(f->windowTitle(), titel);
-    EXPECT_EQ(brett().NormalFarbe(), Farbe::Schwarz);
+    EXPECT_EQ(praesenter().anzeige().NormalFarbe(), Farbe::Schwarz);
     EXPECT_EQ(markerZellen(5), fuenfen);
     EXPECT_TRUE(f->menKleineZahlenLoeschen(5)->isEnabled());
 }
@@ -323,7 +323,7 @@ TEST_F(Zeichensatz, GewaehlteSchriftBautDasGitterNeuUndBehaeltDieAufgabe) {
     EXPECT_EQ(zelle(0)->font().family(), "DejaVu Serif");
     EXPECT_EQ(zelle(0)->font().pointSize(), 20);
     EXPECT_EQ(zelle(0)->palette().color(QPalette::Text), QColor(0x80, 0, 0));
-    EXPECT_EQ(brett().NormalFarbe(), 0x000080u);
+    EXPECT_EQ(praesenter().anzeige().NormalFarbe(), 0x000080u);
 
     // A smaller font: smaller square cells, a smaller grid and window.
     EXPECT_LT(zelle(0)->width(), zellen[0].width());

@@ -47,7 +47,7 @@ TEST_F(NotizEditor, ZeichenAusserhalbVonWindows1252WerdenAbgewiesen) {
         schreibe(zeichen);
         EXPECT_EQ(klang.piepser, piepser + 1);
         EXPECT_EQ(notizBox()->toPlainText(), vorher);
-        EXPECT_EQ(brett().notiz(0).Text, Brett::StandardNotiz(0));
+        EXPECT_EQ(brett().notizen().notiz(0).Text, Notizen::StandardNotiz(0));
     }
     // Pasted text is held to the same rule.
     QGuiApplication::clipboard()->setText(QStringLiteral("a→b"));
@@ -67,10 +67,10 @@ TEST_F(NotizEditor, UebernehmenMachtDieNotizZumTip) {
     QTest::keyClick(notizBox(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(notizBox(), Qt::Key_Return);
     schreibe(QStringLiteral("Erst 2 probieren"));
-    const QString neu = Brett::StandardNotiz(0) + "\r\nErst 2 probieren";
-    EXPECT_EQ(brett().notiz(0).Text, neu);
+    const QString neu = Notizen::StandardNotiz(0) + "\r\nErst 2 probieren";
+    EXPECT_EQ(brett().notizen().notiz(0).Text, neu);
     // Until it is taken over the tip keeps the old note.
-    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), Brett::StandardNotiz(0));
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), Notizen::StandardNotiz(0));
 
     QTest::mouseClick(uebernehmen(), Qt::LeftButton);
 
@@ -78,7 +78,7 @@ TEST_F(NotizEditor, UebernehmenMachtDieNotizZumTip) {
     EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), neu);
     EXPECT_EQ(f->ToolTip().Titel(), "Meine Notizen");
     EXPECT_EQ(f->ToolTip().TitelSymbol(), 1);
-    EXPECT_EQ(f->ToolTip().TextVon(zelle(1)), Brett::AufgabenNotiz(1, 4));  // the others stay
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(1)), Notizen::AufgabenNotiz(1, 4));  // the others stay
 }
 
 TEST_F(NotizEditor, AnderesFeldSchliesstOhneUebernahme) {
@@ -87,7 +87,7 @@ TEST_F(NotizEditor, AnderesFeldSchliesstOhneUebernahme) {
     klick(FeldNr(3, 3), Qt::LeftButton);
 
     EXPECT_FALSE(f->fraHilfe()->isVisible());
-    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), Brett::StandardNotiz(0));
+    EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), Notizen::StandardNotiz(0));
     // The edit is kept and shown again the next time.
     oeffnen(0);
     EXPECT_EQ(notizBox()->toPlainText(), "xZeile 1 Spalte 1\nMöglich: ?\nNicht möglich: ?");
@@ -112,7 +112,7 @@ TEST_F(NotizEditor, LaengsteNotizGehtDurchEinfrierenUndAuftauen) {
     QGuiApplication::clipboard()->setText(lang);
     QTest::keyClick(notizBox(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(meldungen.gezeigt.isEmpty());
-    ASSERT_EQ(brett().notiz(0).Text, groesste);
+    ASSERT_EQ(brett().notizen().notiz(0).Text, groesste);
 
     // One more character, a line break, a paste: each refused with the message, the note unchanged.
     QGuiApplication::clipboard()->setText(QStringLiteral("b"));
@@ -128,7 +128,7 @@ TEST_F(NotizEditor, LaengsteNotizGehtDurchEinfrierenUndAuftauen) {
         EXPECT_EQ(meldungen.gezeigt[0].text, Notizeditor::ZuLangText());
         EXPECT_TRUE(meldungen.gezeigt[0].text.contains(QStringLiteral("höchstens 10000 Zeichen")));
         EXPECT_EQ(meldungen.gezeigt[0].titel, "Notiz");
-        EXPECT_EQ(brett().notiz(0).Text, groesste);
+        EXPECT_EQ(brett().notizen().notiz(0).Text, groesste);
     }
     // Replacing a selected character by another keeps the length and is taken.
     meldungen.gezeigt.clear();
@@ -137,7 +137,7 @@ TEST_F(NotizEditor, LaengsteNotizGehtDurchEinfrierenUndAuftauen) {
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
     groesste.chop(1);
     groesste += QLatin1Char('Z');
-    EXPECT_EQ(brett().notiz(0).Text, groesste);
+    EXPECT_EQ(brett().notizen().notiz(0).Text, groesste);
 
     QTest::mouseClick(uebernehmen(), Qt::LeftButton);
     eintrag("menDateiZustandEinfrieren")->trigger();
@@ -145,7 +145,7 @@ TEST_F(NotizEditor, LaengsteNotizGehtDurchEinfrierenUndAuftauen) {
     brett().NotizBearbeitet(0, QStringLiteral("anders"));
     eintrag("menDateiZustandAuftauen")->trigger();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << meldungen.gezeigt.value(0).text.toStdString();
-    EXPECT_EQ(brett().notiz(0).Text, groesste);
+    EXPECT_EQ(brett().notizen().notiz(0).Text, groesste);
     EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), groesste);
     oeffnen(0);
     EXPECT_EQ(notizBox()->notizText(), groesste);

@@ -99,7 +99,7 @@ TEST_F(PopupUndMarker, MittelklickAufMarkerBleibtOhneWirkung) {
     // Clicked where the user would, through the window: the marker lies over the cell.
     QTest::mouseClick(f->windowHandle(), Qt::MiddleButton, {}, m->mapTo(f.get(), m->rect().center()));
     EXPECT_FALSE(f->fraInput()->isVisible());
-    EXPECT_FALSE(brett().TastenfeldSichtbar());
+    EXPECT_FALSE(praesenter().anzeige().TastenfeldSichtbar());
     EXPECT_EQ(brett().AktuellesFeld(), vorher);
 
     // Beside the marker, the same cell opens the keypad.
@@ -177,7 +177,7 @@ TEST_F(PopupUndMarker, WoIstDieVierNichtMoeglichFaerbtBisZumNaechstenMausdruck) 
         const QColor farbe = hintergrund(i);
         if (i == 1 || i == 44)
             EXPECT_EQ(farbe, Farben::Orange);
-        else if (!brett().Gefuellt(i))
+        else if (!brett().gitter().Gefuellt(i))
             EXPECT_EQ(farbe, gleicheEinheit(i, 1) || gleicheEinheit(i, 44) ? Farben::Hellorange : Farben::Weiss);
         else
             EXPECT_TRUE(farbe == Farben::Orange || farbe == Farben::Hellorange);

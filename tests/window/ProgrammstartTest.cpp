@@ -43,8 +43,8 @@ struct Bild {
 };
 
 Bild BildVon(Programm& p) {
-    Bild b{p.brett().Titel(),        p.fenster.windowTitle(),  p.brett().lblMeldung(),     p.brett().ZiffernText(),
-           p.brett().GesperrtText(), p.brett().AufgabeDatei(), p.brett().zuege().Anzahl(), {}};
+    Bild b{p.brett().Titel(),        p.fenster.windowTitle(),  p.brett().anzeige().lblMeldung(),     p.brett().gitter().ZiffernText(),
+           p.brett().gitter().GesperrtText(), p.brett().AufgabeDatei(), p.brett().zuege().Anzahl(), {}};
     for (const Meldung& m : p.meldungen.gezeigt)
         b.boxen << QStringLiteral("%1|%2|%3|%4#%5|%6")
                        .arg(m.titel)

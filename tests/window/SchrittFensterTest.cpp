@@ -84,7 +84,7 @@ TEST_F(SchrittFenster, DerKastenDesSchrittsIstFuerDenBildschirmleserLesbar) {
         alleTexte(QAccessible::queryAccessibleInterface(offen), texte);
         offen->button(QMessageBox::Yes)->click();
     });
-    const Antwort a = box.Zeigen({.text = Brett::SchrittText(*schritt, QStringLiteral("leicht")),
+    const Antwort a = box.Zeigen({.text = Schrittbefehl::SchrittText(*schritt, QStringLiteral("leicht")),
                                   .titel = QStringLiteral("Nächster Schritt"),
                                   .symbol = MeldungsSymbol::Frage,
                                   .knoepfe = MeldungsKnoepfe::JaNein,

@@ -42,7 +42,7 @@ TEST_F(TastenfeldBedienung, ClLeertDasFeldUndMerktSichDieZiffer) {
     tippe(0, 't');
     knopf(9);
     EXPECT_FALSE(f->fraInput()->isVisible());
-    EXPECT_EQ(brett().zelle(0).Text, "");
+    EXPECT_EQ(praesenter().zelle(0).Text, "");
     EXPECT_EQ(brett().AktuelleZahl(), 0);
     EXPECT_EQ(sichtbareMarker(), 0);
 
@@ -53,14 +53,14 @@ TEST_F(TastenfeldBedienung, ClLeertDasFeldUndMerktSichDieZiffer) {
     knopf(9);
     EXPECT_FALSE(f->fraInput()->isVisible());
     EXPECT_EQ(zelle(0)->text(), "");
-    EXPECT_EQ(brett().zelle(0).Text, "");
+    EXPECT_EQ(praesenter().zelle(0).Text, "");
     EXPECT_EQ(brett().AktuelleZahl(), 2);
     EXPECT_TRUE(marker(0, 2)->isVisible());
 
     // Once more on the now empty cell: the remembered digit stays.
     tippe(0, 't');
     knopf(9);
-    EXPECT_EQ(brett().zelle(0).Text, "");
+    EXPECT_EQ(praesenter().zelle(0).Text, "");
     EXPECT_EQ(brett().AktuelleZahl(), 2);
     EXPECT_EQ(klang.piepser, 0);
 }
@@ -72,9 +72,9 @@ TEST_F(TastenfeldBedienung, KnopfWirktAufDasZuletztAngeklickteFeld) {
     EXPECT_TRUE(f->fraInput()->isVisible());  // moving to another cell leaves it open
 
     knopf(4);  // "5"
-    EXPECT_EQ(brett().zelle(FeldNr(3, 3)).Text, "5");
+    EXPECT_EQ(praesenter().zelle(FeldNr(3, 3)).Text, "5");
     EXPECT_EQ(zelle(FeldNr(3, 3))->text(), "5");
-    EXPECT_EQ(brett().zelle(0).Text, "");
+    EXPECT_EQ(praesenter().zelle(0).Text, "");
     EXPECT_FALSE(f->fraInput()->isVisible());
 }
 
@@ -87,7 +87,7 @@ TEST_F(TastenfeldBedienung, JederKnopfAufAufgabenfeldPieptUndSchliesst) {
         knopf(k);
         EXPECT_EQ(klang.piepser, vorher + 1);
         EXPECT_FALSE(f->fraInput()->isVisible());
-        EXPECT_EQ(brett().zelle(1).Text, "4");
+        EXPECT_EQ(praesenter().zelle(1).Text, "4");
         EXPECT_EQ(zelle(1)->text(), "4");
     }
     EXPECT_EQ(brett().AktuelleZahl(), 0);

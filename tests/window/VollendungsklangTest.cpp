@@ -30,12 +30,12 @@ TEST_F(FensterTest, KlangFehlerKommtUeberDemVollendetenBrett) {
     meldungen.beimZeigen = [&](const Meldung& m) {
         if (m.text != "Sound konnte nicht gespielt werden") return;
         ++boxen;
-        for (int i = 0; i < 81; ++i) EXPECT_EQ(zelle(i)->text(), brett().zelle(i).Text) << i;
-        EXPECT_EQ(zeilen(f->lstStatistik()), brett().lstStatistik());
+        for (int i = 0; i < 81; ++i) EXPECT_EQ(zelle(i)->text(), praesenter().zelle(i).Text) << i;
+        EXPECT_EQ(zeilen(f->lstStatistik()), praesenter().anzeige().lstStatistik());
         EXPECT_EQ(zeilen(f->lstStatistik()).value(10), "Fertig!");
-        EXPECT_EQ(zeilen(f->lstMoegliche()), brett().lstMoegliche());
+        EXPECT_EQ(zeilen(f->lstMoegliche()), praesenter().anzeige().lstMoegliche());
         EXPECT_EQ(f->windowTitle(), brett().Titel());
-        EXPECT_EQ(f->lblMeldung()->text(), brett().lblMeldung());
+        EXPECT_EQ(f->lblMeldung()->text(), praesenter().anzeige().lblMeldung());
     };
 
     struct Fall {
@@ -61,7 +61,7 @@ TEST_F(FensterTest, KlangFehlerKommtUeberDemVollendetenBrett) {
         const int vorher = boxen;
         fall.befehl();
         EXPECT_GE(boxen, vorher + 1);
-        EXPECT_EQ(brett().ZiffernText(), Geloest);
+        EXPECT_EQ(brett().gitter().ZiffernText(), Geloest);
     }
 }
 

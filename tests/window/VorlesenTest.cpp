@@ -14,14 +14,15 @@ namespace {
 
 TEST(Vorlesetexte, SagenWasDasFensterVonDerZelleZeigt) {
     FakeTip tip;
-    Brett b(Startwerte{}, Brett::Dienste{nullptr, nullptr, &tip});
+    Brett b(Startwerte{});
+    Praesenter p(b, {nullptr, nullptr, &tip});
     // Row 1: a given 4 and a given 9; cell 2 then holds everything but 1 through its units.
     b.AufgabeAusText(QStringLiteral("4000000009") + QString(71, QLatin1Char('0')));
     b.AufgabeEintragen();
     for (auto [i, d] : {std::pair{10, '2'}, {11, '3'}, {18, '5'}, {19, '6'}, {20, '7'}, {29, '8'}})
         b.ZelleSchreiben(i, QString(QChar(d)));
     for (int n = 0; n < 81; ++n) b.NotizLoeschen(n);  // no note read but the one made below
-    b.optPruefungKlick(1);
+    p.optPruefungKlick(1);
     b.ZelleSchreiben(8, QStringLiteral("4"));  // the 4 of row 1 again: red
     b.ZelleSchreiben(3, QStringLiteral("1"));  // leaves cell 2 without a candidate
     b.KleineZahlenZeigen(5);
@@ -48,20 +49,22 @@ TEST(Vorlesetexte, SagenWasDasFensterVonDerZelleZeigt) {
     b.NotizLoeschen(40);  // a withdrawn note is no longer read
     EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, 40).toStdString(),
               "leer, möglich: 1 2 3 4 5 6 7 8 9, Markierungen 1 5");
-    b.optPruefungKlick(0);  // no check: no red, no "Fehler"
+    p.optPruefungKlick(0);  // no check: no red, no "Fehler"
     EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, 8).toStdString(), "4 eingetragen");
-    b.SetzeNormalFarbe(Farbe::Rot);  // a red grid marks nothing
-    b.optPruefungKlick(1);
+    // In a grid whose digits are all red the verdict does not show, but it is heard.
+    p.SetzeNormalFarbe(Farbe::Rot);
+    p.optPruefungKlick(1);
     b.ZelleSchreiben(8, QString());
     b.ZelleSchreiben(8, QStringLiteral("4"));
-    EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, 8).toStdString(), "4 eingetragen");
+    EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, 8).toStdString(), "4 eingetragen, Fehler");
 }
 
 // What the reader hears of a note: nothing of the notes the program wrote that say nothing, the
 // position not twice, digits one by one; a note of the user's own keeps every word.
 TEST(Vorlesetexte, NotizenSoWieSieGehoertWerden) {
     FakeTip tip;
-    Brett b(Startwerte{}, Brett::Dienste{nullptr, nullptr, &tip});
+    Brett b(Startwerte{});
+    Praesenter p(b, {nullptr, nullptr, &tip});
     b.AufgabeAusText(QStringLiteral("4") + QString(80, QLatin1Char('0')));
     b.AufgabeEintragen();
     b.ZelleSchreiben(10, QStringLiteral("7"));
@@ -69,7 +72,7 @@ TEST(Vorlesetexte, NotizenSoWieSieGehoertWerden) {
     b.NotizAutomatisch(10);  // the entered 7
     b.FokusErhalten(20);     // a note of the user's own, taken over
     b.NotizBearbeitet(20, QStringLiteral("Zeile 3 Spalte 3 ist schwer\r\n12 oder 21"));
-    b.cmdIstOkKlick();
+    p.cmdIstOkKlick();
     const struct {
         int zelle;
         const char* gehoert;

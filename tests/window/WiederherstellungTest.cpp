@@ -21,9 +21,11 @@
 #include "basis/Zeilenende.h"
 #include "fakes/Fakes.h"
 #include "fakes/QtAnwendung.h"
+#include "fakes/Schreibgrenze.h"
 #include "files/Sicherungsordner.h"
 #include "files/Startpfade.h"
 #include "files/Wiederherstellung.h"
+#include "praesenter/Praesenter.h"
 #include "window/Fenster.h"
 #include "window/Zellenfeld.h"
 
@@ -61,6 +63,7 @@ struct Programm {
         f->Form_Load();
     }
     Brett& brett() { return f->brett(); }
+    Praesenter& praesenter() { return f->praesenter(); }
     Wiederherstellung& sicherung() { return *f->sicherung(); }
     QString kopie() { return sicherung().ordner().Zustand(sicherung().name()); }
 
@@ -160,7 +163,7 @@ TEST_F(Wiederherstellen, JaBringtBrettNotizenAufgabeUndTitelGenauZurueck) {
     b.reset();
     auto c = starten();
     EXPECT_TRUE(c->fragen().isEmpty());
-    EXPECT_EQ(c->brett().ZiffernText(), BeispielZiffern);
+    EXPECT_EQ(c->brett().gitter().ZiffernText(), BeispielZiffern);
 }
 
 TEST_F(Wiederherstellen, NeinStartetWieVorgesehenUndEntferntDieKopie) {
@@ -171,12 +174,12 @@ TEST_F(Wiederherstellen, NeinStartetWieVorgesehenUndEntferntDieKopie) {
     }
     auto b = starten({Antwort::Nein});
     EXPECT_EQ(b->fragen().size(), 1);
-    EXPECT_EQ(b->brett().ZiffernText(), BeispielZiffern);
+    EXPECT_EQ(b->brett().gitter().ZiffernText(), BeispielZiffern);
     EXPECT_EQ(b->f->windowTitle(), "Quintavel " + b->brett().startwerte().BeispielDatei);
     EXPECT_EQ(b->brett().zuege().Anzahl(), 1);
     // Nothing left to offer, and an unchanged board is no reason to write a copy, not even when a
     // cell's colour changes (a right click paints it yellow).
-    b->brett().MausGedrueckt(10, Brett::Maustaste::Rechts);
+    b->praesenter().MausGedrueckt(10, Praesenter::Maustaste::Rechts);
     b->sicherung().Sichern();
     EXPECT_EQ(dateien(), QStringList());
 }
@@ -279,7 +282,7 @@ TEST_F(Wiederherstellen, UnbrauchbareKopieWirdBeiseitegelegtUndDerStartGehtWeite
         auto b = starten();
         const std::string fehler = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(b->fragen().isEmpty());
-        EXPECT_EQ(b->brett().ZiffernText(), BeispielZiffern);
+        EXPECT_EQ(b->brett().gitter().ZiffernText(), BeispielZiffern);
         EXPECT_EQ(dateien(), QStringList{"kopie-1-2.SUA.defekt"});
         EXPECT_EQ(lesen(pfad + QStringLiteral(".defekt")), fall.inhalt);
         // One line on standard error that names the copy.
@@ -290,23 +293,6 @@ TEST_F(Wiederherstellen, UnbrauchbareKopieWirdBeiseitegelegtUndDerStartGehtWeite
     }
 }
 
-// Every file write of this process fails beyond a few bytes, as on a full disk.
-class Schreibgrenze {
-public:
-    explicit Schreibgrenze(rlim_t bytes) {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_alt);
-        rlimit neu = m_alt;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Schreibgrenze() {
-        setrlimit(RLIMIT_FSIZE, &m_alt);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_alt{};
     void (*m_signal)(int) = nullptr;
 };
 

@@ -36,8 +36,8 @@ TEST_F(Zeilenliste, EineZifferSetztUndMaltNurDieGeaendertenZeilen) {
         QSignalSpy weg(l->model(), &QAbstractItemModel::rowsRemoved);
         Gemalt gemalt(l->viewport());
 
-        tippe(0, brett().zelle(0).Text.isEmpty() ? '2' : '1');
-        const QStringList nachher = l == f->lstMoegliche() ? brett().lstMoegliche() : brett().lstStatistik();
+        tippe(0, praesenter().zelle(0).Text.isEmpty() ? '2' : '1');
+        const QStringList nachher = l == f->lstMoegliche() ? praesenter().anzeige().lstMoegliche() : praesenter().anzeige().lstStatistik();
         ASSERT_EQ(zeilen(l), nachher);
         QRegion erwartet;
         int anders = 0;
@@ -66,7 +66,7 @@ TEST_F(Zeilenliste, ZeilenAusserSichtUndWegfallendeZeilenFolgenDemBrett) {
 
     // Cell 0 lies above the view: its line changes out of sight.
     tippe(0, '2');
-    EXPECT_EQ(zeilen(l), brett().lstMoegliche());
+    EXPECT_EQ(zeilen(l), praesenter().anzeige().lstMoegliche());
     EXPECT_EQ(l->verticalScrollBar()->value(), unten);
     EXPECT_TRUE(l->selectedItems().isEmpty());
     EXPECT_EQ(l->currentRow(), -1);
@@ -74,13 +74,13 @@ TEST_F(Zeilenliste, ZeilenAusserSichtUndWegfallendeZeilenFolgenDemBrett) {
     EXPECT_EQ(l->item(0)->text(), "\tZeile 1  Spalte 1:   \t2\tfestgelegt");
 
     // Hiding the task's cells drops lines in the middle; showing them brings them back.
-    brett().chkAusblendenKlick(true);
+    praesenter().chkAusblendenKlick(true);
     EXPECT_LT(l->count(), 81);
-    EXPECT_EQ(zeilen(l), brett().lstMoegliche());
+    EXPECT_EQ(zeilen(l), praesenter().anzeige().lstMoegliche());
     tippe(0, '1');
-    EXPECT_EQ(zeilen(l), brett().lstMoegliche());
-    brett().chkAusblendenKlick(false);
-    EXPECT_EQ(zeilen(l), brett().lstMoegliche());
+    EXPECT_EQ(zeilen(l), praesenter().anzeige().lstMoegliche());
+    praesenter().chkAusblendenKlick(false);
+    EXPECT_EQ(zeilen(l), praesenter().anzeige().lstMoegliche());
     QCoreApplication::processEvents();
     EXPECT_EQ(l->count(), 81);
 }

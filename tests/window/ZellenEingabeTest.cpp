@@ -11,7 +11,7 @@ using ZellenEingabe = FensterTest;
 TEST_F(ZellenEingabe, ZifferInFreiesFeldErreichtBrettListeUndStatistik) {
     tippe(0, '2');
 
-    EXPECT_EQ(brett().zelle(0).Text, "2");
+    EXPECT_EQ(praesenter().zelle(0).Text, "2");
     EXPECT_EQ(zelle(0)->text(), "2");
     // The list shows the entered digit in place of the candidates ...
     ASSERT_EQ(f->lstMoegliche()->count(), 81);
@@ -37,19 +37,19 @@ TEST_F(ZellenEingabe, AbgewieseneTastenPiepenUndAendernNichts) {
         {"Enter", Qt::Key_Return, Qt::NoModifier},  {"Escape", Qt::Key_Escape, Qt::NoModifier},
         {"Strg+V", Qt::Key_V, Qt::ControlModifier},
     };
-    const QStringList listeVorher = brett().lstMoegliche();
+    const QStringList listeVorher = praesenter().anzeige().lstMoegliche();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const int vorher = klang.piepser;
         taste(0, fall.taste, fall.mod);
         EXPECT_EQ(klang.piepser, vorher + 1);
         EXPECT_EQ(zelle(0)->text(), "");
-        EXPECT_EQ(brett().zelle(0).Text, "");
+        EXPECT_EQ(praesenter().zelle(0).Text, "");
     }
     // Shift+Insert pastes in a line edit without typing a character: here it does nothing at all.
     taste(0, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(zelle(0)->text(), "");
-    EXPECT_EQ(brett().lstMoegliche(), listeVorher);
+    EXPECT_EQ(praesenter().anzeige().lstMoegliche(), listeVorher);
     EXPECT_TRUE(eintrag("menBearbFont")->isEnabled());  // nothing reached the change pipeline
 }
 
@@ -59,7 +59,7 @@ TEST_F(ZellenEingabe, KleinesTOeffnetNurDasTastenfeld) {
     EXPECT_TRUE(f->fraInput()->isVisible());
     EXPECT_EQ(brett().AktuellesFeld(), 0);
     EXPECT_EQ(zelle(0)->text(), "");
-    EXPECT_EQ(brett().zelle(0).Text, "");
+    EXPECT_EQ(praesenter().zelle(0).Text, "");
     EXPECT_EQ(klang.piepser, 0);
 }
 
@@ -67,7 +67,7 @@ TEST_F(ZellenEingabe, RuecktasteUndEntfernenLoeschenDieZiffer) {
     tippe(0, '2');
     taste(0, Qt::Key_Backspace);
     EXPECT_EQ(zelle(0)->text(), "");
-    EXPECT_EQ(brett().zelle(0).Text, "");
+    EXPECT_EQ(praesenter().zelle(0).Text, "");
     EXPECT_EQ(f->lstStatistik()->item(9)->text(), "Anzahl frei: 54");
 
     // Coming back with the arrow keys selects the digit: a new digit replaces it, Delete removes it.
@@ -77,13 +77,13 @@ TEST_F(ZellenEingabe, RuecktasteUndEntfernenLoeschenDieZiffer) {
     ASSERT_EQ(brett().AktuellesFeld(), 0);
     EXPECT_EQ(zelle(0)->selectedText(), "2");
     tippe(0, '1');
-    EXPECT_EQ(brett().zelle(0).Text, "1");
+    EXPECT_EQ(praesenter().zelle(0).Text, "1");
 
     taste(0, Qt::Key_Right);
     taste(brett().AktuellesFeld(), Qt::Key_Left);
     taste(0, Qt::Key_Delete);
     EXPECT_EQ(zelle(0)->text(), "");
-    EXPECT_EQ(brett().zelle(0).Text, "");
+    EXPECT_EQ(praesenter().zelle(0).Text, "");
     EXPECT_EQ(klang.piepser, 0);
 }
 
@@ -95,7 +95,7 @@ TEST_F(ZellenEingabe, ZifferErsetztNachMausklickDieAlte) {
     zelle(0)->end(false);
     tippe(0, '1');
     EXPECT_EQ(zelle(0)->text(), "1");
-    EXPECT_EQ(brett().zelle(0).Text, "1");
+    EXPECT_EQ(praesenter().zelle(0).Text, "1");
     EXPECT_EQ(klang.piepser, 0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(ZellenEingabe, AufgabenfeldBleibtUnveraendertAberGrossesTOeffnetDasTasten
     taste(1, Qt::Key_Backspace);
     taste(1, Qt::Key_Delete);
     EXPECT_EQ(zelle(1)->text(), "4");
-    EXPECT_EQ(brett().zelle(1).Text, "4");
+    EXPECT_EQ(praesenter().zelle(1).Text, "4");
     EXPECT_TRUE(eintrag("menBearbFont")->isEnabled());
 
     tippe(1, 'T');

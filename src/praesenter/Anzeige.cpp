@@ -1,4 +1,4 @@
-#include "board/Anzeige.h"
+#include "praesenter/Anzeige.h"
 
 #include "board/Gitter.h"
 
@@ -13,18 +13,6 @@ Anzeige::Anzeige() {
         m_menue.menKleineZahlen[n] = true;
         m_menue.menKleineZahlenLoeschen[n] = false;
     }
-}
-
-bool Anzeige::SetzeHintergrund(int i, Hintergrund h) {
-    if (m_zellen[i].hintergrund == h) return false;
-    m_zellen[i].hintergrund = h;
-    return true;
-}
-
-bool Anzeige::SetzeUrteil(int i, Urteil u) {
-    if (m_zellen[i].urteil == u) return false;
-    m_zellen[i].urteil = u;
-    return true;
 }
 
 bool Anzeige::SetzeHinweis(const QString& text) {

@@ -1,6 +1,6 @@
-// What the window shows of the board, in one place: the cells' colours and help ids, the menu
-// states the board decides, the lines of the two lists, the labels, the title and the keypad.
-// Colours are COLORREF values 0x00BBGGRR. The board (Brett) changes it and signals the window.
+// What the window shows beside the cells, in one place: the menu states, the lines of the two
+// lists, the labels and the keypad, and the colours the cells' meanings are drawn in (COLORREF
+// values 0x00BBGGRR). The presenter changes it and signals the window.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "board/Adressen.h"
+#include "board/Marker.h"
 #include "board/Urteil.h"
 
 class Gitter;
@@ -41,15 +42,10 @@ constexpr std::uint32_t VonUrteil(Urteil u, std::uint32_t normalFarbe) {
 }
 }  // namespace Farbe
 
-inline constexpr int HilfeIdVorgabe = 6000;  // What's This topic of a given cell
-inline constexpr int HilfeIdFrei = 7000;     // ... of a free cell
 // Topics of the program's help file named by message boxes: the checking modes (the solution
 // check cannot judge) and loading a solution (a file that is no solution of the task).
 inline constexpr int HilfeIdPruefmodi = 4900;
 inline constexpr int HilfeIdLoesungsdatei = 320;
-
-// The marker commands' entry for the digits 1 to 9 together, after the entries 1 to 9.
-inline constexpr int AlleZiffern = 10;
 
 // Enabled, checked and caption states of the menu entries the board decides.
 struct MenueZustand {
@@ -65,23 +61,11 @@ struct MenueZustand {
     QString menSichtbarkeitKleineZahlen = QStringLiteral("Mögliche Zahlen anzeigen");
 };
 
-// How a cell is drawn, as meanings; Farbe turns them into colours.
-struct ZellAnsicht {
-    Hintergrund hintergrund = Hintergrund::Frei;
-    Urteil urteil = Urteil::Keins;
-    int WhatsThisHelpID = 0;
-};
-
 class Anzeige {
 public:
     Anzeige();
 
     // --- cells ---------------------------------------------------------------------------------
-    const ZellAnsicht& ansicht(int i) const { return m_zellen[i]; }
-    // False when the cell already had this background / verdict.
-    bool SetzeHintergrund(int i, Hintergrund h);
-    bool SetzeUrteil(int i, Urteil u);
-    void SetzeHilfeId(int i, int id) { m_zellen[i].WhatsThisHelpID = id; }
     std::uint32_t NormalFarbe() const { return m_normalFarbe; }  // the text colour of the grid
     void SetzeNormalFarbe(std::uint32_t farbe) { m_normalFarbe = farbe; }
 
@@ -108,13 +92,11 @@ public:
     void StatistikAufbauen(const std::array<int, 10>& haeufigkeit);
     const QStringList& lstStatistik() const { return m_lstStatistik; }
 
-    // --- labels, title, keypad -----------------------------------------------------------------
+    // --- labels and keypad ----------------------------------------------------------------------
     const QString& lblHinweis() const { return m_lblHinweis; }
     bool SetzeHinweis(const QString& text);  // false when it already said so
     const QString& lblMeldung() const { return m_lblMeldung; }
     void SetzeMeldung(const QString& text) { m_lblMeldung = text; }
-    const QString& Titel() const { return m_titel; }
-    void SetzeTitel(const QString& titel) { m_titel = titel; }
     bool TastenfeldSichtbar() const { return m_tastenfeldSichtbar; }
     int TastenfeldZelle() const { return m_tastenfeldZelle; }
     void SetzeTastenfeld(bool sichtbar) { m_tastenfeldSichtbar = sichtbar; }
@@ -124,7 +106,6 @@ public:
     }
 
 private:
-    std::array<ZellAnsicht, AnzahlZellen> m_zellen;
     std::uint32_t m_normalFarbe = Farbe::Schwarz;
     MenueZustand m_menue;
     bool m_festgelegteAusblenden = false;
@@ -139,7 +120,6 @@ private:
     std::array<int, 10> m_statistikAnzahl{};
     QString m_lblHinweis;
     QString m_lblMeldung;
-    QString m_titel = QStringLiteral("Sudoku");
     bool m_tastenfeldSichtbar = false;
     int m_tastenfeldZelle = 0;
 };

@@ -1,0 +1,292 @@
+#include "praesenter/Praesenter.h"
+
+#include "basis/Zeilenende.h"
+#include "dienste/Leerdienste.h"
+#include "praesenter/Schrittbefehl.h"
+
+Praesenter::Praesenter(Brett& brett, Dienste dienste, QObject* parent)
+    : QObject(parent),
+      m_brett(brett),
+      m_dienste{Leerdienste::oderLeer(dienste.meldung, Leerdienste::meldung),
+                Leerdienste::oderLeer(dienste.klang, Leerdienste::klang),
+                Leerdienste::oderLeer(dienste.tip, Leerdienste::tip)},
+      m_schritt(std::make_unique<Schrittbefehl>(brett, *m_dienste.meldung)) {
+    verbinden();
+}
+
+Praesenter::~Praesenter() = default;
+
+void Praesenter::verbinden() {
+    // Connected before anyone else hears the board: what is shown follows each stage of the
+    // pipeline as it runs, a tip is registered and the sound played before the others hear of it.
+    Brett* b = &m_brett;
+    connect(b, &Brett::zelleGeaendert, this, &Praesenter::zelleGeaendert);
+    connect(b, &Brett::zelleBeschrieben, this, [this] { setzeHinweis(QString()); });
+    connect(b, &Brett::geaendertGeaendert, this,
+            [this] { setzeMenue(m_anzeige.Menue().menBearbFont, !m_brett.Geaendert()); });
+    connect(b, &Brett::statistikGeaendert, this, [this] {
+        m_anzeige.StatistikAufbauen(m_brett.gitter().Haeufigkeit());
+        emit statistikGeaendert();
+    });
+    connect(b, &Brett::loesungSpeicherbarGeaendert, this,
+            [this] { setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, m_brett.LoesungSpeicherbar()); });
+    connect(b, &Brett::vollendet, this, &Praesenter::SoundAbspielen);
+    connect(b, &Brett::moeglicheGeaendert, this, [this] {
+        m_anzeige.MoeglicheAufbauen(m_brett.gitter());
+        emit moeglicheGeaendert();
+    });
+    connect(b, &Brett::zurueckGeaendert, this,
+            [this] { setzeMenue(m_anzeige.Menue().menBearbZurueck, m_brett.ZurueckMoeglich()); });
+    connect(b, &Brett::kleineZahlenGeaendert, this, &Praesenter::kleineZahlenMenue);
+    connect(b, &Brett::pruefungsFehler, this, [this](int i, Urteil u) {
+        setzeHinweis((u == Urteil::Falsch ? QStringLiteral("Falsch in ") : QStringLiteral("Fehler in ")) +
+                     ZellenOrt(i));
+    });
+    connect(b, &Brett::ansichtGeaendert, this, &Praesenter::ansichtGeaendert);
+    connect(b, &Brett::tipRegistriert, this, &Praesenter::tipRegistrieren);
+    connect(b, &Brett::tipTitelGesetzt, this, &Praesenter::tipTitelSetzen);
+    connect(b, &Brett::loesungspruefungUnmoeglich, this, &Praesenter::loesungNichtBereit);
+}
+
+Zelle Praesenter::zelle(int i) const {
+    const ZellAnsicht& a = m_brett.ansicht(i);
+    return Zelle{m_brett.gitter().Text(i), m_brett.gitter().Gesperrt(i), Farbe::VonHintergrund(a.hintergrund),
+                 Farbe::VonUrteil(a.urteil, m_anzeige.NormalFarbe()), a.WhatsThisHelpID};
+}
+
+void Praesenter::setzeHinweis(const QString& text) {
+    if (m_anzeige.SetzeHinweis(text)) emit hinweisGeaendert();
+}
+
+void Praesenter::setzeMenue(bool& eintrag, bool wert) {
+    if (eintrag == wert) return;
+    eintrag = wert;
+    emit menueGeaendert();
+}
+
+void Praesenter::kleineZahlenMenue(int n) {
+    // Shown markers are refreshed after every write; the menu changes only when they go on or off.
+    MenueZustand& menue = m_anzeige.Menue();
+    const bool an = m_brett.marker().An(n);
+    if (menue.menKleineZahlenLoeschen[n] == an && menue.menKleineZahlen[n] == !an) return;
+    menue.menKleineZahlenLoeschen[n] = an;
+    menue.menKleineZahlen[n] = !an;
+    emit menueGeaendert();
+}
+
+void Praesenter::SetzeMeldung(const QString& text) {
+    m_anzeige.SetzeMeldung(text);
+    emit meldungGeaendert();
+}
+
+void Praesenter::SetzeNormalFarbe(std::uint32_t farbe) {
+    // The grid is built anew in the new colour: every digit takes it, red marks included.
+    const bool anders = farbe != m_anzeige.NormalFarbe();
+    m_anzeige.SetzeNormalFarbe(farbe);
+    m_brett.UrteileLoeschen();
+    if (anders)
+        for (int i = 0; i < AnzahlZellen; ++i) emit zelleGeaendert(i);
+}
+
+void Praesenter::tipRegistrieren(int n) { m_dienste.tip->AddControl(n, m_brett.notizen().Tip(n), false); }
+
+void Praesenter::tipTitelSetzen() {
+    switch (m_brett.tipTitel()) {
+    case TipTitel::Keiner: m_dienste.tip->SetToolTipTitle(QString(), 0); break;
+    case TipTitel::MeineNotizen: m_dienste.tip->SetToolTipTitle(QStringLiteral("Meine Notizen:"), 1); break;
+    case TipTitel::MeineNotizenBearbeitet: m_dienste.tip->SetToolTipTitle(QStringLiteral("Meine Notizen"), 1); break;
+    }
+}
+
+// --- candidates, check, statistics -----------------------------------------------------------
+
+void Praesenter::chkAusblendenKlick(bool angehakt) {
+    m_anzeige.SetzeFestgelegteAusblenden(angehakt);
+    emit ansichtGeaendert();
+    m_anzeige.MoeglicheAufbauen(m_brett.gitter());
+    emit moeglicheGeaendert();
+}
+
+void Praesenter::lstMoeglicheKlick(int zeile) {
+    const int n = m_anzeige.MoeglicheFeld(zeile);
+    if (n < 0) return;
+    m_brett.FokusSetzen(n);
+}
+
+void Praesenter::lstMoeglicheDoppelKlick(int zeile) {
+    const int n = m_anzeige.MoeglicheFeld(zeile);
+    if (n < 0) return;
+    m_brett.FokusSetzen(n);
+    // A single candidate is entered; a filled cell, or one with none or several, keeps its text.
+    const FeldKandidaten& k = m_brett.gitter().Kandidaten(n);
+    if (k.Anzahl != 1) return;
+    int d = 1;
+    while (!k.Moeglich[d]) ++d;
+    m_brett.ZelleSchreiben(n, QString(QChar(u'0' + d)));
+}
+
+void Praesenter::cmdTestenKlick() {
+    const Gitter& g = m_brett.gitter();
+    int i = m_brett.AktuellesFeld() + 1;
+    while (i <= 80 && g.Gefuellt(i)) ++i;
+    QString text = QStringLiteral("Das war das letzte");
+    if (i <= 80) {
+        int b = 1;
+        while (b <= 9 && !g.Kandidaten(i).Moeglich[b]) ++b;
+        text = QStringLiteral("Feld ") + QString::number(i) + CRLF + ZellenOrt(i, 3) + CRLF +
+               QStringLiteral("Möglich: ") + (b <= 9 ? QString::number(b) : QStringLiteral("keine"));
+    }
+    m_dienste.meldung->Zeigen({.text = text});
+}
+
+int Praesenter::menAnsichtMoeglicheKlick() {
+    MenueZustand& menue = m_anzeige.Menue();
+    menue.menAnsichtMoegliche = !menue.menAnsichtMoegliche;
+    emit menueGeaendert();
+    emit ansichtGeaendert();
+    return menue.menAnsichtMoegliche ? 1 : -1;
+}
+
+void Praesenter::menAnsichtStatistikKlick() {
+    MenueZustand& menue = m_anzeige.Menue();
+    menue.menAnsichtStatistik = !menue.menAnsichtStatistik;
+    emit menueGeaendert();
+    emit ansichtGeaendert();
+}
+
+void Praesenter::optPruefungKlick(int index) {
+    Pruefmodus modus = index >= 0 && index < AnzahlPruefmodi ? Pruefmodus(index) : Pruefmodus::Keine;
+    // A solution check that cannot judge says why; "Keine Prüfung" is selected by program then.
+    if (modus == Pruefmodus::Loesung) {
+        const Loesungspruefung::Bereitschaft b = m_brett.LoesungVorbereiten();
+        if (b != Loesungspruefung::Bereitschaft::Bereit) {
+            loesungNichtBereit(b);
+            modus = Pruefmodus::Keine;
+        }
+    }
+    m_brett.PruefmodusSetzen(modus);
+}
+
+void Praesenter::loesungNichtBereit(Loesungspruefung::Bereitschaft warum) {
+    QString text;
+    switch (warum) {
+    case Loesungspruefung::Bereitschaft::KeineAufgabe:
+        text = QStringLiteral("... geht nur mit einer festgelegten Aufgabe.") + CRLF +
+               QStringLiteral(" Also: erst Festlegen oder eine Lösung laden!");
+        break;
+    case Loesungspruefung::Bereitschaft::KeineLoesung:
+        text = QStringLiteral("... findet für diese Aufgabe keine Lösung.") + CRLF +
+               QStringLiteral(" Also: die Aufgabe prüfen!");
+        break;
+    case Loesungspruefung::Bereitschaft::Mehrdeutig:
+        text = QStringLiteral("... findet für diese Aufgabe mehrere Lösungen.") + CRLF +
+               QStringLiteral(" Also: eine Lösung laden!");
+        break;
+    case Loesungspruefung::Bereitschaft::Bereit: return;
+    }
+    m_dienste.meldung->Zeigen({.text = text,
+                               .titel = QStringLiteral("Lösungsprüfung..."),
+                               .symbol = MeldungsSymbol::Ausruf,
+                               .knoepfe = MeldungsKnoepfe::OkHilfe,
+                               .hilfeDatei = m_brett.startwerte().HilfeDatei,
+                               .hilfeId = HilfeIdPruefmodi});
+}
+
+void Praesenter::NichtVerfuegbar() {
+    m_dienste.meldung->Zeigen(
+        {.text = QStringLiteral("... ist leider noch nicht verfügbar.") + CRLF + QStringLiteral(" Also: Geduld!"),
+         .titel = QStringLiteral("Diese Funktion..."),
+         .symbol = MeldungsSymbol::Ausruf,
+         .knoepfe = MeldungsKnoepfe::OkHilfe,
+         .hilfeDatei = m_brett.startwerte().PopupHilfeDatei,
+         .hilfeId = 30});
+}
+
+void Praesenter::SoundAbspielen() {
+    if (!m_dienste.klang->Abspielen(m_brett.startwerte().KlangDatei)) SoundFehler();
+}
+
+void Praesenter::SoundFehler() {
+    m_dienste.meldung->Zeigen({.text = QStringLiteral("Sound konnte nicht gespielt werden"),
+                               .titel = QStringLiteral("Achtung!"),
+                               .symbol = MeldungsSymbol::Stop});
+}
+
+// --- notes -------------------------------------------------------------------------------------
+
+void Praesenter::menSichtbarkeitAlleNotizenAutomatischKlick() {
+    for (int n = 0; n < AnzahlZellen; ++n) m_brett.NotizAutomatisch(n);
+}
+
+void Praesenter::menSichtbarkeitNotizenLoeschenKlick() {
+    for (int n = 0; n < AnzahlZellen; ++n) {
+        m_brett.NotizLoeschen(n);
+        m_brett.FokusSetzen(n);
+    }
+}
+
+// --- focus, mouse and keypad -------------------------------------------------------------------
+
+void Praesenter::PfeilTaste(int i, Pfeil richtung) {
+    int r = ZeileVon(i), c = SpalteVon(i);
+    switch (richtung) {
+    case Pfeil::Links: c = c == 1 ? 9 : c - 1; break;
+    case Pfeil::Rechts: c = c == 9 ? 1 : c + 1; break;
+    case Pfeil::Hoch: r = r == 1 ? 9 : r - 1; break;
+    case Pfeil::Runter: r = r == 9 ? 1 : r + 1; break;
+    }
+    m_brett.FokusSetzen(FeldNr(r, c));
+}
+
+bool Praesenter::MausGedrueckt(int i, Maustaste knopf) {
+    m_brett.FarbenZuordnen();
+    switch (knopf) {
+    case Maustaste::Rechts: {
+        m_brett.FokusSetzen(i);
+        m_brett.SetzeHintergrund(i, Hintergrund::Angeklickt);
+        MenueZustand& menue = m_anzeige.Menue();
+        menue.menSichtbarkeitKleineZahlen = QStringLiteral("Kleine Zahlen eintragen");
+        if (m_brett.gitter().Gefuellt(i)) {
+            menue.mensichtbarkeitStreichen = QStringLiteral("Wo ist die ") +
+                                             QString::number(m_brett.gitter().Wert(i)) +
+                                             QStringLiteral(" nicht möglich?");
+            menue.mensichtbarkeitStreichenEnabled = true;
+        } else {
+            menue.mensichtbarkeitStreichen = QStringLiteral("Nicht verfügbar");
+            menue.mensichtbarkeitStreichenEnabled = false;
+        }
+        emit menueGeaendert();
+        return true;
+    }
+    case Maustaste::Mitte: MausInput(i); return false;
+    case Maustaste::Links:
+        // A click makes the cell current, also when its window gets the focus only later (its
+        // activation, which moves nothing) or not at all (no window manager activates it).
+        m_brett.Angeklickt(i);
+        return false;
+    }
+    return false;
+}
+
+void Praesenter::MausInput(int i) {
+    m_anzeige.TastenfeldOeffnen(i);
+    m_brett.FokusSetzen(i);
+    emit tastenfeldGeaendert();
+}
+
+void Praesenter::cmdNumKlick(Tastenknopf knopf) {
+    const int i = m_brett.AktuellesFeld();
+    if (m_brett.gitter().Gesperrt(i)) {
+        m_dienste.klang->Piepen();
+    } else if (knopf >= Tastenknopf::Eins && knopf <= Tastenknopf::Neun) {
+        m_brett.ZelleSchreiben(i, QString(QChar(u'1' + int(knopf))));
+    } else if (knopf == Tastenknopf::C) {
+        m_brett.ZelleLeeren(i);
+    }
+    m_anzeige.SetzeTastenfeld(false);
+    emit tastenfeldGeaendert();
+}
+
+// --- the next step -----------------------------------------------------------------------------
+
+void Praesenter::NaechsterSchrittKlick() { m_schritt->Ausfuehren(); }

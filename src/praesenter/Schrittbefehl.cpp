@@ -1,0 +1,83 @@
+#include "praesenter/Schrittbefehl.h"
+
+#include "basis/Zeilenende.h"
+#include "board/Brett.h"
+#include "dienste/Meldungsdienst.h"
+
+namespace {
+const QString SchrittTitel = QStringLiteral("Nächster Schritt");
+
+QString stufeText(const Schrittsuche& suche) {
+    return suche.stufe ? Logik::StufeName(*suche.stufe) : QString();
+}
+}  // namespace
+
+QString Schrittbefehl::SchrittText(const Logik::Schritt& schritt, const QString& stufe) {
+    QString text = Logik::TechnikName(schritt.technik) + CRLF + schritt.beschreibung;
+    if (!stufe.isEmpty()) text += CRLF + CRLF + QStringLiteral("Schwierigkeit der Aufgabe: ") + stufe;
+    if (!schritt.setzungen.empty()) return text + CRLF + CRLF + QStringLiteral("Schritt ausführen?");
+    // Struck candidates show nowhere on the board: the question says where they are kept.
+    return text + CRLF + CRLF +
+           QStringLiteral(
+               "Kandidaten streichen? „Nächster Schritt“ merkt sich das; die Liste „Mögliche Einträge“ "
+               "bleibt, wie sie ist.");
+}
+
+QString Schrittbefehl::OhneSchrittText(const Schrittsuche& suche) {
+    using Ergebnis = Schrittsuche::Ergebnis;
+    switch (suche.ergebnis) {
+    case Ergebnis::Ausgefuellt: return QStringLiteral("Das Sudoku ist schon ausgefüllt.");
+    case Ergebnis::FalscheZiffer:
+        return QStringLiteral("In %1 steht eine Ziffer, die nicht zur Lösung passt.").arg(ZellenOrt(suche.falscheZelle)) +
+               CRLF + QStringLiteral("Ein Schritt lässt sich erst bauen, wenn sie berichtigt ist.");
+    case Ergebnis::KeineLoesung: return QStringLiteral("Das Brett hat so keine Lösung: Eine der Ziffern passt nicht.");
+    case Ergebnis::KeinSchritt: {
+        QString text = QStringLiteral("Mit den Techniken, die das Programm kennt, geht es hier nicht weiter.");
+        if (suche.stufe) text += CRLF + CRLF + QStringLiteral("Schwierigkeit der Aufgabe: ") + stufeText(suche);
+        return text;
+    }
+    case Ergebnis::Gefunden: break;
+    }
+    return {};
+}
+
+void Schrittbefehl::Ausfuehren() {
+    const Schrittsuche suche = SchrittSuchen(m_brett.gitter(), m_brett.loesungshilfe());
+    if (suche.ergebnis != Schrittsuche::Ergebnis::Gefunden) {
+        const bool warnung = suche.ergebnis == Schrittsuche::Ergebnis::FalscheZiffer ||
+                             suche.ergebnis == Schrittsuche::Ergebnis::KeineLoesung;
+        m_meldung.Zeigen({.text = OhneSchrittText(suche),
+                          .titel = SchrittTitel,
+                          .symbol = warnung ? MeldungsSymbol::Ausruf : MeldungsSymbol::Keins});
+        return;
+    }
+    Zeigen(*suche.schritt);
+    const Antwort antwort = m_meldung.Zeigen({.text = SchrittText(*suche.schritt, stufeText(suche)),
+                                              .titel = SchrittTitel,
+                                              .symbol = MeldungsSymbol::Frage,
+                                              .knoepfe = MeldungsKnoepfe::JaNein,
+                                              .vorgabe = Antwort::Ja,
+                                              .gitterFrei = true});
+    Ausblenden();
+    if (antwort == Antwort::Ja) m_brett.SchrittAnwenden(*suche.schritt);
+}
+
+void Schrittbefehl::Zeigen(const Logik::Schritt& schritt) {
+    Ausblenden();
+    for (const Logik::Kandidat& k : schritt.muster) m_brett.SetzeHintergrund(k.zelle, Hintergrund::Schrittgrund);
+    for (const Logik::Kandidat& k : schritt.streichungen) m_brett.SetzeHintergrund(k.zelle, Hintergrund::Schrittziel);
+    for (const Logik::Kandidat& k : schritt.setzungen) m_brett.SetzeHintergrund(k.zelle, Hintergrund::Schrittziel);
+    for (const auto* liste : {&schritt.muster, &schritt.streichungen, &schritt.setzungen})
+        for (const Logik::Kandidat& k : *liste) {
+            const int m = Marker::Index(k.zelle, k.ziffer);
+            if (m_brett.gitter().Gefuellt(k.zelle) || m_brett.marker().Sichtbar(m)) continue;
+            m_brett.SetzeMarker(m, true);
+            m_markerFuerSchritt.push_back(m);
+        }
+}
+
+void Schrittbefehl::Ausblenden() {
+    m_brett.FarbenZuordnen();
+    for (const int m : m_markerFuerSchritt) m_brett.SetzeMarker(m, false);
+    m_markerFuerSchritt.clear();
+}
