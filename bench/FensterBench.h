@@ -47,6 +47,7 @@ inline void grundstellung() {
 inline bool gespiegelt() {
     frmSudoku& f = g->fenster;
     const Brett& b = f.brett();
+    const Praesenter& p = f.praesenter();
     for (int i = 0; i < 81; ++i)
         if (f.txtSudoku(i)->text() != p.zelle(i).Text) return false;
     const QStringList& moegliche = p.anzeige().lstMoegliche();

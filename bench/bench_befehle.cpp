@@ -30,6 +30,7 @@ void ausloesen(const char* eintrag) { g->fenster.aktion(QString::fromLatin1(eint
 const Zustand& zustand() {
     static const Zustand z = [] {
         Brett& b = g->fenster.brett();
+        Praesenter& p = g->fenster.praesenter();
         b.BeispielLaden();
         for (int i = 0, gefuellt = 0; i < 81 && gefuellt < 20; ++i)
             if (!b.gitter().Gefuellt(i)) {
@@ -54,6 +55,7 @@ const Zustand& zustand() {
 // throughout: another task in every cell before a thaw, the frozen state before the others.
 void vorher(Art befehl) {
     Brett& b = g->fenster.brett();
+    Praesenter& p = g->fenster.praesenter();
     if (befehl == Art::Auftauen) {
         b.AufgabeAusText(g->aufgabeB);
         b.AufgabeEintragen();
@@ -76,7 +78,7 @@ void vorher(Art befehl) {
 
 // Every cell shows its lock and background, besides what gespiegelt() compares.
 bool zellenGespiegelt() {
-    const Brett& b = g->fenster.brett();
+    const Praesenter& p = g->fenster.praesenter();
     for (int i = 0; i < 81; ++i) {
         const Zellenfeld* z = g->fenster.txtSudoku(i);
         if (z->isReadOnly() != p.zelle(i).Locked ||
@@ -89,6 +91,7 @@ bool zellenGespiegelt() {
 // What the board holds after the command, as it is specified for each.
 bool ergebnisStimmt(Art befehl, const Zustand& z) {
     const Brett& b = g->fenster.brett();
+    const Praesenter& p = g->fenster.praesenter();
     switch (befehl) {
     case Art::Auftauen:
         if (b.gitter().ZiffernText() != z.ziffern || b.gitter().GesperrtText() != z.gesperrt) return false;
@@ -97,14 +100,16 @@ bool ergebnisStimmt(Art befehl, const Zustand& z) {
         return true;
     case Art::Festlegen:
         for (int i = 0; i < 81; ++i)
-            if (p.zelle(i).Locked != (z.ziffern[i] != QLatin1Char('0')) || b.gitter().ZiffernText() != z.ziffern) return false;
+            if (p.zelle(i).Locked != (z.ziffern[i] != QLatin1Char('0')) || b.gitter().ZiffernText() != z.ziffern)
+                return false;
         return true;
     case Art::NeueAufgabe:
         for (int k = 0; k < 729; ++k)
             if (b.marker().Sichtbar(k)) return false;
         [[fallthrough]];
     case Art::AllesLoeschen:
-        return b.gitter().ZiffernText() == QString(81, QLatin1Char('0')) && b.gitter().GesperrtText() == QString(81, QLatin1Char('0'));
+        return b.gitter().ZiffernText() == QString(81, QLatin1Char('0')) &&
+               b.gitter().GesperrtText() == QString(81, QLatin1Char('0'));
     }
     return false;
 }

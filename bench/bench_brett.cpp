@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "board/Brett.h"
-#include "praesenter/Praesenter.h"
 #include "fakes/Fakes.h"
 #include "files/Startpfade.h"
+#include "praesenter/Praesenter.h"
 
 namespace {
 

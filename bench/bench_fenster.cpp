@@ -170,6 +170,7 @@ void AlleMarker(benchmark::State& state, bool erstmals) {
             f = &neu->fenster;
         }
         Brett& b = f->brett();
+        Praesenter& p = f->praesenter();
         b.BeispielLaden();
         b.StrgKleineZahlenLoeschen(AlleZiffern);
         ereignisschleife();
@@ -213,6 +214,7 @@ void Boden(benchmark::State& state, Liste wie) {
     grundstellung();
     frmSudoku& f = g->fenster;
     Brett& b = f.brett();
+    Praesenter& p = f.praesenter();
     const QStringList vorher = p.anzeige().lstMoegliche();
     b.ZelleSchreiben(FreieZelle, QStringLiteral("1"));
     const QStringList nachher = p.anzeige().lstMoegliche();

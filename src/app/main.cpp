@@ -14,8 +14,8 @@
 #include "platform/Meldungsbox.h"
 #include "platform/Uebersetzung.h"
 #include "platform/Zeichentyp.h"
-#include "praesenter/Praesenter.h"
 #include "platform/Zwischenablage.h"
+#include "praesenter/Praesenter.h"
 #include "window/Fenster.h"
 #include "window/Programmstart.h"
 

@@ -12,7 +12,7 @@ namespace {
 
 // Resolves "." and ".." and collapses runs of separators. ".." above the root is dropped; a
 // leading ".." of a relative path cannot be resolved and stays.
-QString Aufloesen(const QString& pfad) {
+QString aufloesen(const QString& pfad) {
     if (pfad.isEmpty()) return pfad;
     const bool absolut = pfad.startsWith(Trenner);
     const bool ordnerEnde = pfad.endsWith(Trenner);
@@ -35,7 +35,7 @@ QString Aufloesen(const QString& pfad) {
 }
 
 // The first n characters of a text, without splitting a surrogate pair.
-QString Anfang(const QString& text, qsizetype n) {
+QString anfang(const QString& text, qsizetype n) {
     if (n <= 0) return {};
     if (n < text.size() && text.at(n - 1).isHighSurrogate()) --n;
     return text.left(n);
@@ -64,13 +64,13 @@ QString MitBackslash(const QString& ordner) {
 }
 
 QString PfadVerbinden(const QString& ordner, const QString& zweiter) {
-    if (zweiter.isEmpty()) return Aufloesen(ordner);
+    if (zweiter.isEmpty()) return aufloesen(ordner);
     qsizetype start = 0;
     while (start < zweiter.size() && zweiter.at(start) == Trenner) ++start;
     const QString rest = zweiter.mid(start);
-    if (start > 0 && rest.contains(Trenner)) return Aufloesen(zweiter);
-    if (rest.isEmpty()) return Aufloesen(ordner);
-    return Aufloesen(MitBackslash(ordner) + rest);
+    if (start > 0 && rest.contains(Trenner)) return aufloesen(zweiter);
+    if (rest.isEmpty()) return aufloesen(ordner);
+    return aufloesen(MitBackslash(ordner) + rest);
 }
 
 QString PfadKuerzen(const QString& pfad, int puffer) {
@@ -82,9 +82,9 @@ QString PfadKuerzen(const QString& pfad, int puffer) {
     const qsizetype trenner = pfad.lastIndexOf(Trenner);
     const QString name = pfad.mid(trenner + 1);
     const QString ende = trenner >= 0 ? pfad.mid(trenner) : name;
-    if (ende.size() + punkte.size() <= platz) return Anfang(pfad, platz - punkte.size() - ende.size()) + punkte + ende;
+    if (ende.size() + punkte.size() <= platz) return anfang(pfad, platz - punkte.size() - ende.size()) + punkte + ende;
     if (name.size() + punkte.size() <= platz) return punkte + name;
-    return Anfang(name, platz - punkte.size()) + punkte;
+    return anfang(name, platz - punkte.size()) + punkte;
 }
 
 QString VerzeichnisVon(const QString& pfad) { return pfad.left(pfad.lastIndexOf(Trenner) + 1); }

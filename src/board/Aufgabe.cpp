@@ -2,7 +2,6 @@
 // and the built-in example task. The order of writes decides what the pipeline and undo see.
 #include "board/Brett.h"
 
-
 const char* Brett::BeispielAufgabe() {
     return "049680070"
            "000200000"
@@ -27,6 +26,7 @@ void Brett::AufgabeEintragen() { aufgabeEintragen(true); }
 void Brett::aufgabeEintragen(bool neueAufgabe) {
     // The solution check stays quiet while the cells are written and judges the task at the end.
     if (neueAufgabe) m_loesung.Vergessen();
+    wiederholungenVergessen();  // what Zurück took back belongs to the board before
     {
         // The board is drawn (and its completion sound played) before anything the check may ask.
         Sammeln befehl(*this);
@@ -88,6 +88,7 @@ void Brett::AllesFreigeben() {
 }
 
 void Brett::AllesLoeschen() {
+    wiederholungenVergessen();
     {
         const auto pause = m_zuege.Anhalten();
         Sammeln sammeln(*this);

@@ -41,8 +41,9 @@ void Brett::ZelleSchreiben(int i, const QString& text) {
     StatistikAnzeigen();
     // 4. candidates
     KandidatenBerechnen();
-    // 5. undo
+    // 5. undo; a change of its own makes what Zurück took back unreachable
     ZugAufzeichnen(i);
+    if (!m_rueckweg) wiederholungenVergessen();
     // 6. digit markers, from the candidates just computed
     if (m_gitter.Gefuellt(i)) {
         for (int d = 1; d <= 9; ++d) SetzeMarker(Marker::Index(i, d), false);
@@ -162,10 +163,33 @@ void Brett::Zurueck() {
     {
         const auto pause = m_zuege.Anhalten();
         const ZugTyp r = m_zuege.Letzter();
+        const QChar vorher = QChar(u'0' + m_gitter.Wert(r.Feld));
+        m_rueckweg = true;
         ZelleSchreiben(r.Feld, r.Alt == QLatin1Char('0') ? QString() : QString(r.Alt));
+        m_rueckweg = false;
         m_zuege.Zurueckgenommen();
+        const bool vorherLeer = !m_zuege.KannWiederholen();
+        m_zuege.WiederholungMerken({r.Feld, vorher});
+        if (vorherLeer) emit wiederholenGeaendert();
     }
     if (!m_zuege.KannZurueck()) setzeZurueckMoeglich(false);
+}
+
+void Brett::Wiederholen() {
+    if (!m_zuege.KannWiederholen()) return;
+    const ZugTyp w = m_zuege.NaechsteWiederholung();
+    m_zuege.Wiederholt();
+    // Recorded as any change, so that Zurück takes it back again.
+    m_rueckweg = true;
+    ZelleSchreiben(w.Feld, w.Alt == QLatin1Char('0') ? QString() : QString(w.Alt));
+    m_rueckweg = false;
+    if (!m_zuege.KannWiederholen()) emit wiederholenGeaendert();
+}
+
+void Brett::wiederholungenVergessen() {
+    if (!m_zuege.KannWiederholen()) return;
+    m_zuege.WiederholungenVergessen();
+    emit wiederholenGeaendert();
 }
 
 void Brett::AufnahmeStarten() {

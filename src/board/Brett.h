@@ -103,8 +103,11 @@ public:
     // A solution file was written: saving it again waits for the next completed board.
     void LoesungGespeichert();
 
-    // --- undo ----------------------------------------------------------------------------------
+    // --- undo and redo -------------------------------------------------------------------------
     void Zurueck();
+    // Brings back what Zurueck took back last, through the one road; a change of any other kind,
+    // a new task, a load and a thaw forget what could come back.
+    void Wiederholen();
     // End of start-up: recording on, with the start record.
     void AufnahmeStarten();
 
@@ -163,20 +166,21 @@ public:
 signals:
     // The pipeline's stages, in their order (a write inside Sammeln announces the cells and the
     // two lists once, at its end).
-    void zelleBeschrieben(int i);      // 1. a cell's text changed: the hint of an earlier change is void
-    void geaendertGeaendert();         // 2. Geaendert() changed
-    void statistikGeaendert();         // 3. the digits' counts
+    void zelleBeschrieben(int i);  // 1. a cell's text changed: the hint of an earlier change is void
+    void geaendertGeaendert();     // 2. Geaendert() changed
+    void statistikGeaendert();     // 3. the digits' counts
     void loesungSpeicherbarGeaendert();
-    void vollendet();                  //    no cell is free any more
-    void moeglicheGeaendert();         // 4. the candidates
-    void zurueckGeaendert();           // 5. ZurueckMoeglich() changed
+    void vollendet();                            //    no cell is free any more
+    void moeglicheGeaendert();                   // 4. the candidates
+    void zurueckGeaendert();                     // 5. ZurueckMoeglich() changed
+    void wiederholenGeaendert();                 //    zuege().KannWiederholen() changed
     void markerGeaendert(int k, bool sichtbar);  // 6.
     void kleineZahlenGeaendert(int n);           //    marker().An(n) changed
     void pruefungsFehler(int i, Urteil u);       // 7. the check found a fault in the cell
-    void zelleGeaendert(int i);  // text, lock, background, verdict or help topic of a cell
+    void zelleGeaendert(int i);                  // text, lock, background, verdict or help topic of a cell
 
     void titelGeaendert();
-    void ansichtGeaendert();  // the checking mode
+    void ansichtGeaendert();     // the checking mode
     void notizGeaendert(int n);  // note text or lock
     void notizEditorGeaendert();
     void tipRegistriert(int n);  // a note was registered as the cell's tip, changed or not
@@ -202,6 +206,7 @@ private:
     void setzeZurueckMoeglich(bool moeglich);
     void setzeLoesungSpeicherbar(bool speicherbar);
     void setzeKleineZahlenAn(int n, bool an);
+    void wiederholungenVergessen();
     void tipRegistrieren(int n, const QString& text);
     void setzeTipTitel(TipTitel titel);
 
@@ -225,6 +230,7 @@ private:
     int m_aktuelleZahl = 0;
     int m_fokusFeld = -1;  // the cell holding the input focus, -1 none
     bool m_geaendert = false;
+    bool m_rueckweg = false;  // Zurueck or Wiederholen writes: what could come back stays
     bool m_zurueckMoeglich = true;
     bool m_loesungSpeicherbar = false;
     Pruefmodus m_pruefmodus = Pruefmodus::Keine;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "basis/Hilfethemen.h"
+
 // The three option buttons of "Einstellungen", in their order.
 enum class Pruefmodus : std::uint8_t {
     Keine,    // "Keine Prüfung"
@@ -37,6 +39,3 @@ struct ZellAnsicht {
     Urteil urteil = Urteil::Keins;
     int WhatsThisHelpID = 0;
 };
-
-inline constexpr int HilfeIdVorgabe = 6000;  // What's This topic of a given cell
-inline constexpr int HilfeIdFrei = 7000;     // ... of a free cell

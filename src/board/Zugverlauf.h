@@ -1,7 +1,8 @@
 // The undo history: one record per recorded change of a cell, holding the cell and what it held
 // before ('1'..'9', '0' for empty), taken from a snapshot of the board made after the previous
-// recorded change. Record 0 is the start record and is never taken back; there is no redo and no
-// limit, and nothing of it is saved.
+// recorded change. Record 0 is the start record and is never taken back; there is no limit, and
+// nothing of it is saved. What Zurück took back can be brought back in order (Wiederholen) until a
+// change of another kind comes.
 //
 // The snapshot is not retaken while recording is paused, so a change made then is compared later
 // against the board as the history last saw it. The start record takes the first character of the
@@ -59,6 +60,13 @@ public:
     // slot stays, the next record overwrites it).
     void Zurueckgenommen();
 
+    // What Zurück took back, the latest last: the cell and what it held before Zurück wrote it.
+    bool KannWiederholen() const { return !m_wiederholen.empty(); }
+    ZugTyp NaechsteWiederholung() const { return m_wiederholen.back(); }
+    void WiederholungMerken(ZugTyp zug) { m_wiederholen.push_back(zug); }
+    void Wiederholt() { m_wiederholen.pop_back(); }
+    void WiederholungenVergessen() { m_wiederholen.clear(); }
+
 private:
     struct Eintrag {
         std::uint8_t feld;
@@ -68,4 +76,5 @@ private:
     int m_anzahl = 0;
     bool m_merken = false;
     std::array<char, AnzahlZellen> m_stand{};  // starts as 81 NULs
+    std::vector<ZugTyp> m_wiederholen;
 };

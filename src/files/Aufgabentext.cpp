@@ -9,7 +9,7 @@ namespace Aufgabentext {
 
 namespace {
 
-QString BlockName(int block) {
+QString blockName(int block) {
     static const char* const namen[] = {"oben links",  "oben in der Mitte",  "oben rechts",
                                         "links",       "in der Mitte",       "rechts",
                                         "unten links", "unten in der Mitte", "unten rechts"};
@@ -29,7 +29,7 @@ QString Widerspruch(const QString& vorgabe) {
         const int z = i / 9, s = i % 9, b = z / 3 * 3 + s / 3;
         if (zeilen[z] & bit) return QStringLiteral("Die %1 steht zweimal in Zeile %2.").arg(d).arg(z + 1);
         if (spalten[s] & bit) return QStringLiteral("Die %1 steht zweimal in Spalte %2.").arg(d).arg(s + 1);
-        if (bloecke[b] & bit) return QStringLiteral("Die %1 steht zweimal im Block %2.").arg(d).arg(BlockName(b));
+        if (bloecke[b] & bit) return QStringLiteral("Die %1 steht zweimal im Block %2.").arg(d).arg(blockName(b));
         zeilen[z] |= bit;
         spalten[s] |= bit;
         bloecke[b] |= bit;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "basis/Hilfethemen.h"
 #include "basis/Pfade.h"
 #include "basis/Zeilenende.h"
 #include "board/Brett.h"
@@ -97,8 +98,8 @@ void Dateibefehle::AufgabeLaden(const QString& pfad) {
     m_brett.TitelAnzeigen();
     const QString& datei = m_brett.AufgabeDatei();
     m_status->SetzeMeldung(QStringLiteral("Sudoku ") + CRLF + Pfade::DateinameVon(datei) + CRLF +
-                         QStringLiteral("wurde aus Verzeichnis ") + CRLF + Pfade::VerzeichnisVon(datei) + CRLF +
-                         QStringLiteral("geladen"));
+                           QStringLiteral("wurde aus Verzeichnis ") + CRLF + Pfade::VerzeichnisVon(datei) + CRLF +
+                           QStringLiteral("geladen"));
 }
 
 // --- writing a task file -----------------------------------------------------------------------
@@ -167,8 +168,8 @@ void Dateibefehle::AufgabeSpeichernUnterKlick() {
 
 void Dateibefehle::LoesungSpeichernKlick() {
     const QString name = Formate::LoesungsDateiname(m_brett.AufgabeDatei(), NeuerDateiname());
-    const Textdatei::Geschrieben erg =
-        Formate::LoesungDateiSchreiben(name, m_werte.ProduktName, m_brett.gitter().ZiffernText(), m_brett.gitter().GesperrtText());
+    const Textdatei::Geschrieben erg = Formate::LoesungDateiSchreiben(
+        name, m_werte.ProduktName, m_brett.gitter().ZiffernText(), m_brett.gitter().GesperrtText());
     if (!erg.ok) {
         fehlerZeigen(erg.fehler);
         return;
@@ -183,7 +184,8 @@ void Dateibefehle::LoesungLadenKlick() { LoesungLaden(m_dialoge->ShowOpenDialog(
 void Dateibefehle::LoesungLaden(const QString& pfad) {
     if (pfad.isEmpty()) return;  // cancelled
     QString aufgabe(AnzahlZellen, QLatin1Char('0'));
-    for (int i = 0; i < AnzahlZellen; ++i) aufgabe[i] = QChar(u'0' + m_brett.gitter().Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
+    for (int i = 0; i < AnzahlZellen; ++i)
+        aufgabe[i] = QChar(u'0' + m_brett.gitter().Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
     const Formate::LoesungGelesen gelesen = Formate::LoesungDateiLesen(pfad, m_werte.ProduktName, aufgabe);
     if (!gelesen.ok) {
         if (!gelesen.lesefehler.isEmpty()) {

@@ -10,24 +10,24 @@ namespace Formate {
 
 namespace {
 
-bool NurZeichen(QStringView text, char von, char bis) {
+bool nurZeichen(QStringView text, char von, char bis) {
     for (const QChar c : text)
         if (c.unicode() < uchar(von) || c.unicode() > uchar(bis)) return false;
     return true;
 }
 
-bool SindZiffern(QStringView text) { return text.size() == AnzahlFelder && NurZeichen(text, '0', '9'); }
+bool sindZiffern(QStringView text) { return text.size() == AnzahlFelder && nurZeichen(text, '0', '9'); }
 
-bool SindFlags(QStringView text) { return text.size() == AnzahlFelder && NurZeichen(text, '0', '1'); }
+bool sindFlags(QStringView text) { return text.size() == AnzahlFelder && nurZeichen(text, '0', '1'); }
 
-QString ZweiStellen(int zahl) { return QStringLiteral("%1").arg(zahl, 2, 10, QLatin1Char('0')); }
+QString zweiStellen(int zahl) { return QStringLiteral("%1").arg(zahl, 2, 10, QLatin1Char('0')); }
 
 // The line that opens the note block of a cell.
-QString MarkerZeile(int feld) { return QLatin1String("Notiz[") + ZweiStellen(feld) + QLatin1Char(']'); }
+QString markerZeile(int feld) { return QLatin1String("Notiz[") + zweiStellen(feld) + QLatin1Char(']'); }
 
 // The note's lines: split at CR LF, and at a stray CR or LF as well; an empty note or one ending
 // in a line break has an empty last line.
-void NotizZeilenAnhaengen(QStringList& zeilen, const QString& notiz) {
+void notizZeilenAnhaengen(QStringList& zeilen, const QString& notiz) {
     if (!notiz.contains(QLatin1Char('\r')) && !notiz.contains(QLatin1Char('\n'))) {
         zeilen.append(notiz);
         return;
@@ -46,7 +46,7 @@ void NotizZeilenAnhaengen(QStringList& zeilen, const QString& notiz) {
 }  // namespace
 
 QStringList AufgabeZeilen(const QString& produktName, const QString& vorgabe) {
-    Q_ASSERT(SindZiffern(vorgabe));
+    Q_ASSERT(sindZiffern(vorgabe));
     return {produktName, vorgabe};
 }
 
@@ -61,7 +61,7 @@ AufgabeGelesen AufgabeAuswerten(const QStringList& zeilen, const QString& produk
         return ergebnis;
     }
     const QStringView ziffern = QStringView(zeilen.at(1)).left(AnzahlFelder);
-    if (!SindZiffern(ziffern)) {
+    if (!sindZiffern(ziffern)) {
         ergebnis.grund = QStringLiteral("Die zweite Zeile beginnt nicht mit 81 Ziffern.");
         return ergebnis;
     }
@@ -71,7 +71,7 @@ AufgabeGelesen AufgabeAuswerten(const QStringList& zeilen, const QString& produk
 }
 
 QStringList LoesungZeilen(const QString& produktName, const QString& ziffern, const QString& gesperrt) {
-    Q_ASSERT(SindZiffern(ziffern) && SindFlags(gesperrt));
+    Q_ASSERT(sindZiffern(ziffern) && sindFlags(gesperrt));
     return {produktName + QLatin1String("_L"), ziffern, gesperrt};
 }
 
@@ -85,9 +85,9 @@ LoesungGelesen LoesungAuswerten(const QStringList& zeilen, const QString& produk
         return nein(QStringLiteral("Die erste Zeile ist nicht „%1_L“.").arg(produktName));
     if (zeilen.size() < 2) return nein(QStringLiteral("Die zweite Zeile fehlt."));
     const QString& ziffern = zeilen.at(1);
-    if (!SindZiffern(ziffern)) return nein(QStringLiteral("Die zweite Zeile besteht nicht aus genau 81 Ziffern."));
+    if (!sindZiffern(ziffern)) return nein(QStringLiteral("Die zweite Zeile besteht nicht aus genau 81 Ziffern."));
     if (zeilen.size() < 3) return nein(QStringLiteral("Die dritte Zeile fehlt."));
-    if (!SindFlags(zeilen.at(2)))
+    if (!sindFlags(zeilen.at(2)))
         return nein(QStringLiteral("Die dritte Zeile besteht nicht aus genau 81 Zeichen 0 oder 1."));
     for (qsizetype nr = 3; nr < zeilen.size(); ++nr)
         if (!zeilen.at(nr).isEmpty()) return nein(QStringLiteral("Nach der dritten Zeile folgt noch Text."));
@@ -118,11 +118,11 @@ LoesungGelesen LoesungAuswerten(const QStringList& zeilen, const QString& produk
 
 QStringList ZustandZeilen(const QString& produktName, const QString& aufgabeDatei, const QString& ziffern,
                           const QString& gesperrt, const Notizen& notizen) {
-    Q_ASSERT(SindZiffern(ziffern) && SindFlags(gesperrt));
+    Q_ASSERT(sindZiffern(ziffern) && sindFlags(gesperrt));
     QStringList zeilen{produktName + QLatin1String("_Z"), aufgabeDatei, ziffern, gesperrt};
     for (int feld = 0; feld < AnzahlFelder; ++feld) {
-        zeilen.append(MarkerZeile(feld));
-        NotizZeilenAnhaengen(zeilen, notizen[feld]);
+        zeilen.append(markerZeile(feld));
+        notizZeilenAnhaengen(zeilen, notizen[feld]);
     }
     return zeilen;
 }
@@ -148,11 +148,11 @@ ZustandGelesen ZustandAuswerten(const QStringList& zeilen, const QString& produk
         ergebnis.grund = QStringLiteral("Die Datei endet vor der vierten Zeile.");
         return ergebnis;
     }
-    if (!SindZiffern(zeilen.at(2))) {
+    if (!sindZiffern(zeilen.at(2))) {
         ergebnis.grund = QStringLiteral("Die dritte Zeile besteht nicht aus genau 81 Ziffern.");
         return ergebnis;
     }
-    if (!SindFlags(zeilen.at(3))) {
+    if (!sindFlags(zeilen.at(3))) {
         ergebnis.grund = QStringLiteral("Die vierte Zeile besteht nicht aus genau 81 Zeichen 0 oder 1.");
         return ergebnis;
     }
@@ -170,8 +170,8 @@ ZustandGelesen ZustandAuswerten(const QStringList& zeilen, const QString& produk
     int naechster = 0;
     for (qsizetype nr = 4; nr < zeilen.size(); ++nr) {
         const QString& zeile = zeilen.at(nr);
-        const bool ohneMarkerNull = naechster == 0 && zeile == MarkerZeile(1);
-        if (ohneMarkerNull || (naechster < AnzahlFelder && zeile == MarkerZeile(naechster))) {
+        const bool ohneMarkerNull = naechster == 0 && zeile == markerZeile(1);
+        if (ohneMarkerNull || (naechster < AnzahlFelder && zeile == markerZeile(naechster))) {
             if (ohneMarkerNull) naechster = 1;
             feld = naechster++;
             ergebnis.notizen[feld].clear();
@@ -201,16 +201,16 @@ ZustandGelesen ZustandAuswerten(const QStringList& zeilen, const QString& produk
 QString Zeitstempel(const QDateTime& zeit) {
     const QDate datum = zeit.date();
     const QTime uhr = zeit.time();
-    return QLatin1String("Sudoku_") + ZweiStellen(qAbs(datum.year()) % 100) + QLatin1Char('-') +
-           ZweiStellen(datum.month()) + QLatin1Char('-') + ZweiStellen(datum.day()) + QLatin1Char('-') +
-           ZweiStellen(uhr.hour()) + QLatin1Char('_') + ZweiStellen(uhr.minute()) + QLatin1Char('_') +
-           ZweiStellen(uhr.second());
+    return QLatin1String("Sudoku_") + zweiStellen(qAbs(datum.year()) % 100) + QLatin1Char('-') +
+           zweiStellen(datum.month()) + QLatin1Char('-') + zweiStellen(datum.day()) + QLatin1Char('-') +
+           zweiStellen(uhr.hour()) + QLatin1Char('_') + zweiStellen(uhr.minute()) + QLatin1Char('_') +
+           zweiStellen(uhr.second());
 }
 
 QString NeuerDateiname(const QString& datenPfad, int anzahlGesperrt, const QDateTime& zeit) {
     Q_ASSERT(anzahlGesperrt >= 0 && anzahlGesperrt <= AnzahlFelder);
     const int anzahl = qBound(0, anzahlGesperrt, AnzahlFelder);
-    return Pfade::MitBackslash(datenPfad) + ZweiStellen(anzahl) + QLatin1Char('-') + Zeitstempel(zeit) + AufgabeEndung;
+    return Pfade::MitBackslash(datenPfad) + zweiStellen(anzahl) + QLatin1Char('-') + Zeitstempel(zeit) + AufgabeEndung;
 }
 
 QString LoesungsDateiname(const QString& aufgabeDatei, const QString& automatischerName) {

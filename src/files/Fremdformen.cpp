@@ -5,18 +5,18 @@ namespace {
 
 constexpr int Seite = 9;
 
-bool IstLeerzeichen(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool istLeerzeichen(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
-QString OhneLeerzeichen(const QString& zeile) {
+QString ohneLeerzeichen(const QString& zeile) {
     QString ohne;
     ohne.reserve(zeile.size());
     for (const QChar c : zeile)
-        if (!IstLeerzeichen(c)) ohne += c;
+        if (!istLeerzeichen(c)) ohne += c;
     return ohne;
 }
 
 // The cells of a text that holds nothing but cells, when it holds exactly `anzahl` of them.
-std::optional<QString> NurZellen(QStringView text, qsizetype anzahl) {
+std::optional<QString> nurZellen(QStringView text, qsizetype anzahl) {
     if (text.size() != anzahl) return std::nullopt;
     QString zellen(anzahl, Qt::Uninitialized);
     for (qsizetype i = 0; i < anzahl; ++i) {
@@ -29,7 +29,7 @@ std::optional<QString> NurZellen(QStringView text, qsizetype anzahl) {
 
 // Nine rows of nine cells each, read by the given row reader, joined.
 template <class Zeilenleser>
-std::optional<QString> NeunReihen(const QStringList& reihen, Zeilenleser lesen) {
+std::optional<QString> neunReihen(const QStringList& reihen, Zeilenleser lesen) {
     if (reihen.size() != Seite) return std::nullopt;
     QString alle;
     alle.reserve(Seite * Seite);
@@ -43,19 +43,19 @@ std::optional<QString> NeunReihen(const QStringList& reihen, Zeilenleser lesen) 
 
 // A row of the .ss form, blanks already removed: three blocks of three cells between bars, with
 // or without a bar at either end.
-std::optional<QString> SsReihe(const QString& reihe) {
+std::optional<QString> ssReihe(const QString& reihe) {
     QStringView rest(reihe);
     if (rest.startsWith(QLatin1Char('|'))) rest = rest.mid(1);
     if (rest.endsWith(QLatin1Char('|'))) rest.chop(1);
     if (rest.size() != 11 || rest[3] != QLatin1Char('|') || rest[7] != QLatin1Char('|')) return std::nullopt;
     QString ohneStriche;
     ohneStriche.append(rest.left(3)).append(rest.mid(4, 3)).append(rest.mid(8, 3));
-    return NurZellen(ohneStriche, Seite);
+    return nurZellen(ohneStriche, Seite);
 }
 
 // A dividing row of the .ss form, blanks already removed: "-" with "+", "*" or "|" at the
 // crossings and ends, at least one "-".
-bool IstTrennreihe(const QString& reihe) {
+bool istTrennreihe(const QString& reihe) {
     if (!reihe.contains(QLatin1Char('-'))) return false;
     for (const QChar c : reihe)
         if (c != QLatin1Char('-') && c != QLatin1Char('+') && c != QLatin1Char('*') && c != QLatin1Char('|'))
@@ -79,8 +79,8 @@ QStringList ZaehlendeZeilen(const QStringList& zeilen) {
     for (const QString& zeile : zeilen) {
         qsizetype anfang = 0;
         qsizetype ende = zeile.size();
-        while (anfang < ende && IstLeerzeichen(zeile[anfang])) ++anfang;
-        while (ende > anfang && IstLeerzeichen(zeile[ende - 1])) --ende;
+        while (anfang < ende && istLeerzeichen(zeile[anfang])) ++anfang;
+        while (ende > anfang && istLeerzeichen(zeile[ende - 1])) --ende;
         if (anfang == ende) continue;
         // Leading blanks stay: only the forms that allow blanks inside a row take them away.
         zaehlend << zeile.left(ende);
@@ -93,29 +93,29 @@ QStringList ZaehlendeZeilen(const QStringList& zeilen) {
 std::optional<QString> Zeilenform::Lesen(const QStringList& zeilen) {
     const QStringList z = Fremdformen::ZaehlendeZeilen(zeilen);
     if (z.size() != 1) return std::nullopt;
-    return NurZellen(QStringView(z.front()).trimmed(), Seite * Seite);
+    return nurZellen(QStringView(z.front()).trimmed(), Seite * Seite);
 }
 
 std::optional<QString> SdkForm::Lesen(const QStringList& zeilen) {
     QStringList z = Fremdformen::ZaehlendeZeilen(zeilen);
     qsizetype kommentare = 0;
     while (kommentare < z.size() && z[kommentare].startsWith(QLatin1Char('#'))) ++kommentare;
-    return NeunReihen(z.mid(kommentare), [](const QString& reihe) { return NurZellen(reihe, Seite); });
+    return neunReihen(z.mid(kommentare), [](const QString& reihe) { return nurZellen(reihe, Seite); });
 }
 
 std::optional<QString> SsForm::Lesen(const QStringList& zeilen) {
     QStringList z;
-    for (const QString& zeile : Fremdformen::ZaehlendeZeilen(zeilen)) z << OhneLeerzeichen(zeile);
-    if (!z.isEmpty() && IstTrennreihe(z.front())) z.removeFirst();
-    if (!z.isEmpty() && IstTrennreihe(z.back())) z.removeLast();
+    for (const QString& zeile : Fremdformen::ZaehlendeZeilen(zeilen)) z << ohneLeerzeichen(zeile);
+    if (!z.isEmpty() && istTrennreihe(z.front())) z.removeFirst();
+    if (!z.isEmpty() && istTrennreihe(z.back())) z.removeLast();
     // Three bands of three rows, a dividing row between two bands.
-    if (z.size() != Seite + 2 || !IstTrennreihe(z[3]) || !IstTrennreihe(z[7])) return std::nullopt;
+    if (z.size() != Seite + 2 || !istTrennreihe(z[3]) || !istTrennreihe(z[7])) return std::nullopt;
     z.removeAt(7);
     z.removeAt(3);
-    return NeunReihen(z, SsReihe);
+    return neunReihen(z, ssReihe);
 }
 
 std::optional<QString> Gitterform::Lesen(const QStringList& zeilen) {
-    return NeunReihen(Fremdformen::ZaehlendeZeilen(zeilen),
-                      [](const QString& reihe) { return NurZellen(OhneLeerzeichen(reihe), Seite); });
+    return neunReihen(Fremdformen::ZaehlendeZeilen(zeilen),
+                      [](const QString& reihe) { return nurZellen(ohneLeerzeichen(reihe), Seite); });
 }

@@ -15,7 +15,7 @@ namespace {
 
 const QByteArray Utf8Kennung = QByteArrayLiteral("\xEF\xBB\xBF");
 
-QString ZuGross() { return QStringLiteral("Sie ist größer als %1 MiB.").arg(GroessteDatei / (1024 * 1024)); }
+QString zuGross() { return QStringLiteral("Sie ist größer als %1 MiB.").arg(GroessteDatei / (1024 * 1024)); }
 
 // The bytes 0x80..0x9F of Windows-1252. The five bytes the code page leaves undefined (0x81, 0x8D,
 // 0x8F, 0x90, 0x9D) stand for the control characters of the same number, as the usual converters
@@ -28,30 +28,30 @@ constexpr char16_t Oben[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
 };
 
-char16_t ZeichenVon(uchar byte) { return byte >= 0x80 && byte < 0xA0 ? Oben[byte - 0x80] : char16_t(byte); }
+char16_t zeichenVon(uchar byte) { return byte >= 0x80 && byte < 0xA0 ? Oben[byte - 0x80] : char16_t(byte); }
 
 // The byte of a character, or -1 when Windows-1252 has none for it.
-int ByteVon(char16_t zeichen) {
+int byteVon(char16_t zeichen) {
     if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) return zeichen;
     for (int i = 0; i < 32; ++i)
         if (Oben[i] == zeichen) return 0x80 + i;
     return -1;
 }
 
-QString Dekodieren1252(QByteArrayView bytes) {
+QString dekodieren1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
-    for (const char b : bytes) *ziel++ = ZeichenVon(uchar(b));
+    for (const char b : bytes) *ziel++ = zeichenVon(uchar(b));
     return text;
 }
 
 // The text in Windows-1252, or false when a character has no byte there. Nothing outside the
 // basic plane is in Windows-1252, and a lone half of a pair is no character: both have no byte.
-bool Kodieren(QStringView text, QByteArray& bytes) {
+bool kodieren(QStringView text, QByteArray& bytes) {
     bytes.resize(text.size());
     char* ziel = bytes.data();
     for (const QChar c : text) {
-        const int b = ByteVon(c.unicode());
+        const int b = byteVon(c.unicode());
         if (b < 0) {
             bytes.clear();
             return false;
@@ -62,7 +62,7 @@ bool Kodieren(QStringView text, QByteArray& bytes) {
 }
 
 // A half of a surrogate pair without its other half; UTF-8 has no form for it either.
-qsizetype EinzelneHaelfte(QStringView text) {
+qsizetype einzelneHaelfte(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -78,7 +78,7 @@ qsizetype EinzelneHaelfte(QStringView text) {
 Gelesen ZeilenAusBytes(const QByteArray& bytes) {
     Gelesen ergebnis;
     if (bytes.size() > GroessteDatei) {
-        ergebnis.fehler = ZuGross();
+        ergebnis.fehler = zuGross();
         return ergebnis;
     }
     QString text;
@@ -93,7 +93,7 @@ Gelesen ZeilenAusBytes(const QByteArray& bytes) {
             return ergebnis;
         }
     } else {
-        text = Dekodieren1252(bytes);
+        text = dekodieren1252(bytes);
     }
 
     // Line ends are searched with indexOf, which scans far faster than a loop over every character.
@@ -130,7 +130,7 @@ Gelesen ZeilenLesen(const QString& pfad) {
         return ergebnis;
     }
     if (info.size() > GroessteDatei) {
-        ergebnis.fehler = LeseFehler(pfad, ZuGross());
+        ergebnis.fehler = LeseFehler(pfad, zuGross());
         return ergebnis;
     }
     QFile datei(pfad);
@@ -171,11 +171,11 @@ Kodiert ZeilenAlsBytes(const QStringList& zeilen) {
     // Windows-1252 whenever it can hold the text, so such files stay as they always were. A text
     // that would begin with the bytes of the UTF-8 mark takes the UTF-8 form too: a file that
     // begins with the mark is always read as UTF-8.
-    if (Kodieren(text, ergebnis.bytes) && !ergebnis.bytes.startsWith(Utf8Kennung)) {
+    if (kodieren(text, ergebnis.bytes) && !ergebnis.bytes.startsWith(Utf8Kennung)) {
         ergebnis.ok = true;
     } else {
         for (qsizetype nr = 0; nr < zeilen.size(); ++nr) {
-            const qsizetype i = EinzelneHaelfte(zeilen.at(nr));
+            const qsizetype i = einzelneHaelfte(zeilen.at(nr));
             if (i < 0) continue;
             ergebnis.bytes.clear();
             ergebnis.fehler = QStringLiteral("Zeile %1 enthält ein ungültiges Zeichen (U+%2).")
@@ -258,7 +258,7 @@ QString SchreibFehler(const QString& pfad, const QString& grund) {
 
 bool InWindows1252Darstellbar(const QString& text) {
     for (const QChar c : text)
-        if (ByteVon(c.unicode()) < 0) return false;
+        if (byteVon(c.unicode()) < 0) return false;
     return true;
 }
 

@@ -28,11 +28,11 @@ constexpr int TitelAbstand = 5;   // between title row and text
 constexpr int CursorHoehe = 20;   // a plain tip hangs this far below the mouse
 
 // The title on one line.
-QString Einzeilig(const QString& titel) {
-    QString einzeilig = titel;
-    einzeilig.replace(CRLF, QLatin1String(" "));
-    einzeilig.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return einzeilig;
+QString einzeilig(const QString& titel) {
+    QString zeile = titel;
+    zeile.replace(CRLF, QLatin1String(" "));
+    zeile.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return zeile;
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ void TipFenster::aufbauen() {
         const QFontMetrics fm(fett);
         const int symbolBreite = symbol >= 1 && symbol <= 3 ? SymbolGroesse + SymbolAbstand : 0;
         const int platz = std::max(1, hoechstBreite - symbolBreite);
-        titelGezeigt = fm.elidedText(Einzeilig(titel.left(platz + 1)), Qt::ElideRight, platz);
+        titelGezeigt = fm.elidedText(einzeilig(titel.left(platz + 1)), Qt::ElideRight, platz);
         titelBreite = fm.horizontalAdvance(titelGezeigt) + symbolBreite;
         titelHoehe = fm.height();
         if (symbolBreite > 0) titelHoehe = std::max(titelHoehe, SymbolGroesse);

@@ -15,7 +15,7 @@
 namespace {
 
 // a * b / c, rounded to the nearest whole number, a half away from zero.
-int MulDiv(int a, int b, int c) {
+int mulDiv(int a, int b, int c) {
     const qint64 produkt = static_cast<qint64>(a) * b;
     const qint64 betrag = (std::llabs(produkt) * 2 + std::llabs(c)) / (2 * std::llabs(c));
     return static_cast<int>(((produkt < 0) != (c < 0)) ? -betrag : betrag);
@@ -101,7 +101,7 @@ void clsToolTipDeluxe::Verbergen() {
     if (m_fenster) m_fenster->Verbergen();
 }
 
-int clsToolTipDeluxe::FontHoehe(double punkte, int dpiY) { return -MulDiv(PunkteRunden(punkte), dpiY, 72); }
+int clsToolTipDeluxe::FontHoehe(double punkte, int dpiY) { return -mulDiv(PunkteRunden(punkte), dpiY, 72); }
 
 QColor clsToolTipDeluxe::FarbeAusColorref(quint32 lColor) { return FarbeVonColorref(lColor); }
 

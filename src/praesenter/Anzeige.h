@@ -42,15 +42,11 @@ constexpr std::uint32_t VonUrteil(Urteil u, std::uint32_t normalFarbe) {
 }
 }  // namespace Farbe
 
-// Topics of the program's help file named by message boxes: the checking modes (the solution
-// check cannot judge) and loading a solution (a file that is no solution of the task).
-inline constexpr int HilfeIdPruefmodi = 4900;
-inline constexpr int HilfeIdLoesungsdatei = 320;
-
 // Enabled, checked and caption states of the menu entries the board decides.
 struct MenueZustand {
     bool menBearbFont = true;                                     // enabled
     bool menBearbZurueck = true;                                  // enabled
+    bool menBearbWiederholen = false;                             // enabled
     bool menDateiLoesungSpeichern = false;                        // enabled
     std::array<bool, AlleZiffern + 1> menKleineZahlen{};          // enabled, index 1..AlleZiffern
     std::array<bool, AlleZiffern + 1> menKleineZahlenLoeschen{};  // enabled, index 1..AlleZiffern

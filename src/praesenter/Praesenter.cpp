@@ -37,6 +37,8 @@ void Praesenter::verbinden() {
     });
     connect(b, &Brett::zurueckGeaendert, this,
             [this] { setzeMenue(m_anzeige.Menue().menBearbZurueck, m_brett.ZurueckMoeglich()); });
+    connect(b, &Brett::wiederholenGeaendert, this,
+            [this] { setzeMenue(m_anzeige.Menue().menBearbWiederholen, m_brett.zuege().KannWiederholen()); });
     connect(b, &Brett::kleineZahlenGeaendert, this, &Praesenter::kleineZahlenMenue);
     connect(b, &Brett::pruefungsFehler, this, [this](int i, Urteil u) {
         setzeHinweis((u == Urteil::Falsch ? QStringLiteral("Falsch in ") : QStringLiteral("Fehler in ")) +
@@ -247,8 +249,7 @@ bool Praesenter::MausGedrueckt(int i, Maustaste knopf) {
         MenueZustand& menue = m_anzeige.Menue();
         menue.menSichtbarkeitKleineZahlen = QStringLiteral("Kleine Zahlen eintragen");
         if (m_brett.gitter().Gefuellt(i)) {
-            menue.mensichtbarkeitStreichen = QStringLiteral("Wo ist die ") +
-                                             QString::number(m_brett.gitter().Wert(i)) +
+            menue.mensichtbarkeitStreichen = QStringLiteral("Wo ist die ") + QString::number(m_brett.gitter().Wert(i)) +
                                              QStringLiteral(" nicht möglich?");
             menue.mensichtbarkeitStreichenEnabled = true;
         } else {

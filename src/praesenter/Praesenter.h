@@ -88,6 +88,7 @@ public:
 
     // --- undo, markers, the next step ----------------------------------------------------------
     void menBearbZurueckKlick() { m_brett.Zurueck(); }
+    void menBearbWiederholenKlick() { m_brett.Wiederholen(); }
     void menKleineZahlenKlick(int index) { m_brett.KleineZahlenZeigen(index); }
     void menKleineZahlenLoeschenKlick(int index) { m_brett.StrgKleineZahlenLoeschen(index); }
     void mensichtbarkeitStreichenKlick() { m_brett.StreichenZeigen(); }

@@ -7,9 +7,7 @@
 namespace {
 const QString SchrittTitel = QStringLiteral("Nächster Schritt");
 
-QString stufeText(const Schrittsuche& suche) {
-    return suche.stufe ? Logik::StufeName(*suche.stufe) : QString();
-}
+QString stufeText(const Schrittsuche& suche) { return suche.stufe ? Logik::StufeName(*suche.stufe) : QString(); }
 }  // namespace
 
 QString Schrittbefehl::SchrittText(const Logik::Schritt& schritt, const QString& stufe) {
@@ -28,7 +26,8 @@ QString Schrittbefehl::OhneSchrittText(const Schrittsuche& suche) {
     switch (suche.ergebnis) {
     case Ergebnis::Ausgefuellt: return QStringLiteral("Das Sudoku ist schon ausgefüllt.");
     case Ergebnis::FalscheZiffer:
-        return QStringLiteral("In %1 steht eine Ziffer, die nicht zur Lösung passt.").arg(ZellenOrt(suche.falscheZelle)) +
+        return QStringLiteral("In %1 steht eine Ziffer, die nicht zur Lösung passt.")
+                   .arg(ZellenOrt(suche.falscheZelle)) +
                CRLF + QStringLiteral("Ein Schritt lässt sich erst bauen, wenn sie berichtigt ist.");
     case Ergebnis::KeineLoesung: return QStringLiteral("Das Brett hat so keine Lösung: Eine der Ziffern passt nicht.");
     case Ergebnis::KeinSchritt: {

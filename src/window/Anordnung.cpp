@@ -9,7 +9,7 @@ namespace {
 
 // Cell positions inside fraSudoku along one direction: a margin of 4 pixels, 1 pixel between the
 // cells of a block, 4 pixels between blocks. The frame's black shows through as grid lines.
-std::array<int, 9> ZellKanten(int s, int px) {
+std::array<int, 9> zellKanten(int s, int px) {
     std::array<int, 9> kante{};
     kante[0] = 4 * px;
     for (int i = 1; i < 9; ++i) kante[i] = kante[i - 1] + s + (i % 3 == 0 ? 4 * px : px);
@@ -26,8 +26,8 @@ Anordnung FensterAnordnen(const AnordnungsEingabe& e) {
     Anordnung a;
 
     // Columns step horizontally, rows vertically: the two may differ in twips.
-    const std::array<int, 9> links = ZellKanten(s, p);
-    const std::array<int, 9> oben = ZellKanten(s, q);
+    const std::array<int, 9> links = zellKanten(s, p);
+    const std::array<int, 9> oben = zellKanten(s, q);
     for (int i = 0; i < AnzahlZellen; ++i) a.txtSudoku[i] = {links[SpalteVon(i) - 1], oben[ZeileVon(i) - 1], s, s};
 
     a.fraSudoku = {e.RandLinks, e.RandOben, links[8] + s + 4 * p, oben[8] + s + 4 * q};

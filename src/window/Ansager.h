@@ -22,7 +22,7 @@ public:
 
     void Ansagen(const QString& text);
     // The announcements still waiting for their turn.
-    const QStringList& wartend() const { return m_wartend; }
+    const QStringList& Wartend() const { return m_wartend; }
     // The widget the reader finds (role Notification, its name the last announcement).
     QWidget* feld() const { return m_feld; }
 

@@ -5,8 +5,8 @@
 
 #include "basis/Zeilenende.h"
 #include "board/Brett.h"
-#include "dienste/Statusdienst.h"
 #include "board/logik/Schritt.h"
+#include "dienste/Statusdienst.h"
 #include "window/Hintergrundarbeit.h"
 
 Erzeugungsbefehl::Erzeugungsbefehl(Brett& brett, Statusdienst& status, QWidget* fenster)
@@ -63,7 +63,7 @@ void Erzeugungsbefehl::beendet(const std::optional<QString>& aufgabe) {
         // No file holds the new task: saving it gives it a name of its own.
         m_brett.AufgabeUebernehmen(*aufgabe, QString());
         m_status.SetzeMeldung(QStringLiteral("Sudoku wurde neu erzeugt") + CRLF + QStringLiteral("Stufe: ") +
-                             Stufen().at(m_stufe));
+                              Stufen().at(m_stufe));
     }
     emit laeuftGeaendert(false);
 }

@@ -26,6 +26,7 @@
 #include "files/Dateibefehle.h"
 #include "files/Wiederherstellung.h"
 #include "platform/ToolTipDeluxe.h"
+#include "praesenter/Praesenter.h"
 #include "window/Aussehen.h"
 #include "window/Erzeugungsbefehl.h"
 #include "window/Fokusrueckgabe.h"
@@ -37,7 +38,6 @@
 #include "window/Vorlesen.h"
 #include "window/Zeilenliste.h"
 #include "window/Zellenfeld.h"
-#include "praesenter/Praesenter.h"
 
 using namespace Aussehen;
 
@@ -72,8 +72,7 @@ frmSudoku::frmSudoku(FensterDienste dienste, const Startwerte& werte, QWidget* p
     m_brett = std::make_unique<Brett>(werte, this);
     m_praesenter = std::make_unique<Praesenter>(
         *m_brett, Praesenter::Dienste{m_dienste.meldung, m_dienste.klang, m_tips.get()}, this);
-    m_datei =
-        std::make_unique<Dateibefehle>(*m_brett, werte, m_dienste.meldung, m_dienste.dialoge, m_praesenter.get());
+    m_datei = std::make_unique<Dateibefehle>(*m_brett, werte, m_dienste.meldung, m_dienste.dialoge, m_praesenter.get());
     m_ablage = std::make_unique<Aufgabenablage>(*m_brett, werte, m_dienste.meldung, m_dienste.zwischenablage,
                                                 m_praesenter.get());
     m_erzeugung = new Erzeugungsbefehl(*m_brett, *m_praesenter, this);
@@ -231,17 +230,17 @@ void frmSudoku::verbinden() {
     connect(p, &Praesenter::zelleGeaendert, this, &frmSudoku::zelleZeigen);
     connect(p, &Praesenter::moeglicheGeaendert, this, &frmSudoku::moeglicheZeigen);
     connect(p, &Praesenter::statistikGeaendert, this, &frmSudoku::statistikZeigen);
-    connect(p, &Praesenter::hinweisGeaendert, this, [this, p] { m_lblHinweis->setzeText(p->anzeige().lblHinweis()); });
-    connect(p, &Praesenter::meldungGeaendert, this, [this, p] { m_lblMeldung->setzeText(p->anzeige().lblMeldung()); });
+    connect(p, &Praesenter::hinweisGeaendert, this, [this, p] { m_lblHinweis->SetzeText(p->anzeige().lblHinweis()); });
+    connect(p, &Praesenter::meldungGeaendert, this, [this, p] { m_lblMeldung->SetzeText(p->anzeige().lblMeldung()); });
     connect(b, &Brett::titelGeaendert, this, [this, b] { setWindowTitle(b->Titel()); });
     connect(p, &Praesenter::menueGeaendert, this, &frmSudoku::menueZeigen);
     connect(p, &Praesenter::ansichtGeaendert, this, &frmSudoku::ansichtZeigen);
-    connect(b, &Brett::markerGeaendert, m_gitter, &Gitterfeld::markerZeigen);
+    connect(b, &Brett::markerGeaendert, m_gitter, &Gitterfeld::MarkerZeigen);
     connect(b, &Brett::notizGeaendert, this, [this](int n) {
         if (n == m_notizEditorZelle) notizEditorZeigen();
     });
     connect(b, &Brett::notizEditorGeaendert, this, &frmSudoku::notizEditorZeigen);
-    connect(b, &Brett::fokusAngefordert, m_gitter, &Gitterfeld::fokusSetzen);
+    connect(b, &Brett::fokusAngefordert, m_gitter, &Gitterfeld::FokusSetzen);
     connect(p, &Praesenter::tastenfeldGeaendert, this, &frmSudoku::tastenfeldZeigen);
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sitzung) {
@@ -278,11 +277,11 @@ void frmSudoku::klangVorbereiten() {
     if (m_dienste.klang) m_dienste.klang->Vorbereiten();
 }
 
-void frmSudoku::zelleZeigen(int i) { m_gitter->zelleZeigen(i, m_praesenter->zelle(i)); }
+void frmSudoku::zelleZeigen(int i) { m_gitter->ZelleZeigen(i, m_praesenter->zelle(i)); }
 
-void frmSudoku::moeglicheZeigen() { m_lstMoegliche->zeilenSetzen(m_praesenter->anzeige().lstMoegliche()); }
+void frmSudoku::moeglicheZeigen() { m_lstMoegliche->ZeilenSetzen(m_praesenter->anzeige().lstMoegliche()); }
 
-void frmSudoku::statistikZeigen() { m_lstStatistik->zeilenSetzen(m_praesenter->anzeige().lstStatistik()); }
+void frmSudoku::statistikZeigen() { m_lstStatistik->ZeilenSetzen(m_praesenter->anzeige().lstStatistik()); }
 
 void frmSudoku::ansichtZeigen() {
     const Brett& b = *m_brett;
@@ -316,8 +315,9 @@ void frmSudoku::notizEditorZeigen() {
 }
 
 void frmSudoku::tastenfeldZeigen() {
-    m_gitter->tastenfeldZeigen(m_praesenter->anzeige().TastenfeldSichtbar() ? m_praesenter->anzeige().TastenfeldZelle() : -1, m_anordnung, m_tppX,
-                               m_tppY);
+    m_gitter->TastenfeldZeigen(
+        m_praesenter->anzeige().TastenfeldSichtbar() ? m_praesenter->anzeige().TastenfeldZelle() : -1, m_anordnung,
+        m_tppX, m_tppY);
 }
 
 // --- events ------------------------------------------------------------------------------------

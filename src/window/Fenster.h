@@ -181,6 +181,7 @@ private:
     QAction* m_streichen = nullptr;
     QAction* m_menBearbFont = nullptr;
     QAction* m_menBearbZurueck = nullptr;
+    QAction* m_menBearbWiederholen = nullptr;
     QAction* m_menDateiLoesungSpeichern = nullptr;
     QAction* m_menAnsichtStatistik = nullptr;
     QAction* m_menAnsichtMoegliche = nullptr;

@@ -54,7 +54,7 @@ void frmSudoku::anordnen() {
     m_anordnung = ::FensterAnordnen(e);
     m_lstStatistikTop = m_anordnung.lstStatistik.Top;
 
-    m_gitter->schriftenSetzen(m_zellenSchrift, markerSchrift);
+    m_gitter->SchriftenSetzen(m_zellenSchrift, markerSchrift);
     anordnungAnwenden();
 }
 
@@ -95,7 +95,7 @@ void frmSudoku::anordnungAnwenden() {
     const int p = m_tppX, q = m_tppY;
     auto px = [p, q](const Rechteck& r) { return alsQRect(InPixeln(r, p, q)); };
     const Anordnung& a = m_anordnung;
-    m_gitter->anordnen(a, p, q);
+    m_gitter->Anordnen(a, p, q);
     for (int i = 0; i < 9; ++i) {
         m_lblSpalte[i]->setGeometry(px(a.lblSpalte[i]));
         m_lblZeile[i]->setGeometry(px(a.lblZeile[i]));
@@ -148,7 +148,7 @@ void frmSudoku::anordnungAnwenden() {
         int noetig = 0;
         for (int ziffer = 1; ziffer <= 9; ++ziffer)
             noetig =
-                std::max(noetig, m_lblHinweis->benoetigteHoehe(
+                std::max(noetig, m_lblHinweis->BenoetigteHoehe(
                                      QStringLiteral("Fehler in Zeile %1 Spalte %1").arg(ziffer), m_lblHinweis->font()));
         noetig += r.height() - m_lblHinweis->contentsRect().height();
         if (noetig > r.height()) {
@@ -156,7 +156,7 @@ void frmSudoku::anordnungAnwenden() {
             m_lblHinweis->setGeometry(r);
         }
     }
-    m_gitter->fraInput()->anordnen(p, q);
+    m_gitter->fraInput()->Anordnen(p, q);
     fensterGroesseSetzen();
 }
 

@@ -73,19 +73,19 @@ QLabel* Gitterfeld::txtKleineZahlen(int k) {
     return l;
 }
 
-QList<QWidget*> Gitterfeld::angelegteMarker() const {
+QList<QWidget*> Gitterfeld::AngelegteMarker() const {
     QList<QWidget*> marker;
     for (QLabel* l : m_marker)
         if (l) marker << l;
     return marker;
 }
 
-void Gitterfeld::schriftenSetzen(const QFont& zellen, const QFont& marker) {
+void Gitterfeld::SchriftenSetzen(const QFont& zellen, const QFont& marker) {
     for (Zellenfeld* z : m_zellen) z->setFont(zellen);
     setFont(marker);
 }
 
-void Gitterfeld::anordnen(const Anordnung& a, int p, int q) {
+void Gitterfeld::Anordnen(const Anordnung& a, int p, int q) {
     for (int i = 0; i < AnzahlZellen; ++i) m_zellen[i]->setGeometry(alsQRect(InPixeln(a.txtSudoku[i], p, q)));
     for (int k = 0; k < AnzahlMarker; ++k) {
         m_markerOrt[k] = alsQRect(InPixeln(a.txtKleineZahlen[k], p, q));
@@ -95,7 +95,7 @@ void Gitterfeld::anordnen(const Anordnung& a, int p, int q) {
     m_abdeckung->setGeometry(rect());
 }
 
-QList<QWidget*> Gitterfeld::fuerLeserVerborgen() const { return angelegteMarker() << m_abdeckung; }
+QList<QWidget*> Gitterfeld::FuerLeserVerborgen() const { return AngelegteMarker() << m_abdeckung; }
 
 // Qt keeps each widget that asks for a repaint in a list of its own until the next picture: for
 // each it walks all later siblings (here the 729 markers) to cut out what covers it, and it joins
@@ -117,10 +117,10 @@ void Gitterfeld::aenderungGezaehlt(int flaeche) {
 
 // --- rendering ---------------------------------------------------------------------------------
 
-void Gitterfeld::zelleZeigen(int i, const Zelle& z) {
+void Gitterfeld::ZelleZeigen(int i, const Zelle& z) {
     aenderungGezaehlt(9);
     Zellenfeld* f = m_zellen[i];
-    f->zeigen(z.Text);
+    f->Zeigen(z.Text);
     f->setReadOnly(z.Locked);
     QPalette pal = f->palette();
     const QColor hinten = FarbeVonColorref(z.BackColor);
@@ -136,13 +136,13 @@ void Gitterfeld::zelleZeigen(int i, const Zelle& z) {
         f->setProperty("WhatsThisHelpID", z.WhatsThisHelpID);
 }
 
-void Gitterfeld::markerZeigen(int k, bool sichtbar) {
+void Gitterfeld::MarkerZeigen(int k, bool sichtbar) {
     if (!m_marker[k] && !sichtbar) return;
     aenderungGezaehlt(1);
     txtKleineZahlen(k)->setVisible(sichtbar);
 }
 
-void Gitterfeld::tastenfeldZeigen(int i, const Anordnung& a, int p, int q) {
+void Gitterfeld::TastenfeldZeigen(int i, const Anordnung& a, int p, int q) {
     if (i < 0) {
         m_fraInput->hide();
         return;
@@ -153,7 +153,7 @@ void Gitterfeld::tastenfeldZeigen(int i, const Anordnung& a, int p, int q) {
     m_fraInput->raise();
 }
 
-void Gitterfeld::fokusSetzen(int i) {
+void Gitterfeld::FokusSetzen(int i) {
     Zellenfeld* z = m_zellen[i];
     z->setFocus(Qt::OtherFocusReason);
     if (!z->isReadOnly()) z->selectAll();

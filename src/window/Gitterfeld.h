@@ -30,24 +30,24 @@ public:
     // Marker k (cell k / 9, digit k % 9 + 1), made now if it does not exist yet.
     QLabel* txtKleineZahlen(int k);
     // The markers made so far.
-    QList<QWidget*> angelegteMarker() const;
+    QList<QWidget*> AngelegteMarker() const;
     // What a screen reader has no use for: the markers made so far and the grid's hidden helper.
-    QList<QWidget*> fuerLeserVerborgen() const;
+    QList<QWidget*> FuerLeserVerborgen() const;
     Tastenfeld* fraInput() const { return m_fraInput; }
     const std::array<Zellenfeld*, AnzahlZellen>& zellen() const { return m_zellen; }
 
     // The cells' font, and the markers' (they take the frame's; the cells and keypad buttons carry
     // fonts of their own).
-    void schriftenSetzen(const QFont& zellen, const QFont& marker);
+    void SchriftenSetzen(const QFont& zellen, const QFont& marker);
     // Cells, markers and the frame from the layout; p, q: twips per pixel.
-    void anordnen(const Anordnung& a, int p, int q);
+    void Anordnen(const Anordnung& a, int p, int q);
 
     // rendering of the board's state
-    void zelleZeigen(int i, const Zelle& z);
-    void markerZeigen(int k, bool sichtbar);
+    void ZelleZeigen(int i, const Zelle& z);
+    void MarkerZeigen(int k, bool sichtbar);
     // The keypad beside cell i as the layout places it, or hidden for i < 0.
-    void tastenfeldZeigen(int i, const Anordnung& a, int p, int q);
-    void fokusSetzen(int i);
+    void TastenfeldZeigen(int i, const Anordnung& a, int p, int q);
+    void FokusSetzen(int i);
 
 signals:
     void markerAngelegt(QWidget* marker);

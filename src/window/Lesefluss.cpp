@@ -11,7 +11,7 @@ QAccessible::UpdateHandler vorher = nullptr;
 // Cells whose description changed while they had no focus; only compared, never used.
 QSet<const QObject*> beschreibungWartet;
 
-bool Textereignis(QAccessible::Event art) {
+bool textereignis(QAccessible::Event art) {
     switch (art) {
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
@@ -24,9 +24,9 @@ bool Textereignis(QAccessible::Event art) {
     }
 }
 
-void Filtern(QAccessibleEvent* e);
+void filtern(QAccessibleEvent* e);
 
-void Weitergeben(QAccessibleEvent* e) {
+void weitergeben(QAccessibleEvent* e) {
     if (vorher) {
         vorher(e);
         return;
@@ -34,31 +34,31 @@ void Weitergeben(QAccessibleEvent* e) {
     // Without a handler of its own, Qt hands the event to the platform's bridge.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(e);
-    QAccessible::installUpdateHandler(Filtern);
+    QAccessible::installUpdateHandler(filtern);
 }
 
-void Filtern(QAccessibleEvent* e) {
+void filtern(QAccessibleEvent* e) {
     auto* zelle = qobject_cast<Zellenfeld*>(e->object());
     if (!zelle) {
-        Weitergeben(e);
+        weitergeben(e);
         return;
     }
     if (e->type() == QAccessible::Focus) {
         if (beschreibungWartet.remove(zelle)) {
             QAccessibleEvent beschreibung(zelle, QAccessible::DescriptionChanged);
-            Weitergeben(&beschreibung);
+            weitergeben(&beschreibung);
         }
-        Weitergeben(e);
+        weitergeben(e);
         return;
     }
     if (!zelle->hasFocus()) {
-        if (Textereignis(e->type())) return;
+        if (textereignis(e->type())) return;
         if (e->type() == QAccessible::DescriptionChanged) {
             beschreibungWartet.insert(zelle);
             return;
         }
     }
-    Weitergeben(e);
+    weitergeben(e);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void Filtern(QAccessibleEvent* e) {
 namespace Lesefluss {
 void Begrenzen() {
     static const bool eingerichtet = [] {
-        vorher = QAccessible::installUpdateHandler(Filtern);
+        vorher = QAccessible::installUpdateHandler(filtern);
         return true;
     }();
     (void)eingerichtet;

@@ -8,11 +8,11 @@
 #include "basis/Pfade.h"
 #include "dienste/Hilfedienst.h"
 #include "dienste/Meldungsdienst.h"
-#include "praesenter/Praesenter.h"
 #include "files/Aufgabenablage.h"
 #include "files/Dateibefehle.h"
 #include "platform/Colorref.h"
 #include "platform/Info.h"
+#include "praesenter/Praesenter.h"
 #include "window/Erzeugungsbefehl.h"
 #include "window/Fenster.h"
 
@@ -107,7 +107,10 @@ void frmSudoku::menuesBauen() {
         {Art::Eintrag, "menBearbClear", "Alles &Löschen", [this] { m_brett->AllesLoeschen(); }},
         {Art::Eintrag, "menBearbeitenAllesNeu", "&Neue Aufgabe", [this] { m_brett->NeueAufgabe(); }},
         {Art::Trenner, "menBearbSepSchritt", {}},
-        {Art::Eintrag, "menBearbNaechsterSchritt", "Nä&chster Schritt", [this] { m_praesenter->NaechsterSchrittKlick(); }},
+        {Art::Eintrag, "menBearbNaechsterSchritt", "Nä&chster Schritt",
+         [this] { m_praesenter->NaechsterSchrittKlick(); }},
+        // What "Zurück" took back comes back, by the letter W (free in this menu) and Ctrl+Y.
+        {Art::Eintrag, "menBearbWiederholen", "&Wiederholen", [this] { m_praesenter->menBearbWiederholenKlick(); }},
         {Art::Ende, {}, {}},
 
         // The cell popup menu.
@@ -123,7 +126,8 @@ void frmSudoku::menuesBauen() {
         {Art::Eintrag, "menSichtbarkeitNotizenLoeschen", "Alle Notizen &löschen",
          [this] { m_praesenter->menSichtbarkeitNotizenLoeschenKlick(); }},
         {Art::Trenner, "menSichtbarkeitSep", {}},
-        {Art::Eintrag, "mensichtbarkeitStreichen", "wechselt", [this] { m_praesenter->mensichtbarkeitStreichenKlick(); }},
+        {Art::Eintrag, "mensichtbarkeitStreichen", "wechselt",
+         [this] { m_praesenter->mensichtbarkeitStreichenKlick(); }},
     };
     // One entry per digit and one for all of them, to show their markers and to hide them.
     zeilen.push_back({Art::Untermenue, "menSichtbarkeitKleineZahlen", "Mögliche Zahlen anzeigen"});
@@ -185,6 +189,10 @@ void frmSudoku::menuesBauen() {
                 [erzeugen](bool laeuft) { erzeugen->menuAction()->setEnabled(!laeuft); });
     m_menBearbFont = eintrag(QStringLiteral("menBearbFont"));
     m_menBearbZurueck = eintrag(QStringLiteral("menBearbZurueck"));
+    m_menBearbWiederholen = eintrag(QStringLiteral("menBearbWiederholen"));
+    m_menBearbWiederholen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m_menBearbWiederholen->setShortcutContext(Qt::WindowShortcut);
+    m_menBearbWiederholen->setEnabled(false);
     m_menDateiLoesungSpeichern = eintrag(QStringLiteral("menDateiLoesungSpeichern"));
     m_menAnsichtStatistik = eintrag(QStringLiteral("menAnsichtStatistik"));
     m_menAnsichtMoegliche = eintrag(QStringLiteral("menAnsichtMoegliche"));
@@ -234,6 +242,7 @@ void frmSudoku::menueZeigen() {
     const MenueZustand& m = m_praesenter->anzeige().Menue();
     m_menBearbFont->setEnabled(m.menBearbFont);
     m_menBearbZurueck->setEnabled(m.menBearbZurueck);
+    m_menBearbWiederholen->setEnabled(m.menBearbWiederholen);
     m_menDateiLoesungSpeichern->setEnabled(m.menDateiLoesungSpeichern);
     m_menAnsichtStatistik->setChecked(m.menAnsichtStatistik);
     m_menAnsichtMoegliche->setChecked(m.menAnsichtMoegliche);

@@ -10,7 +10,7 @@
 namespace {
 // The length a text takes in a note: every line break (CR LF, a lone CR or LF, and the editor's
 // own paragraph and line separators) counts as CR LF.
-qsizetype NotizLaenge(QStringView text) {
+qsizetype notizLaenge(QStringView text) {
     qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -50,8 +50,8 @@ QString Notizeditor::ZuLangText() {
 }
 
 bool Notizeditor::passt(const QString& einfuegen) const {
-    const qsizetype weg = NotizLaenge(textCursor().selectedText());
-    return notizText().size() - weg + NotizLaenge(einfuegen) <= Formate::LaengsteNotiz;
+    const qsizetype weg = notizLaenge(textCursor().selectedText());
+    return notizText().size() - weg + notizLaenge(einfuegen) <= Formate::LaengsteNotiz;
 }
 
 void Notizeditor::keyPressEvent(QKeyEvent* e) {

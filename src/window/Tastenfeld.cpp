@@ -15,7 +15,7 @@ Tastenfeld::Tastenfeld(QWidget* parent) : QFrame(parent) {
         const auto name = Praesenter::Tastenknopf(k);
         const QString text = name == Praesenter::Tastenknopf::C     ? QStringLiteral("C")
                              : name == Praesenter::Tastenknopf::ESC ? QStringLiteral("ESC")
-                                                               : QString::number(k + 1);
+                                                                    : QString::number(k + 1);
         auto* knopf = new QPushButton(text, this);
         knopf->setObjectName(QStringLiteral("cmdNum_%1").arg(k));
         knopf->setFocusPolicy(Qt::NoFocus);  // the current cell keeps the focus
@@ -30,7 +30,7 @@ Tastenfeld::Tastenfeld(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-void Tastenfeld::anordnen(int p, int q) {
+void Tastenfeld::Anordnen(int p, int q) {
     resize(TastenfeldBreite / p, TastenfeldHoehe / q);
     for (int k = 0; k < 11; ++k) {
         const Rechteck r = InPixeln(TastenfeldKnopf(k), p, q);

@@ -16,7 +16,7 @@ public:
     explicit Tastenfeld(QWidget* parent);
     QPushButton* cmdNum(int i) const { return m_cmdNum[i]; }
     // Size and buttons as designed; p, q: twips per pixel.
-    void anordnen(int p, int q);
+    void Anordnen(int p, int q);
 
 signals:
     void geklickt(Praesenter::Tastenknopf knopf);

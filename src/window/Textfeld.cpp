@@ -47,37 +47,37 @@ Textfeld::Textfeld(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void Textfeld::setzeText(const QString& text) {
+void Textfeld::SetzeText(const QString& text) {
     setText(text);
     // The accessible name of a label is otherwise its text without the "&" of mnemonics.
     setAccessibleName(text);
 }
 
-int Textfeld::benoetigteHoehe(const QString& text, const QFont& schrift) const {
+int Textfeld::BenoetigteHoehe(const QString& text, const QFont& schrift) const {
     if (text.isEmpty()) return 0;
     QTextLayout layout(zeichenText(text), schrift);
     return zeilenLegen(layout, contentsRect().width(), alignment());
 }
 
-Textfeld::Anzeige Textfeld::anzeige() const {
-    Anzeige a{font(), false};
+Textfeld::Schriftbild Textfeld::Zeichnung() const {
+    Schriftbild a{font(), false};
     const int platz = contentsRect().height();
-    while (benoetigteHoehe(text(), a.schrift) > platz && a.schrift.pointSizeF() > KleinsteSchrift)
+    while (BenoetigteHoehe(text(), a.schrift) > platz && a.schrift.pointSizeF() > KleinsteSchrift)
         a.schrift.setPointSizeF(std::max(KleinsteSchrift, a.schrift.pointSizeF() - 0.5));
-    a.gekuerzt = benoetigteHoehe(text(), a.schrift) > platz;
+    a.gekuerzt = BenoetigteHoehe(text(), a.schrift) > platz;
     return a;
 }
 
-int Textfeld::gezeichneteHoehe() const {
-    const Anzeige a = anzeige();
-    if (!a.gekuerzt) return benoetigteHoehe(text(), a.schrift);
+int Textfeld::GezeichneteHoehe() const {
+    const Schriftbild a = Zeichnung();
+    if (!a.gekuerzt) return BenoetigteHoehe(text(), a.schrift);
     QTextLayout layout(gekuerzt(zeichenText(text()), a.schrift, contentsRect().width()), a.schrift);
     return zeilenLegen(layout, contentsRect().width(), alignment());
 }
 
 void Textfeld::paintEvent(QPaintEvent*) {
     if (text().isEmpty()) return;
-    const Anzeige a = anzeige();
+    const Schriftbild a = Zeichnung();
     const QRect r = contentsRect();
     QString s = zeichenText(text());
     if (a.gekuerzt) s = gekuerzt(s, a.schrift, r.width());

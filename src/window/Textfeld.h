@@ -12,19 +12,19 @@ class Textfeld : public QLabel {
 public:
     explicit Textfeld(QWidget* parent = nullptr);
     // Shows the text; text() and the accessible name are this text unchanged.
-    void setzeText(const QString& text);
+    void SetzeText(const QString& text);
 
     // The height a text needs, drawn in the given font at the label's contents width.
-    int benoetigteHoehe(const QString& text, const QFont& schrift) const;
+    int BenoetigteHoehe(const QString& text, const QFont& schrift) const;
     // How the current text is drawn: the font (the label's own, or smaller where the text needs
     // it), and whether its lines are shortened to one line each.
-    struct Anzeige {
+    struct Schriftbild {
         QFont schrift;
         bool gekuerzt = false;
     };
-    Anzeige anzeige() const;
+    Schriftbild Zeichnung() const;
     // The height the current text takes as it is drawn.
-    int gezeichneteHoehe() const;
+    int GezeichneteHoehe() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -121,7 +121,6 @@ QString ZiffernEinzeln(const QString& text) {
 
 QString EineZeile(const QString& text) { return zeilen(text).join(QLatin1Char(' ')); }
 
-
 }  // namespace Vorlesetexte
 
 // --- children hidden from the reader -----------------------------------------------------------
@@ -219,7 +218,7 @@ Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster)
     Lesefluss::Begrenzen();  // a board's worth of text changes does not drown the announcements
     // The markers stay out of the reader's way, also those made later; so does the grid's helper.
     Gitterfeld* gitter = fenster.gitter();
-    ausblendenFuerLeser(gitter, gitter->fuerLeserVerborgen());
+    ausblendenFuerLeser(gitter, gitter->FuerLeserVerborgen());
     connect(gitter, &Gitterfeld::markerAngelegt, this, [gitter](QWidget* m) { ausblendenFuerLeser(gitter, {m}); });
 
     for (int i = 0; i < AnzahlZellen; ++i) {
@@ -277,7 +276,8 @@ QString Vorlesen::ansage() {
     // Still complete when the announcement is made: nothing was taken back meanwhile.
     if (std::exchange(m_ansagen[int(Ansage::Fertig)], false) && m_brett.gitter().Haeufigkeit()[0] == 0)
         texte << QStringLiteral("Fertig!");
-    if (std::exchange(m_ansagen[int(Ansage::Meldung)], false)) texte << Vorlesetexte::EineZeile(m_praesenter.anzeige().lblMeldung());
+    if (std::exchange(m_ansagen[int(Ansage::Meldung)], false))
+        texte << Vorlesetexte::EineZeile(m_praesenter.anzeige().lblMeldung());
     texte.removeAll(QString());
     return Vorlesetexte::Saetze(texte);
 }

@@ -19,7 +19,7 @@ Zeilenliste::Zeilenliste(QWidget* parent) : QListWidget(parent), m_mass(new Zeil
 }
 
 void Zeilenliste::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) m_mass->vergessen();
+    if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) m_mass->Vergessen();
     QListWidget::changeEvent(e);
 }
 
@@ -32,7 +32,7 @@ QSize Zeilenliste::groesse(const QModelIndex& index) const {
     return itemDelegateForIndex(index)->sizeHint(option, index);
 }
 
-bool Zeilenliste::zeilenSetzen(const QStringList& zeilen) {
+bool Zeilenliste::ZeilenSetzen(const QStringList& zeilen) {
     const int alt = count();
     const int neu = int(zeilen.size());
     auto gleich = [this, &zeilen](int zeileAlt, int zeileNeu) { return item(zeileAlt)->text() == zeilen[zeileNeu]; };

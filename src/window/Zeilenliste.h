@@ -16,7 +16,7 @@ class Zeilenmass : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void vergessen() { m_groessen.clear(); }
+    void Vergessen() { m_groessen.clear(); }
 
 private:
     mutable QFont m_schrift;
@@ -32,7 +32,7 @@ public:
     // or went are inserted or removed where the texts differ, equal lines are not touched. Every
     // line holds its current text, shown or scrolled out of view. A change drops the selection and
     // the current line, as filling the list anew does. True when any line changed.
-    bool zeilenSetzen(const QStringList& zeilen);
+    bool ZeilenSetzen(const QStringList& zeilen);
     // The largest height up to the given one (in pixels, frame included) that shows whole lines
     // in the list's font; the given one when not even one line fits.
     int HoeheGanzerZeilen(int hoehe);
@@ -47,6 +47,6 @@ private:
     QSize groesse(const QModelIndex& index) const;
 
     Zeilenmass* m_mass;
-    bool m_setzt = false;  // inside zeilenSetzen, setting the text of one line
+    bool m_setzt = false;  // inside ZeilenSetzen, setting the text of one line
     QSize m_alteGroesse;   // that line's size with its old text
 };

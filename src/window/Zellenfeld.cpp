@@ -16,7 +16,7 @@ Zellenfeld::Zellenfeld(int index, QWidget* parent) : QLineEdit(parent), m_index(
     connect(this, &QLineEdit::textChanged, this, &Zellenfeld::textGeaendert);
 }
 
-void Zellenfeld::zeigen(const QString& text) {
+void Zellenfeld::Zeigen(const QString& text) {
     if (text == QLineEdit::text()) return;
     const bool vorher = m_zeigt;
     m_zeigt = true;
@@ -32,6 +32,18 @@ void Zellenfeld::textGeaendert(const QString& text) {
     }
     // Not typed and not shown by the window: the board's text comes back.
     emit fremdeEingabe(m_index);
+}
+
+bool Zellenfeld::event(QEvent* e) {
+    // Ctrl+Y is the window's "Wiederholen", not the line edit's own redo of its text.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
 }
 
 void Zellenfeld::keyPressEvent(QKeyEvent* e) {

@@ -1,7 +1,7 @@
 // One cell of the grid: a one-character line edit that filters keys, moves with the arrow keys and
 // reports focus and mouse presses to the window. It only mirrors the board's text: the only text
 // that gets into it is a digit "1".."9" typed on the keyboard (or the deletion of its digit), and
-// what the window shows with zeigen(). Every other route (the middle button's paste of the
+// what the window shows with Zeigen(). Every other route (the middle button's paste of the
 // selection, Shift+Insert, Ctrl+V, drops, input methods, an assistive tool's text) is refused.
 #pragma once
 
@@ -13,7 +13,7 @@ public:
     Zellenfeld(int index, QWidget* parent);
     int index() const { return m_index; }
     // Shows the board's text (no change event: the board holds it already).
-    void zeigen(const QString& text);
+    void Zeigen(const QString& text);
 
 signals:
     void eingegeben(int index, const QString& text);  // a typed digit, or the digit deleted
@@ -26,6 +26,7 @@ signals:
     void abgewiesen();                     // a rejected character: the system beep
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

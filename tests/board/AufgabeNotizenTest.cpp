@@ -31,15 +31,17 @@ TEST_F(BrettTest, BeispielaufgabeNachDemStart) {
 TEST_F(BrettTest, NotizformateZeichengenau) {
     starten();
     // cell 1: row 1, column 2, given 4
-    EXPECT_EQ(brett.notizen().notiz(1).Text.toUtf8(), QByteArray("Zeile 1 Spalte 2 (laut Aufgabe fixiert!)\r\nMöglich: nur 4\r\n"
-                                                       "Nicht möglich: alle anderen"));
+    EXPECT_EQ(brett.notizen().notiz(1).Text.toUtf8(),
+              QByteArray("Zeile 1 Spalte 2 (laut Aufgabe fixiert!)\r\nMöglich: nur 4\r\n"
+                         "Nicht möglich: alle anderen"));
     EXPECT_TRUE(brett.notizen().notiz(1).Locked);
     EXPECT_EQ(brett.notizen().notiz(0).Text.toUtf8(), QByteArray("Zeile 1 Spalte 1\r\nMöglich: ?\r\nNicht möglich: ?"));
     EXPECT_FALSE(brett.notizen().notiz(0).Locked);
 
     // automatic note of an empty cell: row 1 has 4 9 6 8 7, column 1 has 8 3 5, block 1 has 4 9 8 3
     brett.NotizAutomatisch(0);
-    EXPECT_EQ(brett.notizen().notiz(0).Text.toUtf8(), QByteArray("Zeile 1 Spalte 1\r\nMöglich: 12\r\nNicht möglich: 3456789"));
+    EXPECT_EQ(brett.notizen().notiz(0).Text.toUtf8(),
+              QByteArray("Zeile 1 Spalte 1\r\nMöglich: 12\r\nNicht möglich: 3456789"));
     // ... of a cell holding the user's digit
     brett.ZelleSchreiben(FeldNr(4, 2), QStringLiteral("7"));
     brett.NotizAutomatisch(FeldNr(4, 2));

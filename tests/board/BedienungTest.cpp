@@ -40,8 +40,7 @@ TEST_F(BrettTest, AlleMarkerUndDieEintraegeMitIndexZehn) {
     praesenter.menKleineZahlenKlick(AlleZiffern);
     for (int c = 0; c < 81; ++c)
         for (int d = 1; d <= 9; ++d)
-            ASSERT_EQ(brett.marker().Sichtbar(Marker::Index(c, d)), brett.gitter().Kandidaten(c).Moeglich[d])
-                << c << d;
+            ASSERT_EQ(brett.marker().Sichtbar(Marker::Index(c, d)), brett.gitter().Kandidaten(c).Moeglich[d]) << c << d;
     EXPECT_FALSE(praesenter.anzeige().Menue().menKleineZahlen[10]);
     EXPECT_TRUE(praesenter.anzeige().Menue().menKleineZahlenLoeschen[10]);
     brett.StrgKleineZahlenLoeschen(3);  // single digits leave the entries with index 10 alone
@@ -123,7 +122,8 @@ TEST_F(BrettTest, TastenfeldWirktAufDieAktuelleZelle) {
     EXPECT_TRUE(brett.marker().Sichtbar(Marker::Index(10, 5)));
 
     // every button on a given cell beeps, "ESC" too, and closes the keypad
-    for (Praesenter::Tastenknopf knopf : {Praesenter::Tastenknopf::Eins, Praesenter::Tastenknopf::C, Praesenter::Tastenknopf::ESC}) {
+    for (Praesenter::Tastenknopf knopf :
+         {Praesenter::Tastenknopf::Eins, Praesenter::Tastenknopf::C, Praesenter::Tastenknopf::ESC}) {
         praesenter.MausInput(1);
         praesenter.cmdNumKlick(knopf);
         EXPECT_FALSE(praesenter.anzeige().TastenfeldSichtbar());
@@ -152,9 +152,12 @@ TEST_F(BrettTest, PfeiltastenLaufenInZeileUndSpalteUm) {
         Praesenter::Pfeil pfeil;
         int nach;
     } faelle[] = {
-        {FeldNr(5, 1), Praesenter::Pfeil::Links, FeldNr(5, 9)},  {FeldNr(5, 9), Praesenter::Pfeil::Rechts, FeldNr(5, 1)},
-        {FeldNr(1, 4), Praesenter::Pfeil::Hoch, FeldNr(9, 4)},   {FeldNr(9, 4), Praesenter::Pfeil::Runter, FeldNr(1, 4)},
-        {FeldNr(5, 5), Praesenter::Pfeil::Rechts, FeldNr(5, 6)}, {FeldNr(5, 5), Praesenter::Pfeil::Hoch, FeldNr(4, 5)},
+        {FeldNr(5, 1), Praesenter::Pfeil::Links, FeldNr(5, 9)},
+        {FeldNr(5, 9), Praesenter::Pfeil::Rechts, FeldNr(5, 1)},
+        {FeldNr(1, 4), Praesenter::Pfeil::Hoch, FeldNr(9, 4)},
+        {FeldNr(9, 4), Praesenter::Pfeil::Runter, FeldNr(1, 4)},
+        {FeldNr(5, 5), Praesenter::Pfeil::Rechts, FeldNr(5, 6)},
+        {FeldNr(5, 5), Praesenter::Pfeil::Hoch, FeldNr(4, 5)},
     };
     for (auto f : faelle) {
         praesenter.PfeilTaste(f.von, f.pfeil);

@@ -70,7 +70,7 @@ TEST_F(SchrittTest, BeispielaufgabeJaTraegtDieZifferEinNeinLaesstAlles) {
     // Light orange: the 2s that keep it from the block's other free cells (row 2, column 3).
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(meldungen.farben[0][i] == Hintergrund::Schrittgrund, i == FeldNr(2, 4) || i == FeldNr(6, 3)) << i;
-    EXPECT_EQ(hintergrund(0), Hintergrund::Frei);
+    EXPECT_EQ(brett.ansicht(0).hintergrund, Hintergrund::Frei);
     EXPECT_EQ(praesenter.zelle(0).Text, QString());
     // The digit it places stood there as a small digit while the box was open, and only that.
     std::bitset<729> erwartet;
@@ -82,7 +82,7 @@ TEST_F(SchrittTest, BeispielaufgabeJaTraegtDieZifferEinNeinLaesstAlles) {
     const int zuegeVorher = brett.zuege().Anzahl();
     praesenter.NaechsterSchrittKlick();
     EXPECT_EQ(praesenter.zelle(0).Text, QStringLiteral("2"));
-    EXPECT_EQ(hintergrund(0), Hintergrund::Frei);
+    EXPECT_EQ(brett.ansicht(0).hintergrund, Hintergrund::Frei);
     EXPECT_EQ(brett.zuege().Anzahl(), zuegeVorher + 1) << "taken back with Zurück like a typed digit";
     // The next step builds on it.
     praesenter.NaechsterSchrittKlick();

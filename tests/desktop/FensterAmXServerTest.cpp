@@ -314,7 +314,7 @@ TEST_F(AmXServer, HinweisUndStatusWerdenNichtAbgeschnitten) {
 
     auto nichtAbgeschnitten = [](Textfeld* l) {
         SCOPED_TRACE(l->text().toStdString());
-        EXPECT_LE(l->gezeichneteHoehe(), l->contentsRect().height());
+        EXPECT_LE(l->GezeichneteHoehe(), l->contentsRect().height());
     };
     // Every hint the board writes, in the hint's own font.
     int hoechster = 0;
@@ -322,7 +322,7 @@ TEST_F(AmXServer, HinweisUndStatusWerdenNichtAbgeschnitten) {
     for (int zeile = 1; zeile <= 9; ++zeile)
         for (int spalte = 1; spalte <= 9; ++spalte) {
             const QString text = QStringLiteral("Fehler in Zeile %1 Spalte %2").arg(zeile).arg(spalte);
-            if (const int h = hinweis->benoetigteHoehe(text, hinweis->font()); h > hoechster)
+            if (const int h = hinweis->BenoetigteHoehe(text, hinweis->font()); h > hoechster)
                 hoechster = h, hoechsterText = text;
         }
     EXPECT_LE(hoechster, hinweis->contentsRect().height()) << hoechsterText.toStdString();
@@ -330,7 +330,7 @@ TEST_F(AmXServer, HinweisUndStatusWerdenNichtAbgeschnitten) {
     tippe(FeldNr(9, 9), '5');
     ASSERT_EQ(hinweis->text(), "Fehler in Zeile 9 Spalte 9");
     nichtAbgeschnitten(hinweis);
-    EXPECT_EQ(hinweis->anzeige().schrift, hinweis->font());
+    EXPECT_EQ(hinweis->Zeichnung().schrift, hinweis->font());
 
     // The status texts after loading and saving, with a long folder, as users make them.
     const QString ordner =

@@ -76,7 +76,7 @@ TEST_F(Fokus, NachMenuesDialogenUndMeldungenTippenDieTastenInsAktuelleFeld) {
         EXPECT_TRUE(Desktop::warten([&] { return QApplication::focusWidget() == zelle(i); }, 5000))
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "niemand");
         tasten({QStringLiteral("5")}, Qt::Key_5);
-        EXPECT_TRUE(Desktop::warten([&] { return praesenter().zelle(i).Text == "5"; }, 3000));
+        EXPECT_TRUE(Desktop::warten([&] { return brett().gitter().Text(i) == "5"; }, 3000));
     }
 }
 

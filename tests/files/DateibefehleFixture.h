@@ -28,9 +28,6 @@ inline QByteArray FlagsVon(const QByteArray& ziffern) {
     return f;
 }
 
-    void (*m_signal)(int) = nullptr;
-};
-
 // A temporary folder that lives longer than the board built in it.
 struct TemporaererOrdner {
     QTemporaryDir tmp;
@@ -72,7 +69,8 @@ protected:
         for (int i = 0; i < 81; ++i) {
             a += QString::number(brett.gitter().Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
             a += QString::number(praesenter.zelle(i).BackColor, 16) + QLatin1Char(',');
-            a += brett.notizen().notiz(i).Text + (brett.notizen().notiz(i).Locked ? QStringLiteral("#") : QStringLiteral("_"));
+            a += brett.notizen().notiz(i).Text +
+                 (brett.notizen().notiz(i).Locked ? QStringLiteral("#") : QStringLiteral("_"));
         }
         a += QStringLiteral("|Züge %1:").arg(brett.zuege().Anzahl());
         for (int k = 0; k < brett.zuege().Groesse(); ++k)

@@ -18,9 +18,6 @@ using namespace Textdatei;
 
 namespace {
 
-    void (*m_signal)(int) = nullptr;
-};
-
 class TextdateiTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_tmp.isValid()); }

@@ -9,6 +9,7 @@
 #include "fakes/Fakes.h"
 #include "fakes/QtAnwendung.h"
 #include "files/Startpfade.h"
+#include "praesenter/Praesenter.h"
 #include "window/Fenster.h"
 #include "window/Programmstart.h"
 
@@ -43,8 +44,14 @@ struct Bild {
 };
 
 Bild BildVon(Programm& p) {
-    Bild b{p.brett().Titel(),        p.fenster.windowTitle(),  p.brett().anzeige().lblMeldung(),     p.brett().gitter().ZiffernText(),
-           p.brett().gitter().GesperrtText(), p.brett().AufgabeDatei(), p.brett().zuege().Anzahl(), {}};
+    Bild b{p.brett().Titel(),
+           p.fenster.windowTitle(),
+           p.fenster.praesenter().anzeige().lblMeldung(),
+           p.brett().gitter().ZiffernText(),
+           p.brett().gitter().GesperrtText(),
+           p.brett().AufgabeDatei(),
+           p.brett().zuege().Anzahl(),
+           {}};
     for (const Meldung& m : p.meldungen.gezeigt)
         b.boxen << QStringLiteral("%1|%2|%3|%4#%5|%6")
                        .arg(m.titel)

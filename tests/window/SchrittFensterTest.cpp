@@ -2,6 +2,7 @@
 // accelerator letter free in both menus and the key F8, which reaches it from a cell.
 #include <QMenuBar>
 
+#include "praesenter/Schrittbefehl.h"
 #include "window/FensterFixture.h"
 
 class SchrittFenster : public FensterTest {};
@@ -26,10 +27,17 @@ TEST_F(SchrittFenster, LetzterEintragInBearbeitenUndImPopupMitFreiemKuerzel) {
     ASSERT_TRUE(bearbeiten);
     for (QMenu* m : {bearbeiten, f->menSichtbarkeit()}) {
         SCOPED_TRACE(m->objectName().toStdString());
-        ASSERT_FALSE(m->actions().isEmpty());
-        EXPECT_EQ(m->actions().last()->text(), QStringLiteral("Nä&chster Schritt"));
+        // In "Bearbeiten" only "Wiederholen", added later, comes after it.
+        const QList<QAction*> eintraege = m->actions();
+        ASSERT_GE(eintraege.size(), 2);
+        const int schritt = m == bearbeiten ? int(eintraege.size()) - 2 : int(eintraege.size()) - 1;
+        EXPECT_EQ(eintraege[schritt]->text(), QStringLiteral("Nä&chster Schritt"));
+        if (m == bearbeiten) {
+            EXPECT_EQ(eintraege.last()->text(), QStringLiteral("&Wiederholen"));
+        }
         const QStringList k = kuerzel(m);
         EXPECT_EQ(k.count(QStringLiteral("c")), 1) << k.join(QLatin1Char(' ')).toStdString();
+        EXPECT_LE(k.count(QStringLiteral("w")), 1) << k.join(QLatin1Char(' ')).toStdString();
     }
     EXPECT_EQ(eintrag("menBearbNaechsterSchritt")->shortcut(), QKeySequence(Qt::Key_F8));
 }

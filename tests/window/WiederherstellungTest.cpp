@@ -293,9 +293,6 @@ TEST_F(Wiederherstellen, UnbrauchbareKopieWirdBeiseitegelegtUndDerStartGehtWeite
     }
 }
 
-    void (*m_signal)(int) = nullptr;
-};
-
 TEST_F(Wiederherstellen, SchreibfehlerWirdEinmalProLaufGemeldet) {
     // A folder that cannot exist (below a regular file, as root ignores permissions), and a full disk.
     for (const bool volleDisk : {false, true}) {

@@ -37,7 +37,8 @@ TEST_F(Zeilenliste, EineZifferSetztUndMaltNurDieGeaendertenZeilen) {
         Gemalt gemalt(l->viewport());
 
         tippe(0, praesenter().zelle(0).Text.isEmpty() ? '2' : '1');
-        const QStringList nachher = l == f->lstMoegliche() ? praesenter().anzeige().lstMoegliche() : praesenter().anzeige().lstStatistik();
+        const QStringList nachher =
+            l == f->lstMoegliche() ? praesenter().anzeige().lstMoegliche() : praesenter().anzeige().lstStatistik();
         ASSERT_EQ(zeilen(l), nachher);
         QRegion erwartet;
         int anders = 0;
