@@ -84,8 +84,10 @@ TEST_F(PdfBefehlTest, HeftMitSaatIstWiederholbar) {
     ASSERT_EQ(starten(QStringList{QStringLiteral("--pdf"), a} + heft).rueckgabe, 0);
     ASSERT_EQ(starten(QStringList{QStringLiteral("--pdf"), b} + heft).rueckgabe, 0);
     EXPECT_EQ(pdflesen::Seiten(a), 3);
-    const QString text = pdflesen::Text(a);
-    EXPECT_EQ(text, pdflesen::Text(b));
+    // The same pages but for the date, which may turn between the two runs.
+    static const QRegularExpression datum(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}"));
+    const QString text = pdflesen::Text(a).remove(datum);
+    EXPECT_EQ(text, pdflesen::Text(b).remove(datum));
     EXPECT_EQ(text.count(QStringLiteral("mittel")), 3) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Lösungen")));
 }

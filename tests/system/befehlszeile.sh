@@ -24,7 +24,7 @@ grep -q 'Zeigt die Versionsnummer an' "$arbeit/aus"; pruefe "--help beschreibt -
 grep -q -- '--loesungsweg DATEI' "$arbeit/aus"; pruefe "--help nennt --loesungsweg" $?
 grep -q -- '--pdf AUSGABE' "$arbeit/aus"; pruefe "--help nennt --pdf" $?
 grep -q -- '--heft N' "$arbeit/aus"; pruefe "--help nennt --heft" $?
-grep -q -- '--stufe STUFE .*leicht, mittel' "$arbeit/aus"; pruefe "--help nennt die Stufen" $?
+grep -A1 -- '--stufe STUFE' "$arbeit/aus" | grep -q '^  *leicht, mittel, '; pruefe "--help nennt die Stufen" $?
 
 lauf --gibtsnicht aufgabe.SUO; rc=$?
 pruefe "eine unbekannte Option endet mit 2 (war $rc)" $((rc != 2))
