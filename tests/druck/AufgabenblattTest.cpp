@@ -65,6 +65,24 @@ TEST_F(AufgabenblattTest, EigeneZiffernNurAufWunsch) {
               QStringLiteral("14968727"));
 }
 
+TEST_F(AufgabenblattTest, VorgabenFettUndSchwarzEigeneZiffernGrau) {
+    for (const bool eigene : {false, true}) {
+        SCOPED_TRACE(eigene);
+        int fett = 0, grau = 0;
+        for (const pdflesen::Ziffernlauf& l : pdflesen::Ziffernlaeufe(schreiben(beispiel(), eigene))) {
+            if (l.fett) {
+                EXPECT_EQ(l.farbe, QStringLiteral("#000000")) << l.ziffern.toStdString();
+                fett += l.ziffern.size();
+            } else {
+                EXPECT_NE(l.farbe, QStringLiteral("#000000")) << l.ziffern.toStdString();
+                grau += l.ziffern.size();
+            }
+        }
+        EXPECT_EQ(fett, 27);
+        EXPECT_EQ(grau, eigene ? 3 : 0);
+    }
+}
+
 TEST_F(AufgabenblattTest, EinLeeresGitterUndLeereTitelteileGehenAuch) {
     const QString pfad = schreiben(Druckaufgabe{QString(81, QLatin1Char('0')), {}, {}, {}, {}});
     EXPECT_EQ(pdflesen::Seiten(pfad), 1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -94,6 +95,33 @@ inline QVector<Seite> Woerter(const QString& pdf) {
         }
     }
     return seiten;
+}
+
+// A run of digits as pdftohtml sees it: the digits, whether their face is bold, and their colour.
+struct Ziffernlauf {
+    QString ziffern;
+    bool fett = false;
+    QString farbe;  // "#000000"
+};
+
+// pdftohtml -xml: every text of nothing but digits, with its face and colour.
+inline QVector<Ziffernlauf> Ziffernlaeufe(const QString& pdf) {
+    static const QRegularExpression schrift(QStringLiteral("<fontspec id=\"(\\d+)\"[^>]* color=\"(#[0-9a-fA-F]+)\""));
+    static const QRegularExpression text(QStringLiteral("<text [^>]*font=\"(\\d+)\">(<b>)?([ 1-9]+)(</b>)?</text>"));
+    const QString xml = Ausgabe(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"),
+                                                              QStringLiteral("-i"), QStringLiteral("-q"), pdf});
+    QHash<QString, QString> farben;
+    for (auto it = schrift.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        farben.insert(m.captured(1), m.captured(2).toLower());
+    }
+    QVector<Ziffernlauf> laeufe;
+    for (auto it = text.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        laeufe.push_back(
+            {m.captured(3).remove(QLatin1Char(' ')), !m.captured(2).isEmpty(), farben.value(m.captured(1))});
+    }
+    return laeufe;
 }
 
 }  // namespace pdflesen
