@@ -35,7 +35,7 @@ QTemporaryDir& ordner() {
     return o;
 }
 
-int schwer() { return Heftaufgaben::StufeZuName(QStringLiteral("schwer")); }
+int schwer() { return Heftaufgaben::StufeAusName(QStringLiteral("schwer")); }
 
 void Heft24Schwer(benchmark::State& state) {
     const std::atomic<bool> nie = false;

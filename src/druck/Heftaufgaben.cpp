@@ -4,7 +4,7 @@
 
 #include "board/Erzeuger.h"
 #include "board/Loeser.h"
-#include "board/logik/Schritt.h"
+#include "board/logik/Logik.h"
 
 namespace Heftaufgaben {
 
@@ -15,7 +15,7 @@ QStringList Stufen() {
     return namen;
 }
 
-int StufeZuName(const QString& name) {
+int StufeAusName(const QString& name) {
     QString gleich = name;
     gleich.replace(QLatin1Char('-'), QLatin1Char(' ')).replace(QLatin1Char('_'), QLatin1Char(' '));
     gleich = gleich.simplified();
@@ -23,6 +23,12 @@ int StufeZuName(const QString& name) {
     for (int i = 0; i < stufen.size(); ++i)
         if (stufen[i].compare(gleich, Qt::CaseInsensitive) == 0) return i;
     return -1;
+}
+
+QString StufeVon(const QString& vorgabe) {
+    if (!Loeser::Loesen(vorgabe).Eindeutig()) return {};
+    const auto raster = Logik::Raster::AusText(vorgabe);
+    return raster ? Logik::StufeName(Logik::Loesen(*raster, true).stufe) : QString();
 }
 
 QVector<Heftaufgabe> Erzeugen(int anzahl, int stufe, std::uint64_t saat, const std::atomic<bool>& abbrechen,

@@ -1,5 +1,6 @@
 // The tasks of a booklet: made by the generator, each with its solution and its level's name.
-// The levels are those the generator makes, as the solving logic names them.
+// The levels are those the generator makes, as the solving logic names them; and the level of
+// any task, for the title of its printout.
 #pragma once
 
 #include <QString>
@@ -17,7 +18,11 @@ namespace Heftaufgaben {
 QStringList Stufen();
 // The level (an index into Stufen()) a name given by a user means: any case, "-" or "_" for a
 // space ("sehr-schwer"); -1 for none.
-int StufeZuName(const QString& name);
+int StufeAusName(const QString& name);
+
+// The name of the level the solving logic rates a task with (81 digits), for a printout's title;
+// empty when the task has no solution or several.
+QString StufeVon(const QString& vorgabe);
 
 // `anzahl` different tasks of level `stufe` (an index into Stufen()), drawn from the seed `saat`
 // (the same seed gives the same tasks). `fertig` hears the count after each task. Nothing once

@@ -5,8 +5,6 @@
 #include <atomic>
 
 #include "board/Brett.h"
-#include "board/Loeser.h"
-#include "board/logik/Logik.h"
 #include "druck/Aufgabenblatt.h"
 #include "druck/Heftaufgaben.h"
 #include "druck/PdfSchreiber.h"
@@ -19,13 +17,6 @@ namespace {
 constexpr int HoechstensAufgaben = 500;
 
 PdfBefehl::Ergebnis fehler(const QString& grund) { return {QStringLiteral("quintavel: %1\n").arg(grund), 2}; }
-
-// The level the solving logic rates the task with; empty when it has no solution or several.
-QString stufeVon(const QString& vorgabe) {
-    if (!Loeser::Loesen(vorgabe).Eindeutig()) return {};
-    const auto raster = Logik::Raster::AusText(vorgabe);
-    return raster ? Logik::StufeName(Logik::Loesen(*raster, true).stufe) : QString();
-}
 
 PdfBefehl::Ergebnis einzelneAufgabe(const PdfBefehl::Auftrag& auftrag, const QString& produktName, const QDate& datum) {
     Druckaufgabe aufgabe;
@@ -43,7 +34,7 @@ PdfBefehl::Ergebnis einzelneAufgabe(const PdfBefehl::Auftrag& auftrag, const QSt
         aufgabe.vorgabe = gelesen.vorgabe;
         aufgabe.dateiname = QFileInfo(auftrag.datei).fileName();
     }
-    aufgabe.stufe = stufeVon(aufgabe.vorgabe);
+    aufgabe.stufe = Heftaufgaben::StufeVon(aufgabe.vorgabe);
 
     PdfSchreiber pdf(auftrag.ausgabe, QPageSize(QPageSize::A4), aufgabe.dateiname);
     if (const QString f = pdf.Oeffnen(); !f.isEmpty()) return fehler(f);
@@ -66,7 +57,7 @@ PdfBefehl::Ergebnis heft(const PdfBefehl::Auftrag& auftrag, const QDate& datum) 
     const QString stufen = Heftaufgaben::Stufen().join(QStringLiteral(", "));
     if (auftrag.stufe.isEmpty())
         return fehler(QStringLiteral("Zum Rätselheft gehört eine Stufe (--stufe): %1.").arg(stufen));
-    const int stufe = Heftaufgaben::StufeZuName(auftrag.stufe);
+    const int stufe = Heftaufgaben::StufeAusName(auftrag.stufe);
     if (stufe < 0)
         return fehler(QStringLiteral("Die Stufe „%1“ gibt es nicht; es gibt: %2.").arg(auftrag.stufe, stufen));
     int jeSeite = 4;

@@ -42,7 +42,7 @@ int Raetselheft::Aufgabenseiten() const { return aufgerundet(int(m_aufgaben.size
 
 int Raetselheft::Seiten() const { return Aufgabenseiten() + aufgerundet(int(m_aufgaben.size()), LoesungenJeSeite); }
 
-Raetselheft::Raster Raetselheft::rasterDerSeite(int nr) const {
+Raetselheft::Aufteilung Raetselheft::aufteilungDerSeite(int nr) const {
     if (nr >= Aufgabenseiten()) return {4, 5};
     switch (m_jeSeite) {
     case 1: return {1, 1};
@@ -67,8 +67,8 @@ QRectF Raetselheft::inhalt(const QPainter& maler, const QRectF& seite) const {
 QVector<QRectF> Raetselheft::GitterFlaechen(const QPainter& maler, const QRectF& seite, int nr) const {
     QVector<QRectF> flaechen;
     if (nr < 0 || nr >= Seiten()) return flaechen;
-    const Raster raster = rasterDerSeite(nr);
-    const QVector<QRectF> plaetze = Plaetze(inhalt(maler, seite), raster.spalten, raster.zeilen);
+    const Aufteilung aufteilung = aufteilungDerSeite(nr);
+    const QVector<QRectF> plaetze = Plaetze(inhalt(maler, seite), aufteilung.spalten, aufteilung.zeilen);
     const int erste = ersteAufgabe(nr);
     const qreal beschriftung = Kopfzeile::Hoehe(maler, beschriftungPunkte(nr));
     for (int i = 0; i < plaetze.size() && erste + i < m_aufgaben.size(); ++i) {

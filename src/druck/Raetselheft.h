@@ -36,10 +36,10 @@ public:
     QVector<QRectF> GitterFlaechen(const QPainter& maler, const QRectF& seite, int nr) const;
 
 private:
-    struct Raster {
+    struct Aufteilung {
         int spalten, zeilen;
     };
-    Raster rasterDerSeite(int nr) const;
+    Aufteilung aufteilungDerSeite(int nr) const;
     int ersteAufgabe(int nr) const;
     QRectF inhalt(const QPainter& maler, const QRectF& seite) const;
     qreal beschriftungPunkte(int nr) const;

@@ -20,7 +20,7 @@ const QString MitEigenen = QStringLiteral("149687270") + Beispiel.mid(9);
 class AufgabenblattTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pdflesen::AnwendungSicherstellen();
+        PdfLesen::AnwendungSicherstellen();
         ASSERT_TRUE(m_ordner.isValid());
     }
 
@@ -45,13 +45,13 @@ protected:
 
 TEST_F(AufgabenblattTest, JedeZeileZeigtIhreVorgabenInIhrerReihenfolge) {
     QString fehler;
-    const QString text = pdflesen::Text(schreiben(beispiel()), 0, &fehler);
+    const QString text = PdfLesen::Text(schreiben(beispiel()), 0, &fehler);
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
-    EXPECT_EQ(pdflesen::Ziffernzeilen(text), pdflesen::GegebeneJeZeile(Beispiel)) << text.toStdString();
+    EXPECT_EQ(PdfLesen::Ziffernzeilen(text), PdfLesen::GegebeneJeZeile(Beispiel)) << text.toStdString();
 }
 
 TEST_F(AufgabenblattTest, TitelNenntDateiStufeUndDatum) {
-    const QString text = pdflesen::Text(schreiben(beispiel()));
+    const QString text = PdfLesen::Text(schreiben(beispiel()));
     const QString ersteZeile = text.trimmed().section(QLatin1Char('\n'), 0, 0);
     EXPECT_TRUE(ersteZeile.contains(QStringLiteral("Sudoku_Beispiel.SUO"))) << ersteZeile.toStdString();
     EXPECT_TRUE(ersteZeile.contains(QStringLiteral("Stufe: leicht"))) << ersteZeile.toStdString();
@@ -60,8 +60,8 @@ TEST_F(AufgabenblattTest, TitelNenntDateiStufeUndDatum) {
 
 TEST_F(AufgabenblattTest, EigeneZiffernNurAufWunsch) {
     // Off by default: the first row holds only its givens; on, the user's digits join them.
-    EXPECT_EQ(pdflesen::Ziffernzeilen(pdflesen::Text(schreiben(beispiel()))).value(0), QStringLiteral("49687"));
-    EXPECT_EQ(pdflesen::Ziffernzeilen(pdflesen::Text(schreiben(beispiel(), true))).value(0),
+    EXPECT_EQ(PdfLesen::Ziffernzeilen(PdfLesen::Text(schreiben(beispiel()))).value(0), QStringLiteral("49687"));
+    EXPECT_EQ(PdfLesen::Ziffernzeilen(PdfLesen::Text(schreiben(beispiel(), true))).value(0),
               QStringLiteral("14968727"));
 }
 
@@ -69,7 +69,7 @@ TEST_F(AufgabenblattTest, VorgabenFettUndSchwarzEigeneZiffernGrau) {
     for (const bool eigene : {false, true}) {
         SCOPED_TRACE(eigene);
         int fett = 0, grau = 0;
-        for (const pdflesen::Ziffernlauf& l : pdflesen::Ziffernlaeufe(schreiben(beispiel(), eigene))) {
+        for (const PdfLesen::Ziffernlauf& l : PdfLesen::Ziffernlaeufe(schreiben(beispiel(), eigene))) {
             if (l.fett) {
                 EXPECT_EQ(l.farbe, QStringLiteral("#000000")) << l.ziffern.toStdString();
                 fett += l.ziffern.size();
@@ -85,8 +85,8 @@ TEST_F(AufgabenblattTest, VorgabenFettUndSchwarzEigeneZiffernGrau) {
 
 TEST_F(AufgabenblattTest, EinLeeresGitterUndLeereTitelteileGehenAuch) {
     const QString pfad = schreiben(Druckaufgabe{QString(81, QLatin1Char('0')), {}, {}, {}, {}});
-    EXPECT_EQ(pdflesen::Seiten(pfad), 1);
-    EXPECT_TRUE(pdflesen::Ziffernzeilen(pdflesen::Text(pfad)).isEmpty());
+    EXPECT_EQ(PdfLesen::Seiten(pfad), 1);
+    EXPECT_TRUE(PdfLesen::Ziffernzeilen(PdfLesen::Text(pfad)).isEmpty());
 }
 
 // Every word, title and digits, lies inside the page less its margins of 15 mm, on either paper.
@@ -94,14 +94,14 @@ TEST_F(AufgabenblattTest, PasstAufA4UndLetter) {
     const qreal rand = 15 / 25.4 * 72 - 0.5;  // points, less half a point for the boxes' rounding
     for (const auto papier : {QPageSize::A4, QPageSize::Letter}) {
         SCOPED_TRACE(QPageSize::name(papier).toStdString());
-        const auto seiten = pdflesen::Woerter(schreiben(beispiel(), true, QPageSize(papier)));
+        const auto seiten = PdfLesen::Woerter(schreiben(beispiel(), true, QPageSize(papier)));
         ASSERT_EQ(seiten.size(), 1);
         const QRectF groesse = QPageSize(papier).rect(QPageSize::Point);
         EXPECT_NEAR(seiten[0].blatt.width(), groesse.width(), 1);
         EXPECT_NEAR(seiten[0].blatt.height(), groesse.height(), 1);
         const QRectF innen = seiten[0].blatt.adjusted(rand, rand, -rand, -rand);
         int ziffern = 0;
-        for (const pdflesen::Wort& w : seiten[0].woerter) {
+        for (const PdfLesen::Wort& w : seiten[0].woerter) {
             EXPECT_TRUE(innen.contains(w.kasten)) << w.text.toStdString();
             ziffern += w.text.size() == 1 && w.text.at(0).isDigit();
         }

@@ -69,8 +69,8 @@ TEST_F(PdfBefehlTest, AufgabeAusDateiUndBeispiel) {
         const Lauf lauf = starten(f.argumente);
         ASSERT_EQ(lauf.rueckgabe, 0) << lauf.fehler.toStdString();
         EXPECT_FALSE(lauf.fehler.contains(QStringLiteral("quintavel:"))) << lauf.fehler.toStdString();
-        const QString text = pdflesen::Text(f.argumente.at(1));
-        EXPECT_EQ(pdflesen::Ziffernzeilen(text), pdflesen::GegebeneJeZeile(Beispiel)) << text.toStdString();
+        const QString text = PdfLesen::Text(f.argumente.at(1));
+        EXPECT_EQ(PdfLesen::Ziffernzeilen(text), PdfLesen::GegebeneJeZeile(Beispiel)) << text.toStdString();
         EXPECT_TRUE(text.contains(f.name)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Stufe: leicht"))) << text.toStdString();
     }
@@ -83,11 +83,11 @@ TEST_F(PdfBefehlTest, HeftMitSaatIstWiederholbar) {
     const QString a = pfad(QStringLiteral("a.pdf")), b = pfad(QStringLiteral("b.pdf"));
     ASSERT_EQ(starten(QStringList{QStringLiteral("--pdf"), a} + heft).rueckgabe, 0);
     ASSERT_EQ(starten(QStringList{QStringLiteral("--pdf"), b} + heft).rueckgabe, 0);
-    EXPECT_EQ(pdflesen::Seiten(a), 3);
+    EXPECT_EQ(PdfLesen::Seiten(a), 3);
     // The same pages but for the date, which may turn between the two runs.
     static const QRegularExpression datum(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}"));
-    const QString text = pdflesen::Text(a).remove(datum);
-    EXPECT_EQ(text, pdflesen::Text(b).remove(datum));
+    const QString text = PdfLesen::Text(a).remove(datum);
+    EXPECT_EQ(text, PdfLesen::Text(b).remove(datum));
     EXPECT_EQ(text.count(QStringLiteral("mittel")), 3) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Lösungen")));
 }

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace pdflesen {
+namespace PdfLesen {
 
 inline void AnwendungSicherstellen() {
     if (QCoreApplication::instance()) return;
@@ -124,4 +124,4 @@ inline QVector<Ziffernlauf> Ziffernlaeufe(const QString& pdf) {
     return laeufe;
 }
 
-}  // namespace pdflesen
+}  // namespace PdfLesen

@@ -27,7 +27,7 @@ QVector<Heftaufgabe> gleicheAufgaben(int anzahl) {
 class RaetselheftTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pdflesen::AnwendungSicherstellen();
+        PdfLesen::AnwendungSicherstellen();
         ASSERT_TRUE(m_ordner.isValid());
     }
 
@@ -52,25 +52,25 @@ TEST_F(RaetselheftTest, HatDieSeitenFuerAufgabenUndLoesungen) {
         SCOPED_TRACE(testing::Message() << f.anzahl << " zu " << f.jeSeite);
         const Raetselheft heft(gleicheAufgaben(f.anzahl), f.jeSeite, QStringLiteral("Rätselheft"), QDate(2026, 12, 13));
         EXPECT_EQ(heft.Seiten(), f.seiten);
-        EXPECT_EQ(pdflesen::Seiten(schreiben(heft)), f.seiten);
+        EXPECT_EQ(PdfLesen::Seiten(schreiben(heft)), f.seiten);
     }
 }
 
 TEST_F(RaetselheftTest, AufgabenTragenNummerUndStufeDieLoesungenFolgen) {
     const QString pfad =
         schreiben(Raetselheft(gleicheAufgaben(3), 2, QStringLiteral("Rätselheft"), QDate(2026, 12, 13)));
-    const QString erste = pdflesen::Text(pfad, 1), zweite = pdflesen::Text(pfad, 2), dritte = pdflesen::Text(pfad, 3);
+    const QString erste = PdfLesen::Text(pfad, 1), zweite = PdfLesen::Text(pfad, 2), dritte = PdfLesen::Text(pfad, 3);
     for (const char* teil : {"Rätselheft", "13.12.2026", "Seite 1 von 3", "Aufgabe 1", "Aufgabe 2", "leicht"})
         EXPECT_TRUE(erste.contains(QString::fromUtf8(teil))) << teil << "\n" << erste.toStdString();
     EXPECT_TRUE(zweite.contains(QStringLiteral("Aufgabe 3")));
     EXPECT_FALSE(zweite.contains(QStringLiteral("Lösungen")));
     // One task above the other: each grid's rows stand on lines of their own, givens only.
-    EXPECT_EQ(pdflesen::Ziffernzeilen(zweite), pdflesen::GegebeneJeZeile(Beispiel));
+    EXPECT_EQ(PdfLesen::Ziffernzeilen(zweite), PdfLesen::GegebeneJeZeile(Beispiel));
     EXPECT_TRUE(dritte.contains(QStringLiteral("Rätselheft – Lösungen"))) << dritte.toStdString();
     EXPECT_TRUE(dritte.contains(QStringLiteral("Aufgabe 3")));
     // The first solution's first row, whole, beside the other solutions of its row.
     const QString loesung = Loeser::Loesen(Beispiel).Ziffern;
-    EXPECT_TRUE(pdflesen::Ziffernzeilen(dritte).value(0).startsWith(loesung.left(9))) << dritte.toStdString();
+    EXPECT_TRUE(PdfLesen::Ziffernzeilen(dritte).value(0).startsWith(loesung.left(9))) << dritte.toStdString();
 }
 
 // The grids of every page lie inside the page, below its head line, and never overlap.
@@ -104,11 +104,11 @@ TEST_F(RaetselheftTest, BuchstabenBleibenImDruckbereich) {
     const qreal rand = 15 / 25.4 * 72 - 0.5;
     for (const auto papier : {QPageSize::A4, QPageSize::Letter}) {
         SCOPED_TRACE(QPageSize::name(papier).toStdString());
-        const auto seiten = pdflesen::Woerter(schreiben(
+        const auto seiten = PdfLesen::Woerter(schreiben(
             Raetselheft(gleicheAufgaben(8), 6, QStringLiteral("Rätselheft"), QDate(2026, 12, 13)), QPageSize(papier)));
         ASSERT_EQ(seiten.size(), 3);
-        for (const pdflesen::Seite& s : seiten)
-            for (const pdflesen::Wort& w : s.woerter)
+        for (const PdfLesen::Seite& s : seiten)
+            for (const PdfLesen::Wort& w : s.woerter)
                 EXPECT_TRUE(s.blatt.adjusted(rand, rand, -rand, -rand).contains(w.kasten)) << w.text.toStdString();
     }
 }
@@ -118,14 +118,23 @@ TEST(Heftaufgaben, StufenKommenAusDerLogikUndNamenWerdenGefunden) {
     ASSERT_GE(stufen.size(), 4);
     EXPECT_EQ(stufen.first(), QStringLiteral("leicht"));
     EXPECT_FALSE(stufen.contains(QStringLiteral("zu schwer")));
-    for (int i = 0; i < stufen.size(); ++i) EXPECT_EQ(Heftaufgaben::StufeZuName(stufen[i]), i);
+    for (int i = 0; i < stufen.size(); ++i) EXPECT_EQ(Heftaufgaben::StufeAusName(stufen[i]), i);
     struct Fall {
         const char* name;
         int stufe;
     };
     for (const Fall f : {Fall{"LEICHT", 0}, Fall{" Mittel ", 1}, Fall{"sehr-schwer", 3}, Fall{"sehr_schwer", 3},
                          Fall{"sehr  schwer", 3}, Fall{"", -1}, Fall{"zu schwer", -1}, Fall{"schwerer", -1}})
-        EXPECT_EQ(Heftaufgaben::StufeZuName(QString::fromUtf8(f.name)), f.stufe) << f.name;
+        EXPECT_EQ(Heftaufgaben::StufeAusName(QString::fromUtf8(f.name)), f.stufe) << f.name;
+}
+
+TEST(Heftaufgaben, StufeNurFuerEineAufgabeMitGenauEinerLoesung) {
+    struct Fall {
+        QString vorgabe, stufe;
+    };
+    for (const Fall& f : {Fall{Beispiel, QStringLiteral("leicht")}, Fall{QString(81, QLatin1Char('0')), QString()},
+                          Fall{QStringLiteral("55") + QString(79, QLatin1Char('0')), QString()}})
+        EXPECT_EQ(Heftaufgaben::StufeVon(f.vorgabe), f.stufe) << f.vorgabe.toStdString();
 }
 
 TEST(Heftaufgaben, VerschiedeneAufgabenDerStufeMitIhrerLoesungUndWiederholbar) {
