@@ -18,6 +18,8 @@ pakete+=(qqwing libqqwing-dev)
 pakete+=(python3-pyatspi)
 # The icons are rendered from their SVG
 pakete+=(librsvg2-bin)
+# The printing tests read the PDFs back as text (pdftotext) and count their pages (pdfinfo)
+pakete+=(poppler-utils)
 # The Debian package (scripts/paket.sh) and its checks, and the real screen reader in a test
 # (tests/orca: Orca, speech-dispatcher, a window manager), without what these merely recommend
 werkzeuge=(build-essential debhelper lintian devscripts)

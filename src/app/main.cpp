@@ -1,10 +1,12 @@
 // Quintavel: builds the services and the main window and runs the event loop.
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "Versionsinfo.h"
 #include "basis/Beilagen.h"
+#include "druck/PdfBefehl.h"
 #include "files/LoesungswegBefehl.h"
 #include "files/Sicherungsordner.h"
 #include "files/Startpfade.h"
@@ -31,6 +33,21 @@ int main(int argc, char* argv[]) {
         const LoesungswegBefehl::Ergebnis e =
             LoesungswegBefehl::Ausfuehren(befehl.loesungsweg, QString::fromUtf8(Versionsinfo::ProduktName), eingabe);
         std::fputs(e.ausgabe.toLocal8Bit().constData(), stdout);
+        std::fputs(e.fehler.toLocal8Bit().constData(), stderr);
+        return e.rueckgabe;
+    }
+    if (befehl.art == Befehlszeile::Art::Pdf) {
+        // Text needs the fonts of a QGuiApplication; the offscreen platform needs no display, and
+        // none of the command line's own options may ask for another one.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // What the platform says while it starts (a missing XDG_RUNTIME_DIR on a server) is no
+        // concern of a command that only writes a file; its own reasons are German and come after.
+        const QtMessageHandler bisher =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        int nurProgramm = 1;
+        QGuiApplication gui(nurProgramm, argv);
+        qInstallMessageHandler(bisher);
+        const PdfBefehl::Ergebnis e = PdfBefehl::Ausfuehren(befehl.pdf, QString::fromUtf8(Versionsinfo::ProduktName));
         std::fputs(e.fehler.toLocal8Bit().constData(), stderr);
         return e.rueckgabe;
     }

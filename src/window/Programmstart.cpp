@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "Versionsinfo.h"
+#include "druck/Heftaufgaben.h"
 #include "window/Fenster.h"
 
 namespace {
@@ -41,12 +42,21 @@ QString Hilfetext() {
                "                 Löst die Aufgabe DATEI („-“: Standardeingabe) Schritt für Schritt\n"
                "                 mit Logik und gibt den Lösungsweg, die Schwierigkeit und das\n"
                "                 erreichte Brett aus, ohne ein Fenster zu öffnen.\n"
+               "  --pdf AUSGABE  Schreibt die Aufgabe DATEI (ohne DATEI die Beispielaufgabe) als\n"
+               "                 PDF in die Datei AUSGABE, ohne ein Fenster zu öffnen.\n"
+               "  --heft N       Mit --pdf: schreibt statt einer Aufgabe ein Rätselheft aus N\n"
+               "                 neuen Aufgaben, die Lösungen auf den letzten Seiten.\n"
+               "  --stufe STUFE  Die Stufe der Aufgaben im Heft, eine von:\n"
+               "                 %3.\n"
+               "  --je-seite K   Aufgaben je Seite im Heft: 1, 2, 4 (ohne Angabe) oder 6.\n"
+               "  --saat S       Eine Zahl; dieselbe Zahl ergibt dasselbe Heft.\n"
                "\n"
                "Argumente:\n"
                "  DATEI          Eine Sudoku-Aufgabe, die nach dem Start geladen wird: eine\n"
                "                 Aufgabendatei (.SUO) oder die Aufgabe eines anderen Programms\n"
                "                 (eine Zeile aus 81 Zeichen, .sdk, .ss oder ein Gitter).\n")
-        .arg(QString::fromUtf8(Versionsinfo::ProduktName), QString::fromUtf8(Versionsinfo::Beschreibung));
+        .arg(QString::fromUtf8(Versionsinfo::ProduktName), QString::fromUtf8(Versionsinfo::Beschreibung),
+             Heftaufgaben::Stufen().join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -68,6 +78,12 @@ Befehlszeile BefehlszeileAuswerten(const QStringList& argumente) {
     parser.addOption(hilfe);
     parser.addOption(version);
     parser.addOption(loesungsweg);
+    const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("ausgabe"));
+    const QCommandLineOption heft(QStringLiteral("heft"), QString(), QStringLiteral("anzahl"));
+    const QCommandLineOption stufe(QStringLiteral("stufe"), QString(), QStringLiteral("stufe"));
+    const QCommandLineOption jeSeite(QStringLiteral("je-seite"), QString(), QStringLiteral("anzahl"));
+    const QCommandLineOption saat(QStringLiteral("saat"), QString(), QStringLiteral("zahl"));
+    for (const QCommandLineOption& o : {pdf, heft, stufe, jeSeite, saat}) parser.addOption(o);
     for (const char* name : QtOptionenMitWert)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("wert")));
     for (const char* name : QtSchalter) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
@@ -93,6 +109,31 @@ Befehlszeile BefehlszeileAuswerten(const QStringList& argumente) {
         b.ausgabe = VersionsZeile() + QLatin1Char('\n');
         return b;
     }
+    if (parser.isSet(pdf)) {
+        const QStringList dateien = parser.positionalArguments();
+        b.art = Befehlszeile::Art::Pdf;
+        b.pdf.ausgabe = parser.value(pdf);
+        b.pdf.datei = dateien.value(0);
+        b.pdf.heft = parser.value(heft);
+        b.pdf.stufe = parser.value(stufe);
+        b.pdf.jeSeite = parser.value(jeSeite);
+        b.pdf.saat = parser.value(saat);
+        if (parser.isSet(loesungsweg) || dateien.size() > 1) {
+            b.art = Befehlszeile::Art::Fehler;
+            b.rueckgabe = 2;
+            b.fehlerausgabe = parser.isSet(loesungsweg)
+                                  ? QStringLiteral("quintavel: --pdf und --loesungsweg gehen nicht zusammen.\n")
+                                  : QStringLiteral("quintavel: --pdf nimmt nur eine Datei.\n");
+        }
+        return b;
+    }
+    for (const QCommandLineOption& o : {heft, stufe, jeSeite, saat})
+        if (parser.isSet(o)) {
+            b.art = Befehlszeile::Art::Fehler;
+            b.rueckgabe = 2;
+            b.fehlerausgabe = QStringLiteral("quintavel: --%1 gehört zu --pdf.\n").arg(o.names().constFirst());
+            return b;
+        }
     if (parser.isSet(loesungsweg)) {
         b.art = Befehlszeile::Art::Loesungsweg;
         b.loesungsweg = parser.value(loesungsweg);

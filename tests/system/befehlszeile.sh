@@ -22,6 +22,9 @@ pruefe "--help endet mit 0 (war $rc)" $((rc != 0))
 grep -q '^Aufruf: quintavel \[Optionen\] \[DATEI\]' "$arbeit/aus"; pruefe "--help zeigt den Aufruf" $?
 grep -q 'Zeigt die Versionsnummer an' "$arbeit/aus"; pruefe "--help beschreibt --version auf Deutsch" $?
 grep -q -- '--loesungsweg DATEI' "$arbeit/aus"; pruefe "--help nennt --loesungsweg" $?
+grep -q -- '--pdf AUSGABE' "$arbeit/aus"; pruefe "--help nennt --pdf" $?
+grep -q -- '--heft N' "$arbeit/aus"; pruefe "--help nennt --heft" $?
+grep -A1 -- '--stufe STUFE' "$arbeit/aus" | grep -q '^  *leicht, mittel, '; pruefe "--help nennt die Stufen" $?
 
 lauf --gibtsnicht aufgabe.SUO; rc=$?
 pruefe "eine unbekannte Option endet mit 2 (war $rc)" $((rc != 2))

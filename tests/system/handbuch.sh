@@ -7,8 +7,9 @@ programm=$1 seite=$2 version=$3
 fehler=0
 hilfe=$(env -u DISPLAY -u WAYLAND_DISPLAY "$programm" --help) || { echo "FEHLER: --help"; exit 1; }
 
-# "  -h, --help     Zeigt ..." gives "-h --help"; ".BR \-h ", " \-\-help" below .TP the same.
-optionen_hilfe=$(sed -nE 's/^  (-[[:alnum:]]), (--[[:alnum:]-]+) .*/\1 \2/p' <<<"$hilfe")
+# "  -h, --help     Zeigt ..." gives "-h --help", "  --pdf AUSGABE ..." gives "--pdf"; ".BR \-h ", " \-\-help"
+# and ".BI \-\-pdf " output"" below .TP the same.
+optionen_hilfe=$(sed -nE 's/^  (-[[:alnum:]], )?(--[[:alnum:]-]+)( .*)?$/\1\2/p' <<<"$hilfe" | sed 's/, / /')
 optionen_seite=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$seite" | sed -n '/^\.TP/{n;p}' | sed 's/\\-/-/g' |
   while read -r zeile; do grep -oE -- '-[-[:alnum:]]+' <<<"$zeile" | paste -sd' '; done)
 if [ -z "$optionen_hilfe" ] || [ "$optionen_hilfe" != "$optionen_seite" ]; then

@@ -1,0 +1,59 @@
+#include "druck/PdfSchreiber.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+
+#include "files/Textdatei.h"
+
+PdfSchreiber::PdfSchreiber(const QString& pfad, const QPageSize& papier, const QString& titel)
+    : m_pfad(pfad), m_datei(pfad), m_pdf(std::make_unique<QPdfWriter>(&m_puffer)) {
+    m_pdf->setPageLayout(
+        QPageLayout(papier, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    m_pdf->setTitle(titel);
+    m_pdf->setCreator(QStringLiteral("Quintavel"));
+}
+
+QString PdfSchreiber::Oeffnen() {
+    if (m_pfad.isEmpty()) return Textdatei::SchreibFehler(m_pfad, QStringLiteral("Es ist kein Dateiname angegeben."));
+    const QFileInfo info(m_pfad);
+    const QString ordner = info.absolutePath();
+    if (!QFileInfo(ordner).isDir())
+        return Textdatei::SchreibFehler(
+            m_pfad, QStringLiteral("Es gibt keinen Ordner „%1“.").arg(QDir::toNativeSeparators(ordner)));
+    if (info.isDir())
+        return Textdatei::SchreibFehler(m_pfad, QStringLiteral("Unter diesem Namen gibt es einen Ordner."));
+    // Unbuffered: a buffered QSaveFile drops the error of a short write (a full disk) and commits
+    // the truncated file.
+    if (!m_datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Textdatei::SchreibFehler(
+            m_pfad, QStringLiteral("Sie lässt sich nicht anlegen (%1).").arg(m_datei.errorString()));
+    if (!m_puffer.open(QIODevice::WriteOnly))
+        return Textdatei::SchreibFehler(m_pfad, QStringLiteral("Es fehlt der Speicher."));
+    return {};
+}
+
+QString PdfSchreiber::Abschliessen() {
+    const QByteArray& bytes = m_puffer.data();
+    if (!m_datei.isOpen() || bytes.isEmpty()) {
+        m_datei.cancelWriting();
+        return Textdatei::SchreibFehler(m_pfad, QStringLiteral("Es wurde keine Seite gezeichnet."));
+    }
+    // A short write reports no error of its own; the rest written again fails with the system's
+    // reason, or goes on where the disk had room again.
+    qint64 geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const qint64 n = m_datei.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
+        if (n <= 0) break;
+        geschrieben += n;
+    }
+    if (geschrieben != bytes.size() || !m_datei.commit()) {
+        const QString grund = m_datei.errorString();
+        m_datei.cancelWriting();
+        return Textdatei::SchreibFehler(m_pfad, QStringLiteral("Beim Schreiben trat ein Fehler auf (%1). Eine schon "
+                                                               "vorhandene Datei dieses Namens ist unverändert.")
+                                                    .arg(grund));
+    }
+    return {};
+}
