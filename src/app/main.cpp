@@ -11,6 +11,7 @@
 #include "files/Sicherungsordner.h"
 #include "files/Startpfade.h"
 #include "platform/Dialoge.h"
+#include "platform/Drucker.h"
 #include "platform/Hilfeviewer.h"
 #include "platform/Klang.h"
 #include "platform/Meldungsbox.h"
@@ -73,10 +74,12 @@ int main(int argc, char* argv[]) {
     Meldungsbox meldung(nullptr, &hilfe);
     Dialoge dialoge(nullptr);
     Zwischenablage zwischenablage;
-    frmSudoku fenster(FensterDienste{&meldung, &dialoge, &hilfe, &klang, &zwischenablage},
+    Drucker drucker(nullptr);
+    frmSudoku fenster(FensterDienste{&meldung, &dialoge, &hilfe, &klang, &zwischenablage, &drucker},
                       StartwerteBerechnen(Beilagen::DatenOrdner(QApplication::applicationDirPath())));
     meldung.SetzeBesitzer(&fenster);
     dialoge.SetzeBesitzer(&fenster);
+    drucker.SetzeBesitzer(&fenster);
     // A sound that turns out unplayable only after it started is reported like one that never could.
     QObject::connect(&klang, &Klang::spielFehler, &fenster.praesenter(), &Praesenter::SoundFehler);
     fenster.SicherungEinschalten(Sicherungsordner::Standardordner());

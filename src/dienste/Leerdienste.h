@@ -3,6 +3,7 @@
 // the clipboard as empty.
 #pragma once
 #include "dienste/Dialogdienst.h"
+#include "dienste/Druckdienst.h"
 #include "dienste/Hilfedienst.h"
 #include "dienste/Klangdienst.h"
 #include "dienste/Meldungsdienst.h"
@@ -45,12 +46,17 @@ struct LeereZwischenablage final : Zwischenablagedienst {
     void SetzeText(const QString&) override {}
 };
 
+struct LeererDrucker final : Druckdienst {
+    bool Drucken(const QString&, bool, const Seiten&) override { return false; }
+    std::optional<Heftwahl> HeftWaehlen(const QStringList&, const Heftwahl&) override { return std::nullopt; }
+};
 struct LeererStatus final : Statusdienst {
     void SetzeMeldung(const QString&) override {}
 };
 
 inline LeereMeldungen meldung;
 inline LeererStatus status;
+inline LeererDrucker drucker;
 inline LeereDialoge dialoge;
 inline LeereHilfe hilfe;
 inline LeererKlang klang;

@@ -28,6 +28,7 @@
 #include "platform/ToolTipDeluxe.h"
 #include "praesenter/Praesenter.h"
 #include "window/Aussehen.h"
+#include "window/Druckbefehl.h"
 #include "window/Erzeugungsbefehl.h"
 #include "window/Fokusrueckgabe.h"
 #include "window/Gitterfeld.h"
@@ -76,6 +77,8 @@ frmSudoku::frmSudoku(FensterDienste dienste, const Startwerte& werte, QWidget* p
     m_ablage = std::make_unique<Aufgabenablage>(*m_brett, werte, m_dienste.meldung, m_dienste.zwischenablage,
                                                 m_praesenter.get());
     m_erzeugung = new Erzeugungsbefehl(*m_brett, *m_praesenter, this);
+    m_druck = new Druckbefehl(*m_brett, werte,
+                              {dienste.drucker, m_dienste.dialoge, m_dienste.meldung, m_praesenter.get()}, this);
     m_tip = std::make_unique<clsToolTipDeluxe>();
 }
 

@@ -39,6 +39,8 @@ class Fokusrueckgabe;
 class Wiederherstellung;
 class Aufgabenablage;
 class Erzeugungsbefehl;
+class Druckbefehl;
+class Druckdienst;
 class Zwischenablagedienst;
 class Hilfedienst;
 
@@ -48,6 +50,7 @@ struct FensterDienste {
     Hilfedienst* hilfe = nullptr;
     Klangdienst* klang = nullptr;
     Zwischenablagedienst* zwischenablage = nullptr;
+    Druckdienst* drucker = nullptr;
 };
 
 class frmSudoku : public QMainWindow {
@@ -87,6 +90,7 @@ public:
     QMenu* menSichtbarkeit() const { return m_menSichtbarkeit; }
     QAction* aktion(const QString& name) const;  // a menu entry by its name
     Erzeugungsbefehl* erzeugung() const { return m_erzeugung; }
+    Druckbefehl* druck() const { return m_druck; }
     QAction* menKleineZahlen(int n) const { return m_menKleineZahlen[n]; }
     QAction* menKleineZahlenLoeschen(int n) const { return m_menKleineZahlenLoeschen[n]; }
 
@@ -143,6 +147,7 @@ private:
     Fokusrueckgabe* m_fokus = nullptr;  // before the services it wraps are used
     std::unique_ptr<Aufgabenablage> m_ablage;
     Erzeugungsbefehl* m_erzeugung = nullptr;  // a child: it ends its work before the board goes
+    Druckbefehl* m_druck = nullptr;            // likewise
     FensterDienste m_dienste;
     Startwerte m_werte;
     int m_tppX = 15, m_tppY = 15;

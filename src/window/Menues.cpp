@@ -13,6 +13,7 @@
 #include "platform/Colorref.h"
 #include "platform/Info.h"
 #include "praesenter/Praesenter.h"
+#include "window/Druckbefehl.h"
 #include "window/Erzeugungsbefehl.h"
 #include "window/Fenster.h"
 
@@ -86,6 +87,11 @@ void frmSudoku::menuesBauen() {
         {Art::Eintrag, "menDateiAufgabeErzeugen_4", "s&ehr schwer", [this] { m_erzeugung->Starten(3); }},
         {Art::Eintrag, "menDateiAufgabeErzeugen_5", "&zu schwer für die Logik", [this] { m_erzeugung->Starten(4); }},
         {Art::Ende, {}, {}},
+        // Printing, by the letters D, P and R (free in this menu).
+        {Art::Trenner, "menDateiAufgabeSepDruck", {}},
+        {Art::Eintrag, "menDateiAufgabeDrucken", "&Drucken…", [this] { m_druck->DruckenKlick(); }},
+        {Art::Eintrag, "menDateiAufgabePdf", "Als &PDF speichern…", [this] { m_druck->AlsPdfSpeichernKlick(); }},
+        {Art::Eintrag, "menDateiAufgabeHeft", "&Rätselheft drucken…", [this] { m_druck->RaetselheftKlick(); }},
         {Art::Ende, {}, {}},
         {Art::Untermenue, "menDateiLoesung", "&Lösung"},
         {Art::Eintrag, "menDateiLoesungSpeichern", "&Speichern", [this] { m_datei->LoesungSpeichernKlick(); }},
@@ -187,6 +193,9 @@ void frmSudoku::menuesBauen() {
     if (auto* erzeugen = qobject_cast<QMenu*>(gebaut.value(QStringLiteral("menDateiAufgabeErzeugen"))))
         connect(m_erzeugung, &Erzeugungsbefehl::laeuftGeaendert, erzeugen->menuAction(),
                 [erzeugen](bool laeuft) { erzeugen->menuAction()->setEnabled(!laeuft); });
+    // No second booklet is made while one is being made.
+    QAction* heft = eintrag(QStringLiteral("menDateiAufgabeHeft"));
+    connect(m_druck, &Druckbefehl::heftLaeuftGeaendert, heft, [heft](bool laeuft) { heft->setEnabled(!laeuft); });
     m_menBearbFont = eintrag(QStringLiteral("menBearbFont"));
     m_menBearbZurueck = eintrag(QStringLiteral("menBearbZurueck"));
     m_menBearbWiederholen = eintrag(QStringLiteral("menBearbWiederholen"));
