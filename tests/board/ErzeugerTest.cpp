@@ -73,7 +73,7 @@ TEST(Erzeuger, JedeStufeGibtEineEindeutigeAufgabeGenauDieserStufe) {
                   {Logik::Stufe::Mittel, 4},
                   {Logik::Stufe::Schwer, 3},
                   {Logik::Stufe::SehrSchwer, 2},
-                  {Logik::Stufe::ZuSchwer, 1}};
+                  {Logik::Stufe::Extrem, 1}};
     for (const auto& f : faelle) {
         for (int lauf = 0; lauf < f.laeufe; ++lauf) {
             SCOPED_TRACE(Logik::StufeName(f.stufe).toStdString() + " #" + std::to_string(lauf));

@@ -236,7 +236,8 @@ TEST(Logik, RasterUebernimmtDieKandidatenDesGitters) {
     EXPECT_EQ(r.ZiffernText(), QString::fromLatin1(ziffern));
 }
 
-TEST(Logik, BewertungNachSchwersterTechnikUndAnzahl) {
+// The level: the hardest technique's, raised while the score passes what a level allows.
+TEST(Logik, BewertungNachSchwersterTechnikUndPunkten) {
     auto schritte = [](std::initializer_list<std::pair<Technik, int>> teile) {
         std::vector<Schritt> s;
         for (auto [t, n] : teile)
@@ -249,19 +250,40 @@ TEST(Logik, BewertungNachSchwersterTechnikUndAnzahl) {
         Stufe stufe;
     } const faelle[] = {
         {schritte({{Technik::FullHouse, 30}, {Technik::NackterSingle, 20}}), true, Stufe::Leicht},
+        {schritte({{Technik::VersteckterSingle, 57}}), true, Stufe::Leicht},  // 798 points
+        {schritte({{Technik::VersteckterSingle, 58}}), true, Stufe::Mittel},  // 812
         {schritte({{Technik::VersteckterSingle, 40}, {Technik::Pointing, 4}}), true, Stufe::Mittel},
-        {schritte({{Technik::VersteckterSingle, 40}, {Technik::Pointing, 3}, {Technik::NacktesPaar, 2}}), true,
-         Stufe::Schwer},
+        // Many uses of medium techniques stay medium while the score allows it.
+        {schritte({{Technik::NackterSingle, 40}, {Technik::Pointing, 6}, {Technik::NacktesPaar, 5}}), true,
+         Stufe::Mittel},                                                                              // 760
+        {schritte({{Technik::VersteckterSingle, 50}, {Technik::Pointing, 6}}), true, Stufe::Mittel},  // 1000
+        {schritte({{Technik::VersteckterSingle, 51}, {Technik::Pointing, 6}}), true, Stufe::Schwer},  // 1014
         {schritte({{Technik::VersteckterSingle, 40}, {Technik::XWing, 1}}), true, Stufe::Schwer},
-        {schritte({{Technik::XWing, 3}, {Technik::XYWing, 2}}), true, Stufe::SehrSchwer},
+        {schritte({{Technik::Swordfish, 1}, {Technik::Jellyfish, 1}, {Technik::EinfacheFaerbung, 1}}), true,
+         Stufe::Schwer},
+        {schritte({{Technik::NackterSingle, 40}, {Technik::XWing, 11}}), true, Stufe::SehrSchwer},  // 1700
         {schritte({{Technik::XYKette, 1}}), true, Stufe::SehrSchwer},
-        {schritte({{Technik::Inferenzkette, 9}}), true, Stufe::SehrSchwer},
+        {schritte({{Technik::Inferenzkette, 7}}), true, Stufe::Extrem},  // 1960
         {schritte({{Technik::FullHouse, 3}}), false, Stufe::ZuSchwer},
         {{}, true, Stufe::Leicht},
     };
-    for (const auto& f : faelle) EXPECT_EQ(StufeName(Bewerten(f.schritte, f.geloest)), StufeName(f.stufe));
+    for (const auto& f : faelle)
+        EXPECT_EQ(StufeName(Bewerten(f.schritte, f.geloest, Punkte(f.schritte))), StufeName(f.stufe))
+            << Punkte(f.schritte);
     EXPECT_EQ(StufeName(Stufe::SehrSchwer), QStringLiteral("sehr schwer"));
+    EXPECT_EQ(StufeName(Stufe::Extrem), QStringLiteral("extrem"));
     EXPECT_EQ(StufeName(Stufe::ZuSchwer), QStringLiteral("zu schwer"));
+}
+
+// The score counts singles as the field does, a naked single before a hidden one, whatever order
+// the steps show them in: the first task of the reference set scores as rated there.
+TEST(Logik, PunkteZaehlenSinglesWieDasFeld) {
+    const auto weg =
+        Loesen(ausText("..2.1..3...........96.3.5.1..86....57...8.9..5.3.97..6.......13..7...6.2......7.."), true);
+    EXPECT_TRUE(weg.geloest);
+    EXPECT_EQ(weg.stufe, Stufe::Leicht);
+    EXPECT_EQ(weg.punkte, 224);
+    EXPECT_NE(weg.punkte, Punkte(weg.schritte));
 }
 
 // The example task: singles alone solve it.

@@ -38,11 +38,13 @@ enum class Technik {
 
 // The levels of a task, from the hardest technique it needs; the last for a task the logic
 // cannot finish.
-enum class Stufe { Leicht, Mittel, Schwer, SehrSchwer, ZuSchwer };
+enum class Stufe { Leicht, Mittel, Schwer, SehrSchwer, Extrem, ZuSchwer };
 
 QString TechnikName(Technik t);  // "Versteckter Single", "X-Wing", ...
+// The level a technique belongs to, and the points one use of it adds to a task's score.
 Stufe TechnikStufe(Technik t);
-QString StufeName(Stufe s);  // "leicht" ... "zu schwer"
+int TechnikPunkte(Technik t);
+QString StufeName(Stufe s);  // "leicht" ... "extrem", "zu schwer"
 
 struct Schritt {
     Technik technik = Technik::FullHouse;
