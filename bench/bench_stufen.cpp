@@ -1,7 +1,8 @@
 // The levels the solving logic gives beside the levels of a reference rating of the same tasks:
 // a table (rows our level, columns the reference's), the share of tasks on which both agree and
 // the share the logic solves, per set and over all. Also how far our score lies from the
-// reference's on tasks of the same level.
+// reference's on tasks of the same level, and every step checked against the task's solution
+// (a digit placed wrongly or a digit of the solution struck is named and counted).
 //
 // Usage: bench_stufen BEWERTUNGEN.tsv
 //   one task a line after a header: set, line, task, reference level (Easy, Medium, Hard, Unfair,
@@ -14,6 +15,7 @@
 #include <map>
 #include <vector>
 
+#include "board/Loeser.h"
 #include "board/logik/Logik.h"
 
 namespace {
@@ -59,6 +61,12 @@ int main(int argc, char** argv) {
     std::map<QString, Tafel> saetze;
     std::vector<QString> reihenfolge;
     Tafel alle;
+    int fehler = 0;
+    struct Nutzung {
+        int anzahl = 0;
+        QString erste;  // the first task that needs it
+    };
+    std::map<int, Nutzung> techniken;
     datei.readLine();  // the header
     while (!datei.atEnd()) {
         const QStringList teile = QString::fromUtf8(datei.readLine()).trimmed().split(QLatin1Char('\t'));
@@ -69,6 +77,21 @@ int main(int argc, char** argv) {
             if (teile[3] == QLatin1String(Referenzstufen[s])) referenz = s;
         if (!raster || referenz < 0) continue;
         const Logik::Loesungsweg weg = Logik::Loesen(*raster, true);
+        const QString loesung = Loeser::Loesen(teile[2]).Ziffern;
+        for (size_t n = 0; n < weg.schritte.size(); ++n) {
+            const int t = int(weg.schritte[n].technik);
+            if (!techniken[t].anzahl++) techniken[t].erste = teile[2] + QStringLiteral(" (Schritt %1)").arg(n + 1);
+        }
+        for (const Logik::Schritt& s : weg.schritte) {
+            bool falsch = false;
+            for (const Logik::Kandidat& k : s.setzungen) falsch = falsch || loesung[k.zelle].digitValue() != k.ziffer;
+            for (const Logik::Kandidat& k : s.streichungen)
+                falsch = falsch || loesung[k.zelle].digitValue() == k.ziffer;
+            if (!falsch) continue;
+            ++fehler;
+            std::printf("FALSCH %s %s: %s: %s\n", qPrintable(teile[0]), qPrintable(teile[1]),
+                        qPrintable(Logik::TechnikName(s.technik)), qPrintable(s.beschreibung));
+        }
         if (!saetze.count(teile[0])) reihenfolge.push_back(teile[0]);
         for (Tafel* t : {&saetze[teile[0]], &alle}) {
             ++t->anzahl;
@@ -83,5 +106,10 @@ int main(int argc, char** argv) {
     }
     for (const QString& name : reihenfolge) drucken(qPrintable(name), saetze[name]);
     drucken("alle", alle);
-    return 0;
+    std::printf("\nTechniken: wie oft, und die erste Aufgabe, die sie braucht\n");
+    for (const auto& [t, n] : techniken)
+        std::printf("%-36s %7d  %s\n", qPrintable(Logik::TechnikName(Logik::Technik(t))), n.anzahl,
+                    qPrintable(n.erste));
+    std::printf("\nSchritte gegen die Lösung: %d falsch\n", fehler);
+    return fehler ? 1 : 0;
 }

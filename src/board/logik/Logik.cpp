@@ -54,15 +54,20 @@ std::optional<Schritt> NaechsterSchritt(const Raster& r, bool eindeutig) {
     }
     for (int n = 2; n <= 4; ++n)
         if (auto s = Fisch(r, n)) return s;
+    if (auto s = RemotePair(r)) return s;
     if (auto s = Skyscraper(r)) return s;
     if (auto s = Kite(r)) return s;
+    if (auto s = Kette(r, KettenArt::X, 3)) return s;  // Turbot Fish
+    if (auto s = EmptyRectangle(r)) return s;
+    if (auto s = WWing(r)) return s;
     if (auto s = XYWing(r)) return s;
     if (auto s = XYZWing(r)) return s;
     if (eindeutig)
         if (auto s = Rechteck(r)) return s;
     if (auto s = EinfacheFaerbung(r)) return s;
-    if (auto s = Kette(r, true)) return s;
-    if (auto s = Kette(r, false)) return s;
+    if (auto s = Kette(r, KettenArt::X)) return s;
+    if (auto s = Kette(r, KettenArt::XY)) return s;
+    if (auto s = Kette(r, KettenArt::AIC)) return s;
     return std::nullopt;
 }
 

@@ -41,11 +41,16 @@ constexpr TechnikDaten Tabelle[] = {
     {Technik::Jellyfish, "Jellyfish", Stufe::Schwer, 160},
     {Technik::XYKette, "XY-Kette", Stufe::SehrSchwer, 260},
     {Technik::Inferenzkette, "Alternierende Inferenzkette (AIC)", Stufe::SehrSchwer, 280},
+    {Technik::RemotePair, "Remote Pair", Stufe::Schwer, 110},
+    {Technik::WWing, "W-Wing", Stufe::Schwer, 150},
+    {Technik::TurbotFish, "Turbot Fish", Stufe::Schwer, 120},
+    {Technik::EmptyRectangle, "Empty Rectangle", Stufe::Schwer, 120},
+    {Technik::XKette, "X-Kette", Stufe::SehrSchwer, 260},
 };
 constexpr bool inReihenfolge() {
     for (size_t i = 0; i < std::size(Tabelle); ++i)
         if (size_t(Tabelle[i].technik) != i) return false;
-    return std::size(Tabelle) == size_t(Technik::Inferenzkette) + 1;
+    return std::size(Tabelle) == size_t(Technik::XKette) + 1;
 }
 static_assert(inReihenfolge(), "one row per technique, in the order of the enum");
 

@@ -10,7 +10,7 @@
 
 namespace Logik {
 
-// In the order the logic tries them: the simplest first.
+// Each technique once; the logic tries them simplest first (see NaechsterSchritt).
 enum class Technik {
     FullHouse,
     VersteckterSingle,
@@ -34,6 +34,11 @@ enum class Technik {
     Jellyfish,
     XYKette,
     Inferenzkette,
+    RemotePair,
+    WWing,
+    TurbotFish,
+    EmptyRectangle,
+    XKette,
 };
 
 // The levels of a task, from the hardest technique it needs; the last for a task the logic

@@ -33,8 +33,15 @@ Ergebnis XYZWing(const Raster& r);
 // Simple colouring, the unique rectangle, chains (Ketten.cpp).
 Ergebnis EinfacheFaerbung(const Raster& r);
 Ergebnis Rechteck(const Raster& r);
-// nurXY: chains of two-candidate cells only, both ends the same digit.
-Ergebnis Kette(const Raster& r, bool nurXY);
+// XY: chains of two-candidate cells only, both ends the same digit; X: chains of one digit
+// (a Turbot Fish when it has four cells); AIC: any strong and weak links. At most `laengste` links.
+enum class KettenArt { XY, X, AIC };
+Ergebnis Kette(const Raster& r, KettenArt art, int laengste = 24);
+
+// Remote Pair and W-Wing (Paare.cpp); Empty Rectangle (Leerrechteck.cpp).
+Ergebnis RemotePair(const Raster& r);
+Ergebnis WWing(const Raster& r);
+Ergebnis EmptyRectangle(const Raster& r);
 
 // --- shared ------------------------------------------------------------------------------------
 inline int Anzahl(unsigned bits) { return std::popcount(bits); }

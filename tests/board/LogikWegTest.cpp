@@ -1,0 +1,86 @@
+// The techniques beyond the first ones, each on a task of the reference sets: solved step by step
+// until the technique is the next step (every simpler one found nothing on that grid), with the
+// step's text; and what it strikes is no digit of the solution.
+#include <gtest/gtest.h>
+
+#include "board/Loeser.h"
+#include "board/logik/Logik.h"
+
+using namespace Logik;
+
+namespace {
+
+struct Fall {
+    Technik technik;
+    const char* aufgabe;
+    const char* text;  // the step's whole text
+};
+
+// The first step of the technique on the way through the task, and the grid it stands on.
+std::optional<Schritt> ersterSchritt(const char* aufgabe, Technik technik, Raster& r) {
+    r = *Raster::AusText(QString::fromLatin1(aufgabe));
+    while (r.Offen() > 0) {
+        auto s = NaechsterSchritt(r, true);
+        if (!s) return std::nullopt;
+        if (s->technik == technik) return s;
+        Anwenden(r, *s);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST(LogikWeg, JedeTechnikAufIhrerAufgabe) {
+    const Fall faelle[] = {
+        {Technik::RemotePair, "......4.6.......5.4....871.1..4.....8.71.2.....4...82.9....5......7...82.51.4...9",
+         "Zeile 4 Spalte 8, Zeile 7 Spalte 8, Zeile 9 Spalte 7 und Zeile 9 Spalte 6 haben alle nur 3 und 6 und sehen "
+         "jeweils die nächste; ihre Ziffern wechseln sich ab. Zeile 4 Spalte 8 und Zeile 9 Spalte 6 tragen also "
+         "verschiedene Ziffern, und beide Ziffern fallen in den Zellen weg, die beide sehen. Zu streichen: Zeile 4 "
+         "Spalte 6 (3, 6)."},
+        {Technik::WWing, "...6.2...2.71...5.9.........7.8...2.....76...6.5..3...1.9.68.37..2..5..9...3....8",
+         "Zeile 4 Spalte 6 und Zeile 8 Spalte 5 haben beide nur 1 und 4. In Spalte 4 steht die 4 nur in Zeile 6 Spalte "
+         "4 und Zeile 7 Spalte 4, die Zeile 4 Spalte 6 und Zeile 8 Spalte 5 sehen; eine von beiden trägt die 4, also "
+         "trägt Zeile 4 Spalte 6 oder Zeile 8 Spalte 5 die 1. Sie fällt in den Zellen weg, die beide sehen. Zu "
+         "streichen: Zeile 6 Spalte 5 (1), Zeile 9 Spalte 6 (1)."},
+        {Technik::TurbotFish, ".....76.2.9....5...3.....7.9.....218..7..9...8.32........32..6..8.....31....587..",
+         "Ist Zeile 6 Spalte 2 nicht die 1, so ist Zeile 5 Spalte 1 die 1, also Zeile 7 Spalte 1 nicht die 1, so ist "
+         "Zeile 7 Spalte 6 die 1. Also ist Zeile 6 Spalte 2 die 1 oder Zeile 7 Spalte 6 die 1; was beide ausschließen, "
+         "fällt weg. Zu streichen: Zeile 6 Spalte 6 (1)."},
+        {Technik::EmptyRectangle, "...6.2...2.71...5.9.........7.8...2.....76...6.5..3...1.9.68.37..2..5..9...3....8",
+         "In Block 2 steht die 4 nur in Zeile 2 und Spalte 5. In Zeile 8 hat sie nur die Plätze Zeile 8 Spalte 5 und "
+         "Zeile 8 Spalte 7. Trüge Zeile 2 Spalte 7 die 4, so nicht Zeile 8 Spalte 7, also Zeile 8 Spalte 5; dann "
+         "bliebe ihr in Block 2 nur Zeile 2, und die sieht Zeile 2 Spalte 7. Zu streichen: Zeile 2 Spalte 7 (4)."},
+        {Technik::EinfacheFaerbung, "3.....1....491..7...2.3..48897.....6......9....63............8.1.....6.36891.....",
+         "Die 2 hat in mehreren Einheiten nur zwei Plätze; diese Paare verbinden 9 Zellen, die abwechselnd zwei Farben "
+         "bekommen. Eine der Farben trägt die 2. Zeile 1 Spalte 4 sieht Zeile 1 Spalte 5 und Zeile 4 Spalte 4, Zellen "
+         "beider Farben. Zu streichen: Zeile 1 Spalte 4 (2)."},
+        {Technik::XKette, "8.2.....4.....4......3....95..2......7...362.6.94...38..5....72......89.....754..",
+         "Ist Zeile 1 Spalte 2 nicht die 3, so ist Zeile 1 Spalte 7 die 3, also Zeile 2 Spalte 9 nicht die 3, so ist "
+         "Zeile 9 Spalte 9 die 3, also Zeile 9 Spalte 3 nicht die 3, so ist Zeile 4 Spalte 3 die 3. Also ist Zeile 1 "
+         "Spalte 2 die 3 oder Zeile 4 Spalte 3 die 3; was beide ausschließen, fällt weg. Zu streichen: Zeile 4 Spalte "
+         "2 (3)."},
+        {Technik::XYKette, "...9.....54......7..2548...8.563.2...3....7..4.............3..2..925..6...48.9...",
+         "Ist Zeile 5 Spalte 8 nicht die 8, so ist dort die 5, also Zeile 5 Spalte 6 nicht die 5, so ist dort die 2, "
+         "also Zeile 5 Spalte 1 nicht die 2, so ist dort die 9, also Zeile 3 Spalte 1 nicht die 9, so ist dort die 7, "
+         "also Zeile 8 Spalte 1 nicht die 7, so ist dort die 3, also Zeile 8 Spalte 9 nicht die 3, so ist dort die 8. "
+         "Also ist Zeile 5 Spalte 8 die 8 oder Zeile 8 Spalte 9 die 8; was beide ausschließen, fällt weg. Zu "
+         "streichen: Zeile 6 Spalte 9 (8)."},
+        {Technik::Inferenzkette, "...9.....54......7..2548...8.563.2...3....7..4.............3..2..925..6...48.9...",
+         "Ist Zeile 4 Spalte 9 nicht die 9, so ist Zeile 4 Spalte 2 die 9, also nicht die 1, so ist Zeile 5 Spalte 3 "
+         "die 1, also nicht die 6, so ist Zeile 5 Spalte 9 die 6. Also ist Zeile 4 Spalte 9 die 9 oder Zeile 5 Spalte "
+         "9 die 6; was beide ausschließen, fällt weg. Zu streichen: Zeile 5 Spalte 9 (9)."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(TechnikName(f.technik).toStdString());
+        Raster r;
+        const auto s = ersterSchritt(f.aufgabe, f.technik, r);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->beschreibung, QString::fromUtf8(f.text));
+        EXPECT_FALSE(s->streichungen.empty() && s->setzungen.empty());
+        const QString loesung = Loeser::Loesen(QString::fromLatin1(f.aufgabe)).Ziffern;
+        for (const Kandidat& k : s->streichungen) {
+            EXPECT_TRUE(r.Hat(k.zelle, k.ziffer));
+            EXPECT_NE(loesung[k.zelle].digitValue(), k.ziffer) << qPrintable(ZellName(k.zelle));
+        }
+    }
+}
