@@ -276,7 +276,7 @@ TEST(Logik, BeispielaufgabeWirdMitSinglesGeloest) {
 #include "board/LogikAufgaben.h"
 
 // Over tasks of every level: no step places a digit that is not the solution's or strikes the
-// solution's digit, and the first three levels are solved by logic alone.
+// solution's digit, and logic alone solves every task.
 TEST(Logik, KeinSchrittWidersprichtDerLoesung) {
     for (const LogikAufgabe& a : LogikAufgaben) {
         SCOPED_TRACE(a.aufgabe);
@@ -296,11 +296,6 @@ TEST(Logik, KeinSchrittWidersprichtDerLoesung) {
             Anwenden(r, *s);
             ASSERT_LT(++schritte, 81 + 729);
         }
-        if (r.Offen() == 0) {
-            EXPECT_EQ(r.ZiffernText(), loesung);
-        }
-        if (QLatin1String(a.stufe) != QLatin1String("expert")) {
-            EXPECT_EQ(r.Offen(), 0) << a.stufe;
-        }
+        EXPECT_EQ(r.ZiffernText(), loesung) << a.stufe;
     }
 }

@@ -69,6 +69,15 @@ TEST(LogikWeg, JedeTechnikAufIhrerAufgabe) {
          "Ist Zeile 4 Spalte 9 nicht die 9, so ist Zeile 4 Spalte 2 die 9, also nicht die 1, so ist Zeile 5 Spalte 3 "
          "die 1, also nicht die 6, so ist Zeile 5 Spalte 9 die 6. Also ist Zeile 4 Spalte 9 die 9 oder Zeile 5 Spalte "
          "9 die 6; was beide ausschließen, fällt weg. Zu streichen: Zeile 5 Spalte 9 (9)."},
+        {Technik::ErzwingendesNetz, "..4..2.6...5..1....6..7.....9.73.1.......964.....1..2.1.6.4.2..5......7..3..9.5..",
+         "Angenommen, Zeile 1 Spalte 9 trägt die 3, so ist Zeile 5 Spalte 9 die 7 (dort bleibt nur sie), dann Zeile 6 "
+         "Spalte 9 die 9 (dort bleibt nur sie), dann Zeile 7 Spalte 9 die 8 (dort bleibt nur sie), dann Zeile 7 Spalte "
+         "8 die 9 (in Zeile 7 nur dort); dann hat die 3 in Spalte 8 keinen Platz. Also trägt Zeile 1 Spalte 9 die 3 "
+         "nicht. Zu streichen: Zeile 1 Spalte 9 (3)."},
+        {Technik::ErzwingendeKette, "4.61..5...31......52.3...8..42......153...6.46.........184..7..3...571.87.......6",
+         "Angenommen, Zeile 6 Spalte 4 trägt die 9, so ist Zeile 8 Spalte 4 die 2 (dort bleibt nur sie), dann Zeile 8 "
+         "Spalte 8 die 9 (dort bleibt nur sie); dann hat die 9 in Zeile 5 keinen Platz. Also trägt Zeile 6 Spalte 4 "
+         "die 9 nicht. Zu streichen: Zeile 6 Spalte 4 (9)."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(TechnikName(f.technik).toStdString());

@@ -68,6 +68,7 @@ std::optional<Schritt> NaechsterSchritt(const Raster& r, bool eindeutig) {
     if (auto s = Kette(r, KettenArt::X)) return s;
     if (auto s = Kette(r, KettenArt::XY)) return s;
     if (auto s = Kette(r, KettenArt::AIC)) return s;
+    if (auto s = Erzwingend(r)) return s;
     return std::nullopt;
 }
 

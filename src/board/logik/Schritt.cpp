@@ -46,11 +46,13 @@ constexpr TechnikDaten Tabelle[] = {
     {Technik::TurbotFish, "Turbot Fish", Stufe::Schwer, 120},
     {Technik::EmptyRectangle, "Empty Rectangle", Stufe::Schwer, 120},
     {Technik::XKette, "X-Kette", Stufe::SehrSchwer, 260},
+    {Technik::ErzwingendeKette, "Erzwingende Kette", Stufe::Extrem, 500},
+    {Technik::ErzwingendesNetz, "Erzwingendes Netz", Stufe::Extrem, 700},
 };
 constexpr bool inReihenfolge() {
     for (size_t i = 0; i < std::size(Tabelle); ++i)
         if (size_t(Tabelle[i].technik) != i) return false;
-    return std::size(Tabelle) == size_t(Technik::XKette) + 1;
+    return std::size(Tabelle) == size_t(Technik::ErzwingendesNetz) + 1;
 }
 static_assert(inReihenfolge(), "one row per technique, in the order of the enum");
 

@@ -39,6 +39,8 @@ enum class Technik {
     TurbotFish,
     EmptyRectangle,
     XKette,
+    ErzwingendeKette,
+    ErzwingendesNetz,
 };
 
 // The levels of a task, from the hardest technique it needs; the last for a task the logic

@@ -43,6 +43,9 @@ Ergebnis RemotePair(const Raster& r);
 Ergebnis WWing(const Raster& r);
 Ergebnis EmptyRectangle(const Raster& r);
 
+// Forcing chains and nets from a contradiction, a cell or a unit (Erzwingend.cpp): the last resort.
+Ergebnis Erzwingend(const Raster& r);
+
 // --- shared ------------------------------------------------------------------------------------
 inline int Anzahl(unsigned bits) { return std::popcount(bits); }
 // The positions 0..8 within the unit of the cells that hold the digit as a candidate, as bits.
