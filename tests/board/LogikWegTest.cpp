@@ -54,11 +54,11 @@ TEST(LogikWeg, JedeTechnikAufIhrerAufgabe) {
          "Die 2 hat in mehreren Einheiten nur zwei Plätze; diese Paare verbinden 9 Zellen, die abwechselnd zwei Farben "
          "bekommen. Eine der Farben trägt die 2. Zeile 1 Spalte 4 sieht Zeile 1 Spalte 5 und Zeile 4 Spalte 4, Zellen "
          "beider Farben. Zu streichen: Zeile 1 Spalte 4 (2)."},
-        {Technik::XKette, "8.2.....4.....4......3....95..2......7...362.6.94...38..5....72......89.....754..",
-         "Ist Zeile 1 Spalte 2 nicht die 3, so ist Zeile 1 Spalte 7 die 3, also Zeile 2 Spalte 9 nicht die 3, so ist "
-         "Zeile 9 Spalte 9 die 3, also Zeile 9 Spalte 3 nicht die 3, so ist Zeile 4 Spalte 3 die 3. Also ist Zeile 1 "
-         "Spalte 2 die 3 oder Zeile 4 Spalte 3 die 3; was beide ausschließen, fällt weg. Zu streichen: Zeile 4 Spalte "
-         "2 (3)."},
+        {Technik::XKette, ".9.3......5.74..68..1..8..7...49..3.7..1.3..9.4..7....1.....49......9..3...8..1..",
+         "Ist Zeile 8 Spalte 4 nicht die 6, so ist Zeile 8 Spalte 7 die 6, also Zeile 5 Spalte 7 nicht die 6, so ist "
+         "Zeile 5 Spalte 3 die 6, also Zeile 4 Spalte 1 nicht die 6, so ist Zeile 9 Spalte 1 die 6. Also ist Zeile 8 "
+         "Spalte 4 die 6 oder Zeile 9 Spalte 1 die 6; was beide ausschließen, fällt weg. Zu streichen: Zeile 9 Spalte "
+         "5 (6)."},
         {Technik::XYKette, "...9.....54......7..2548...8.563.2...3....7..4.............3..2..925..6...48.9...",
          "Ist Zeile 5 Spalte 8 nicht die 8, so ist dort die 5, also Zeile 5 Spalte 6 nicht die 5, so ist dort die 2, "
          "also Zeile 5 Spalte 1 nicht die 2, so ist dort die 9, also Zeile 3 Spalte 1 nicht die 9, so ist dort die 7, "
@@ -74,16 +74,44 @@ TEST(LogikWeg, JedeTechnikAufIhrerAufgabe) {
          "Spalte 9 die 9 (dort bleibt nur sie), dann Zeile 7 Spalte 9 die 8 (dort bleibt nur sie), dann Zeile 7 Spalte "
          "8 die 9 (in Zeile 7 nur dort); dann hat die 3 in Spalte 8 keinen Platz. Also trägt Zeile 1 Spalte 9 die 3 "
          "nicht. Zu streichen: Zeile 1 Spalte 9 (3)."},
-        {Technik::ErzwingendeKette, "4.61..5...31......52.3...8..42......153...6.46.........184..7..3...571.87.......6",
-         "Angenommen, Zeile 6 Spalte 4 trägt die 9, so ist Zeile 8 Spalte 4 die 2 (dort bleibt nur sie), dann Zeile 8 "
-         "Spalte 8 die 9 (dort bleibt nur sie); dann hat die 9 in Zeile 5 keinen Platz. Also trägt Zeile 6 Spalte 4 "
-         "die 9 nicht. Zu streichen: Zeile 6 Spalte 4 (9)."},
+        {Technik::ErzwingendeKette, "..6.....219342..5...47.6..9.4..3...13........5..14..6.....1....9.....1.4.1.....75",
+         "Angenommen, Zeile 8 Spalte 2 trägt die 2, so ist Zeile 9 Spalte 3 die 8 (dort bleibt nur sie), dann Zeile 9 "
+         "Spalte 5 die 6 (dort bleibt nur sie); dann hat die 6 in Zeile 8 keinen Platz. Also trägt Zeile 8 Spalte 2 "
+         "die 2 nicht. Zu streichen: Zeile 8 Spalte 2 (2)."},
+        {Technik::FinnedXWing, "8.46.....9..51.....6...49.13....6.8..7..89.......5....1...7.8...3.....6.4.....5..",
+         "In den Zeilen 5 und 7 steht die 4 nur in den Spalten 4 und 9 und in Zeile 5 Spalte 7 (der Flosse). Ohne die "
+         "Flosse wäre es ein X-Wing; also trägt die Flosse die 4, oder die 4 fällt im Rest dieser Spalten weg. Wo "
+         "beides gilt, in den Zellen dieser Spalten, die die Flosse sehen, fällt sie weg. Zu streichen: Zeile 6 Spalte "
+         "9 (4)."},
+        {Technik::SashimiXWing, "8.2.....4.....4......3....95..2......7...362.6.94...38..5....72......89.....754..",
+         "In den Spalten 1 und 9 steht die 3 nur in den Zeilen 2 und 9 und in Zeile 7 Spalte 1 und Zeile 8 Spalte 1 "
+         "(der Flosse). Ohne die Flosse wäre es ein X-Wing; also trägt die Flosse die 3, oder die 3 fällt im Rest "
+         "dieser Zeilen weg. Wo beides gilt, in den Zellen dieser Zeilen, die die Flosse sehen, fällt sie weg. Zu "
+         "streichen: Zeile 9 Spalte 3 (3)."},
+        {Technik::FinnedSwordfish, "1359.68....9.85...2.....6........1.3.......2.8614.........1...8......35.9....8...",
+         "In den Zeilen 1, 6 und 8 steht die 2 nur in den Spalten 5, 6 und 9 und in Zeile 8 Spalte 4 (der Flosse). "
+         "Ohne die Flosse wäre es ein Swordfish; also trägt die Flosse die 2, oder die 2 fällt im Rest dieser Spalten "
+         "weg. Wo beides gilt, in den Zellen dieser Spalten, die die Flosse sehen, fällt sie weg. Zu streichen: Zeile "
+         "7 Spalte 6 (2)."},
+        {Technik::SashimiSwordfish, "..6.25.4.2..81..9.......6......9.51.............54...3...6..9..8.425.1..6..3..4.2",
+         "In den Zeilen 2, 5 und 8 steht die 7 nur in den Spalten 3, 7 und 8 und in Zeile 8 Spalte 2 (der Flosse). "
+         "Ohne die Flosse wäre es ein Swordfish; also trägt die Flosse die 7, oder die 7 fällt im Rest dieser Spalten "
+         "weg. Wo beides gilt, in den Zellen dieser Spalten, die die Flosse sehen, fällt sie weg. Zu streichen: Zeile "
+         "9 Spalte 3 (7)."},
+        {Technik::FinnedJellyfish, "7...4..6.......98....1..3.7....17..6..1.38......56....3...9.6..9.......186....74.",
+         "In den Zeilen 2, 3, 7 und 9 steht die 5 nur in den Spalten 3, 5, 6 und 8 und in Zeile 2 Spalte 2, Zeile 3 "
+         "Spalte 1 und Zeile 3 Spalte 2 (der Flosse). Ohne die Flosse wäre es ein Jellyfish; also trägt die Flosse die "
+         "5, oder die 5 fällt im Rest dieser Spalten weg. Wo beides gilt, in den Zellen dieser Spalten, die die Flosse "
+         "sehen, fällt sie weg. Zu streichen: Zeile 1 Spalte 3 (5)."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(TechnikName(f.technik).toStdString());
         Raster r;
         const auto s = ersterSchritt(f.aufgabe, f.technik, r);
-        ASSERT_TRUE(s);
+        if (!s) {
+            ADD_FAILURE() << "nicht gefunden";
+            continue;
+        }
         EXPECT_EQ(s->beschreibung, QString::fromUtf8(f.text));
         EXPECT_FALSE(s->streichungen.empty() && s->setzungen.empty());
         const QString loesung = Loeser::Loesen(QString::fromLatin1(f.aufgabe)).Ziffern;

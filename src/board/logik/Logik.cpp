@@ -65,6 +65,8 @@ std::optional<Schritt> NaechsterSchritt(const Raster& r, bool eindeutig) {
     if (eindeutig)
         if (auto s = Rechteck(r)) return s;
     if (auto s = EinfacheFaerbung(r)) return s;
+    for (int n = 2; n <= 4; ++n)
+        if (auto s = Flossenfisch(r, n)) return s;
     if (auto s = Kette(r, KettenArt::X)) return s;
     if (auto s = Kette(r, KettenArt::XY)) return s;
     if (auto s = Kette(r, KettenArt::AIC)) return s;

@@ -48,11 +48,17 @@ constexpr TechnikDaten Tabelle[] = {
     {Technik::XKette, "X-Kette", Stufe::SehrSchwer, 260},
     {Technik::ErzwingendeKette, "Erzwingende Kette", Stufe::Extrem, 500},
     {Technik::ErzwingendesNetz, "Erzwingendes Netz", Stufe::Extrem, 700},
+    {Technik::FinnedXWing, "Finned X-Wing", Stufe::SehrSchwer, 130},
+    {Technik::SashimiXWing, "Sashimi X-Wing", Stufe::SehrSchwer, 150},
+    {Technik::FinnedSwordfish, "Finned Swordfish", Stufe::SehrSchwer, 200},
+    {Technik::SashimiSwordfish, "Sashimi Swordfish", Stufe::SehrSchwer, 240},
+    {Technik::FinnedJellyfish, "Finned Jellyfish", Stufe::SehrSchwer, 250},
+    {Technik::SashimiJellyfish, "Sashimi Jellyfish", Stufe::SehrSchwer, 260},
 };
 constexpr bool inReihenfolge() {
     for (size_t i = 0; i < std::size(Tabelle); ++i)
         if (size_t(Tabelle[i].technik) != i) return false;
-    return std::size(Tabelle) == size_t(Technik::ErzwingendesNetz) + 1;
+    return std::size(Tabelle) == size_t(Technik::SashimiJellyfish) + 1;
 }
 static_assert(inReihenfolge(), "one row per technique, in the order of the enum");
 

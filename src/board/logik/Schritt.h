@@ -41,6 +41,12 @@ enum class Technik {
     XKette,
     ErzwingendeKette,
     ErzwingendesNetz,
+    FinnedXWing,
+    SashimiXWing,
+    FinnedSwordfish,
+    SashimiSwordfish,
+    FinnedJellyfish,
+    SashimiJellyfish,
 };
 
 // The levels of a task, from the hardest technique it needs; the last for a task the logic

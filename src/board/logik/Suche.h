@@ -24,6 +24,9 @@ Ergebnis VersteckteMenge(const Raster& r, int groesse);  // 2..4
 // X-Wing, Swordfish, Jellyfish (Fische.cpp).
 Ergebnis Fisch(const Raster& r, int groesse);  // 2..4
 
+// Finned and sashimi X-Wing, Swordfish, Jellyfish (Flossenfische.cpp).
+Ergebnis Flossenfisch(const Raster& r, int groesse);  // 2..4
+
 // Skyscraper, 2-String-Kite, XY-Wing, XYZ-Wing (Muster.cpp).
 Ergebnis Skyscraper(const Raster& r);
 Ergebnis Kite(const Raster& r);
