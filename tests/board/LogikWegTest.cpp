@@ -103,6 +103,20 @@ TEST(LogikWeg, JedeTechnikAufIhrerAufgabe) {
          "Spalte 1 und Zeile 3 Spalte 2 (der Flosse). Ohne die Flosse wäre es ein Jellyfish; also trägt die Flosse die "
          "5, oder die 5 fällt im Rest dieser Spalten weg. Wo beides gilt, in den Zellen dieser Spalten, die die Flosse "
          "sehen, fällt sie weg. Zu streichen: Zeile 1 Spalte 3 (5)."},
+        {Technik::Rechteck2, "..926.3..7..4..6..6..37...2.65..8..4....9..8...75...2..3...........2...9.429.....",
+         "Zeile 7 Spalte 3, Zeile 7 Spalte 4, Zeile 8 Spalte 3 und Zeile 8 Spalte 4 bilden ein Rechteck in zwei "
+         "Blöcken, alle mit 6 und 8; stünde dort nur 6 und 8, hätte die Aufgabe zwei Lösungen. Also trägt Zeile 7 "
+         "Spalte 4 oder Zeile 8 Spalte 4 die 1. Sie fällt in den Zellen weg, die beide sehen. Zu streichen: Zeile 4 "
+         "Spalte 4 (1), Zeile 7 Spalte 5 (1), Zeile 9 Spalte 5 (1)."},
+        {Technik::Rechteck4, "....9.......3.4..6..7.......89..7.623.2....78.76.18.3...3.4..1...46...89..87.....",
+         "Zeile 1 Spalte 7, Zeile 1 Spalte 8, Zeile 9 Spalte 7 und Zeile 9 Spalte 8 bilden ein Rechteck in zwei "
+         "Blöcken, alle mit 2 und 4; stünde dort nur 2 und 4, hätte die Aufgabe zwei Lösungen. In Spalte 7 steht die 4 "
+         "nur in Zeile 1 Spalte 7 und Zeile 9 Spalte 7; eine von beiden trägt sie, und die 2 dort schlösse das "
+         "Rechteck. Zu streichen: Zeile 1 Spalte 7 (2), Zeile 9 Spalte 7 (2)."},
+        {Technik::Bug, "...9....62.....5.3..423....7.......545....17...9.......91.........37..19....5.4..",
+         "Alle offenen Zellen haben zwei Kandidaten, nur Zeile 4 Spalte 6 hat drei (1, 2 und 3). Ohne die 2 dort hätte "
+         "die Aufgabe zwei Lösungen (jede Ziffer stünde in jeder Einheit zweimal zur Wahl); in Zeile 4 kommt die 2 "
+         "dreimal als Kandidat vor. Also ist Zeile 4 Spalte 6 die 2."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(TechnikName(f.technik).toStdString());

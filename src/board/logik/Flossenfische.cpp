@@ -35,7 +35,7 @@ Ergebnis Flossenfisch(const Raster& r, int groesse) {
                 unsigned alle = 0;
                 for (int l = 0; l < 9; ++l)
                     if (wahl & (1u << l)) alle |= plaetze[l];
-                if (Anzahl(alle) <= groesse) continue;  // a plain fish, or none
+                if (Anzahl(alle) <= groesse) continue;                            // a plain fish, or none
                 for (unsigned decke = alle; decke; decke = (decke - 1) & alle) {  // the subsets of alle
                     if (Anzahl(decke) != groesse) continue;
                     // The fin: the base lines' places outside the cover lines, all in one block.

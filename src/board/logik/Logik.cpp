@@ -55,6 +55,8 @@ std::optional<Schritt> NaechsterSchritt(const Raster& r, bool eindeutig) {
     for (int n = 2; n <= 4; ++n)
         if (auto s = Fisch(r, n)) return s;
     if (auto s = RemotePair(r)) return s;
+    if (eindeutig)
+        if (auto s = Bug(r)) return s;
     if (auto s = Skyscraper(r)) return s;
     if (auto s = Kite(r)) return s;
     if (auto s = Kette(r, KettenArt::X, 3)) return s;  // Turbot Fish
@@ -62,8 +64,11 @@ std::optional<Schritt> NaechsterSchritt(const Raster& r, bool eindeutig) {
     if (auto s = WWing(r)) return s;
     if (auto s = XYWing(r)) return s;
     if (auto s = XYZWing(r)) return s;
-    if (eindeutig)
+    if (eindeutig) {
         if (auto s = Rechteck(r)) return s;
+        if (auto s = RechteckMitZusatz(r)) return s;
+        if (auto s = RechteckMitPaar(r)) return s;
+    }
     if (auto s = EinfacheFaerbung(r)) return s;
     for (int n = 2; n <= 4; ++n)
         if (auto s = Flossenfisch(r, n)) return s;

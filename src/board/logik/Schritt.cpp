@@ -54,11 +54,15 @@ constexpr TechnikDaten Tabelle[] = {
     {Technik::SashimiSwordfish, "Sashimi Swordfish", Stufe::SehrSchwer, 240},
     {Technik::FinnedJellyfish, "Finned Jellyfish", Stufe::SehrSchwer, 250},
     {Technik::SashimiJellyfish, "Sashimi Jellyfish", Stufe::SehrSchwer, 260},
+    {Technik::Rechteck2, "Eindeutiges Rechteck Typ 2", Stufe::Schwer, 100},
+    {Technik::Rechteck4, "Eindeutiges Rechteck Typ 4", Stufe::Schwer, 100},
+    {Technik::Rechteck5, "Eindeutiges Rechteck Typ 5", Stufe::Schwer, 100},
+    {Technik::Bug, "BUG+1", Stufe::Schwer, 100},
 };
 constexpr bool inReihenfolge() {
     for (size_t i = 0; i < std::size(Tabelle); ++i)
         if (size_t(Tabelle[i].technik) != i) return false;
-    return std::size(Tabelle) == size_t(Technik::SashimiJellyfish) + 1;
+    return std::size(Tabelle) == size_t(Technik::Bug) + 1;
 }
 static_assert(inReihenfolge(), "one row per technique, in the order of the enum");
 

@@ -47,6 +47,10 @@ enum class Technik {
     SashimiSwordfish,
     FinnedJellyfish,
     SashimiJellyfish,
+    Rechteck2,
+    Rechteck4,
+    Rechteck5,
+    Bug,
 };
 
 // The levels of a task, from the hardest technique it needs; the last for a task the logic
