@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
         int anzahl = 0, geloest = 0, qqGeloest = 0;
         std::vector<double> schrittZeiten, schrittErste, bewertungen, qqZeiten, qqErste;
         std::vector<double> erzwingendZeiten;  // steps where only a forcing chain or net applies
+        QString langsamster;                   // the technique of the slowest other step
         while (!datei.atEnd()) {
             const QString zeile = QString::fromLatin1(datei.readLine()).trimmed();
             const auto raster = Logik::Raster::AusText(zeile);
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
                     erzwingendZeiten.push_back(z.beste);
                     return;
                 }
+                if (naechster && z.beste > hoechstens(schrittZeiten))
+                    langsamster = Logik::TechnikName(naechster->technik);
                 schrittZeiten.push_back(z.beste);
                 schrittErste.push_back(z.erste);
             };
@@ -138,8 +141,11 @@ int main(int argc, char** argv) {
                     hoechstens(schrittErste), bewertung, anzahl ? 100.0 * qqGeloest / anzahl : 0.0, qqMedian, qqMax,
                     hoechstens(qqErste), qqMax > 0 ? schrittMax / qqMax : 0.0,
                     qqMedian > 0 ? bewertung / qqMedian : 0.0);
-        std::printf("%-14s %6s | Schritt max nur erzwingend %.3f ms (%zu Schritte), Bewertung max %.3f ms\n", "", "",
-                    hoechstens(erzwingendZeiten), erzwingendZeiten.size(), hoechstens(bewertungen));
+        std::printf(
+            "%-14s %6s | Schritt max nur erzwingend %.3f ms (%zu Schritte), Bewertung max %.3f ms, langsamster "
+            "anderer Schritt: %s\n",
+            "", "", hoechstens(erzwingendZeiten), erzwingendZeiten.size(), hoechstens(bewertungen),
+            qPrintable(langsamster));
         std::fflush(stdout);
     }
     rusage verbrauch{};

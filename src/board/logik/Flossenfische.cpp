@@ -17,6 +17,16 @@ QString nummern(unsigned bits) {
 }
 int blockVon(int zelle) { return zelle / 27 * 3 + zelle % 9 / 3; }
 constexpr const char* FischNamen[] = {"X-Wing", "Swordfish", "Jellyfish"};
+
+// The sets of `anzahl` of the nine lines, as bits.
+const std::vector<unsigned>& mengen(int anzahl) {
+    static const std::array<std::vector<unsigned>, 10> alle = [] {
+        std::array<std::vector<unsigned>, 10> m;
+        for (unsigned bits = 0; bits < 512; ++bits) m[std::popcount(bits)].push_back(bits);
+        return m;
+    }();
+    return alle[anzahl];
+}
 }  // namespace
 
 Ergebnis Flossenfisch(const Raster& r, int groesse) {
@@ -30,14 +40,17 @@ Ergebnis Flossenfisch(const Raster& r, int groesse) {
                 plaetze[l] = Plaetze(r, basis + l, d);
                 if (plaetze[l]) passend |= 1u << l;
             }
-            for (unsigned wahl = 1; wahl < 512; ++wahl) {
-                if (Anzahl(wahl) != groesse || (wahl & ~passend)) continue;
+            for (const unsigned wahl : mengen(groesse)) {
+                if (wahl & ~passend) continue;
                 unsigned alle = 0;
                 for (int l = 0; l < 9; ++l)
                     if (wahl & (1u << l)) alle |= plaetze[l];
-                if (Anzahl(alle) <= groesse) continue;                            // a plain fish, or none
-                for (unsigned decke = alle; decke; decke = (decke - 1) & alle) {  // the subsets of alle
-                    if (Anzahl(decke) != groesse) continue;
+                // More places than cover lines, and the extra ones (the fin) within three of them.
+                if (Anzahl(alle) <= groesse || Anzahl(alle) > groesse + 3) continue;
+                for (const unsigned decke : mengen(groesse)) {
+                    if (decke & ~alle) continue;
+                    const unsigned rest = alle & ~decke;
+                    if ((rest & 0007u) != rest && (rest & 0070u) != rest && (rest & 0700u) != rest) continue;
                     // The fin: the base lines' places outside the cover lines, all in one block.
                     std::vector<int> flosse;
                     bool sashimi = false, jedeLinie = true;

@@ -235,7 +235,8 @@ Ergebnis Kette(const Raster& r, KettenArt art, int laengste) {
                 const int kz = zelleVon(k), kd = zifferVon(k);
                 auto weiter = [&](int z) {
                     const int neu = z * 2;
-                    if (tiefe[neu] >= 0) return;
+                    // A candidate taken as false leads on only through a strong link of its own.
+                    if (tiefe[neu] >= 0 || stark[z].empty()) return;
                     tiefe[neu] = tiefe[zustand] + 1;
                     vorgaenger[neu] = zustand;
                     schlange.push_back(neu);

@@ -3,7 +3,9 @@
 // something, or nothing.
 #pragma once
 
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "board/logik/Schritt.h"
@@ -56,7 +58,16 @@ Ergebnis Bug(const Raster& r);
 Ergebnis Erzwingend(const Raster& r);
 
 // --- shared ------------------------------------------------------------------------------------
-inline int Anzahl(unsigned bits) { return std::popcount(bits); }
+// The number of bits set. The grid's bit sets (digits 1..9, positions 0..8) fit in ten bits: a
+// table answers those, which a processor without a counting instruction does far faster.
+inline int Anzahl(unsigned bits) {
+    static constexpr auto Tabelle = [] {
+        std::array<std::uint8_t, 1024> t{};
+        for (unsigned b = 0; b < 1024; ++b) t[b] = std::uint8_t(std::popcount(b));
+        return t;
+    }();
+    return bits < 1024 ? Tabelle[bits] : std::popcount(bits);
+}
 // The positions 0..8 within the unit of the cells that hold the digit as a candidate, as bits.
 inline unsigned Plaetze(const Raster& r, int einheit, int ziffer) {
     unsigned p = 0;
