@@ -7,8 +7,9 @@
 // the thread, in milliseconds, each the fastest of three runs (the maxima also of the first run
 // alone). libqqwing has no public single step: the floor of a next
 // step is its whole solve of a task, the slowest one of the level beside our slowest next step; the floor of a rating
-// is its whole solve too, median beside median. The ratios are printed at the end of each line; the process's largest
-// resident memory after all levels.
+// is its whole solve too, median beside median. Steps where only a forcing chain or net applies are
+// timed apart (their own maximum), and the slowest whole rating is printed too. The ratios are printed at the end of
+// each line; the process's largest resident memory after all levels.
 #include <qqwing.hpp>
 
 #include <sys/resource.h>
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
         }
         int anzahl = 0, geloest = 0, qqGeloest = 0;
         std::vector<double> schrittZeiten, schrittErste, bewertungen, qqZeiten, qqErste;
+        std::vector<double> erzwingendZeiten;  // steps where only a forcing chain or net applies
+        QString langsamster;                   // the technique of the slowest other step
         while (!datei.atEnd()) {
             const QString zeile = QString::fromLatin1(datei.readLine()).trimmed();
             const auto raster = Logik::Raster::AusText(zeile);
@@ -95,6 +98,13 @@ int main(int argc, char** argv) {
             std::optional<Logik::Schritt> naechster;
             auto schritt = [&] {
                 const Zeit z = messen([&] { naechster = Logik::NaechsterSchritt(r, true); });
+                if (naechster && (naechster->technik == Logik::Technik::ErzwingendeKette ||
+                                  naechster->technik == Logik::Technik::ErzwingendesNetz)) {
+                    erzwingendZeiten.push_back(z.beste);
+                    return;
+                }
+                if (naechster && z.beste > hoechstens(schrittZeiten))
+                    langsamster = Logik::TechnikName(naechster->technik);
                 schrittZeiten.push_back(z.beste);
                 schrittErste.push_back(z.erste);
             };
@@ -131,6 +141,11 @@ int main(int argc, char** argv) {
                     hoechstens(schrittErste), bewertung, anzahl ? 100.0 * qqGeloest / anzahl : 0.0, qqMedian, qqMax,
                     hoechstens(qqErste), qqMax > 0 ? schrittMax / qqMax : 0.0,
                     qqMedian > 0 ? bewertung / qqMedian : 0.0);
+        std::printf(
+            "%-14s %6s | Schritt max nur erzwingend %.3f ms (%zu Schritte), Bewertung max %.3f ms, langsamster "
+            "anderer Schritt: %s\n",
+            "", "", hoechstens(erzwingendZeiten), erzwingendZeiten.size(), hoechstens(bewertungen),
+            qPrintable(langsamster));
         std::fflush(stdout);
     }
     rusage verbrauch{};

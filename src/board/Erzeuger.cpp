@@ -12,40 +12,35 @@ namespace Erzeuger {
 
 namespace {
 
-// The nine rows (or columns) in a random order that keeps every band (stack) together: the
-// bands shuffled, and the rows within each band.
-std::array<int, 9> DreiMalDrei(std::mt19937_64& zufall) {
-    std::array<int, 3> baender{0, 1, 2};
-    std::shuffle(baender.begin(), baender.end(), zufall);
-    std::array<int, 9> folge{};
-    for (int b = 0; b < 3; ++b) {
-        std::array<int, 3> innen{0, 1, 2};
-        std::shuffle(innen.begin(), innen.end(), zufall);
-        for (int k = 0; k < 3; ++k) folge[b * 3 + k] = baender[b] * 3 + innen[k];
+// Fills the cells from `zelle` on, each with the digits its row, column and block still allow, in
+// a random order; steps back when a cell has none left.
+bool fuellen(Ziffern& gitter, int zelle, std::array<unsigned, 27>& belegt, std::mt19937_64& zufall) {
+    if (zelle == 81) return true;
+    const int zeile = zelle / 9, spalte = 9 + zelle % 9, block = 18 + zelle / 27 * 3 + zelle % 9 / 3;
+    std::array<int, 9> ziffern{};
+    std::iota(ziffern.begin(), ziffern.end(), 1);
+    std::shuffle(ziffern.begin(), ziffern.end(), zufall);
+    for (const int d : ziffern) {
+        const unsigned bit = 1u << d;
+        if ((belegt[zeile] | belegt[spalte] | belegt[block]) & bit) continue;
+        belegt[zeile] |= bit, belegt[spalte] |= bit, belegt[block] |= bit;
+        gitter[zelle] = std::uint8_t(d);
+        if (fuellen(gitter, zelle + 1, belegt, zufall)) return true;
+        belegt[zeile] &= ~bit, belegt[spalte] &= ~bit, belegt[block] &= ~bit;
     }
-    return folge;
+    gitter[zelle] = 0;
+    return false;
 }
 
 }  // namespace
 
 Ziffern VollesGitter(std::uint64_t saat) {
+    // Any valid grid can come out: every cell is filled at random from what the grid allows, and
+    // a dead end is undone.
     std::mt19937_64 zufall(saat);
-    // A valid grid of a fixed pattern, then the changes that keep every grid valid: digits
-    // renamed, rows moved within their band and bands moved, the same for columns, and a
-    // transposition. Together they reach a great many different grids.
-    std::array<int, 9> ziffern{};
-    std::iota(ziffern.begin(), ziffern.end(), 1);
-    std::shuffle(ziffern.begin(), ziffern.end(), zufall);
-    const std::array<int, 9> zeilen = DreiMalDrei(zufall);
-    const std::array<int, 9> spalten = DreiMalDrei(zufall);
-    const bool gespiegelt = std::uniform_int_distribution<int>(0, 1)(zufall) == 1;
     Ziffern gitter{};
-    for (int z = 0; z < 9; ++z)
-        for (int s = 0; s < 9; ++s) {
-            const int r = zeilen[z], c = spalten[s];
-            const int muster = (r * 3 + r / 3 + c) % 9;
-            gitter[gespiegelt ? s * 9 + z : z * 9 + s] = std::uint8_t(ziffern[muster]);
-        }
+    std::array<unsigned, 27> belegt{};
+    fuellen(gitter, 0, belegt, zufall);
     return gitter;
 }
 

@@ -36,7 +36,7 @@ std::optional<Ziffern> Erzeugen(int stufe, std::uint64_t saat, const Pruefungen&
 // known to have one solution): Logik::Stufe as a number, Leicht 0 up to ZuSchwer.
 Pruefungen StandardPruefungen();
 
-// A full grid, drawn with the seed: a valid solution of the empty grid.
+// A full grid, drawn with the seed from all valid grids: a solution of the empty grid.
 Ziffern VollesGitter(std::uint64_t saat);
 
 // "0".."9" per cell, as the board's task text.

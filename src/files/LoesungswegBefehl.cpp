@@ -24,7 +24,16 @@ Ergebnis Ausgeben(const QString& vorgabe) {
     int n = 0;
     for (const Logik::Schritt& s : weg.schritte)
         e.ausgabe += QStringLiteral("%1. %2: %3\n").arg(++n).arg(Logik::TechnikName(s.technik), s.beschreibung);
-    e.ausgabe += QStringLiteral("Schwierigkeit: %1\n").arg(Logik::StufeName(weg.stufe));
+    // A level and a score only for a task with one solution: one without any, or with several,
+    // has no level, and the line says why.
+    if (loesung.Anzahl == 0)
+        e.ausgabe += QStringLiteral("Schwierigkeit: keine, die Aufgabe hat keine Lösung\n");
+    else if (loesung.Anzahl > 1)
+        e.ausgabe += QStringLiteral("Schwierigkeit: keine, die Aufgabe hat mehr als eine Lösung\n");
+    else {
+        e.ausgabe += QStringLiteral("Schwierigkeit: %1\n").arg(Logik::StufeName(weg.stufe));
+        e.ausgabe += QStringLiteral("Punkte: %1\n").arg(weg.punkte);
+    }
     e.ausgabe += QStringLiteral("Ergebnis: %1\n").arg(weg.ende.ZiffernText());
     e.rueckgabe = weg.geloest ? 0 : 1;
     return e;

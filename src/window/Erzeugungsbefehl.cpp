@@ -21,7 +21,7 @@ Erzeugungsbefehl::~Erzeugungsbefehl() = default;
 QStringList Erzeugungsbefehl::Stufen() {
     QStringList namen;
     for (const Logik::Stufe s : {Logik::Stufe::Leicht, Logik::Stufe::Mittel, Logik::Stufe::Schwer,
-                                 Logik::Stufe::SehrSchwer, Logik::Stufe::ZuSchwer})
+                                 Logik::Stufe::SehrSchwer, Logik::Stufe::Extrem})
         namen << Logik::StufeName(s);
     return namen;
 }

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <set>
+#include <vector>
 #include "board/Loeser.h"
 #include "board/logik/Logik.h"
 
@@ -31,7 +35,50 @@ bool IstGueltigesGitter(const Erzeuger::Ziffern& g) {
     return true;
 }
 
+// What no renaming of digits, no moving of rows within a band or of bands, of columns within a
+// stack or of stacks, and no transposition changes: over all 27 triples of rows (the three digits
+// a row has in one block), how many pairs share no digit, one, two or three; the same for
+// columns; the two counts sorted.
+std::multiset<std::array<int, 4>> Dreiergestalt(const Erzeuger::Ziffern& g) {
+    std::multiset<std::array<int, 4>> gestalt;
+    for (int art = 0; art < 2; ++art) {
+        std::vector<unsigned> mengen;
+        for (int linie = 0; linie < 9; ++linie)
+            for (int teil = 0; teil < 3; ++teil) {
+                unsigned menge = 0;
+                for (int k = teil * 3; k < teil * 3 + 3; ++k)
+                    menge |= 1u << g[art == 0 ? linie * 9 + k : k * 9 + linie];
+                mengen.push_back(menge);
+            }
+        std::array<int, 4> paare{};
+        for (size_t i = 0; i < mengen.size(); ++i)
+            for (size_t j = i + 1; j < mengen.size(); ++j) ++paare[std::popcount(mengen[i] & mengen[j])];
+        gestalt.insert(paare);
+    }
+    return gestalt;
+}
+
 }  // namespace
+
+// The grids come from all valid grids, not from one grid renamed and shuffled: the tasks of two
+// seeds have solutions that no renaming and no moving of lines turns into each other, and the
+// grids of many seeds take many shapes.
+TEST(Erzeuger, LoesungenSindNichtEinGitterUmbenannt) {
+    const std::atomic<bool> weiter = false;
+    const Erzeuger::Pruefungen pruefungen = Erzeuger::StandardPruefungen();
+    std::vector<Erzeuger::Ziffern> loesungen;
+    for (std::uint64_t saat : {11u, 12u}) {
+        const auto aufgabe = Erzeuger::Erzeugen(int(Logik::Stufe::Leicht), saat, pruefungen, weiter);
+        ASSERT_TRUE(aufgabe.has_value());
+        Loeser::Aufgabe loesung{};
+        ASSERT_EQ(Loeser::Zaehlen(*aufgabe, loesung), 1);
+        loesungen.push_back(loesung);
+    }
+    EXPECT_NE(Dreiergestalt(loesungen[0]), Dreiergestalt(loesungen[1]));
+    std::set<std::multiset<std::array<int, 4>>> gestalten;
+    for (std::uint64_t saat = 0; saat < 50; ++saat) gestalten.insert(Dreiergestalt(Erzeuger::VollesGitter(saat)));
+    EXPECT_GT(gestalten.size(), 10u);
+}
 
 TEST(Erzeuger, VolleGitterSindGueltigUndVerschieden) {
     std::set<Erzeuger::Ziffern> gesehen;
@@ -73,7 +120,7 @@ TEST(Erzeuger, JedeStufeGibtEineEindeutigeAufgabeGenauDieserStufe) {
                   {Logik::Stufe::Mittel, 4},
                   {Logik::Stufe::Schwer, 3},
                   {Logik::Stufe::SehrSchwer, 2},
-                  {Logik::Stufe::ZuSchwer, 1}};
+                  {Logik::Stufe::Extrem, 1}};
     for (const auto& f : faelle) {
         for (int lauf = 0; lauf < f.laeufe; ++lauf) {
             SCOPED_TRACE(Logik::StufeName(f.stufe).toStdString() + " #" + std::to_string(lauf));

@@ -26,10 +26,12 @@ bool schwach(int a, int b) {
     return zifferVon(a) == zifferVon(b) && Raster::Sehen(zelleVon(a), zelleVon(b));
 }
 
-// The strong links of every candidate.
-std::array<std::vector<int>, 729> starkeVerbindungen(const Raster& r, bool nurZellen) {
+// The strong links of every candidate: within a cell (not for chains of one digit) and within a
+// unit (not for chains of cells).
+std::array<std::vector<int>, 729> starkeVerbindungen(const Raster& r, KettenArt art) {
     std::array<std::vector<int>, 729> stark;
-    for (int z = 0; z < 81; ++z) {
+    const bool nurZellen = art == KettenArt::XY;
+    for (int z = 0; z < 81 && art != KettenArt::X; ++z) {
         const unsigned k = r.Kandidaten(z);
         if (Anzahl(k) != 2) continue;
         const int a = std::countr_zero(k), b = 31 - std::countl_zero(k);
@@ -181,9 +183,10 @@ Ergebnis Rechteck(const Raster& r) {
     return std::nullopt;
 }
 
-Ergebnis Kette(const Raster& r, bool nurXY) {
-    constexpr int LaengsteKette = 24;  // links
-    const auto stark = starkeVerbindungen(r, nurXY);
+Ergebnis Kette(const Raster& r, KettenArt art, int laengste) {
+    const bool nurXY = art == KettenArt::XY, nurX = art == KettenArt::X;
+    const int LaengsteKette = laengste;  // links
+    const auto stark = starkeVerbindungen(r, art);
     std::vector<int> besteKette;
     std::vector<Kandidat> besteStreichungen;
     std::vector<int> vorgaenger(729 * 2);
@@ -216,7 +219,7 @@ Ergebnis Kette(const Raster& r, bool nurXY) {
                     tiefe[neu] = tiefe[zustand] + 1;
                     vorgaenger[neu] = zustand;
                     schlange.push_back(neu);
-                    if (nurXY && (zifferVon(y) != sd || zelleVon(y) == sz)) continue;
+                    if ((nurXY || nurX) && (zifferVon(y) != sd || zelleVon(y) == sz)) continue;
                     std::vector<Kandidat> streichen;
                     for (int z : ziele)
                         if (z != y && schwach(z, y)) streichen.push_back({zelleVon(z), zifferVon(z)});
@@ -232,12 +235,13 @@ Ergebnis Kette(const Raster& r, bool nurXY) {
                 const int kz = zelleVon(k), kd = zifferVon(k);
                 auto weiter = [&](int z) {
                     const int neu = z * 2;
-                    if (tiefe[neu] >= 0) return;
+                    // A candidate taken as false leads on only through a strong link of its own.
+                    if (tiefe[neu] >= 0 || stark[z].empty()) return;
                     tiefe[neu] = tiefe[zustand] + 1;
                     vorgaenger[neu] = zustand;
                     schlange.push_back(neu);
                 };
-                if (!nurXY)
+                if (!nurXY && !nurX)
                     for (int d = 1; d <= 9; ++d)
                         if (d != kd && r.Hat(kz, d)) weiter(knoten(kz, d));
                 for (int n : Raster::Nachbarn(kz))
@@ -246,7 +250,11 @@ Ergebnis Kette(const Raster& r, bool nurXY) {
         }
     }
     if (besteKette.empty()) return std::nullopt;
-    Schritt s{nurXY ? Technik::XYKette : Technik::Inferenzkette, {}, {}, std::move(besteStreichungen), {}};
+    const Technik technik = nurXY                    ? Technik::XYKette
+                            : !nurX                  ? Technik::Inferenzkette
+                            : besteKette.size() <= 4 ? Technik::TurbotFish
+                                                     : Technik::XKette;
+    Schritt s{technik, {}, {}, std::move(besteStreichungen), {}};
     for (size_t n = 0; n < besteKette.size(); ++n)
         s.muster.push_back({zelleVon(besteKette[n]), zifferVon(besteKette[n]), int(n % 2)});
     const int a = besteKette.front(), y = besteKette.back();

@@ -1,5 +1,7 @@
 #include "board/logik/Logik.h"
 
+#include <array>
+
 #include "board/logik/Suche.h"
 
 namespace Logik {
@@ -15,6 +17,27 @@ bool widerspruch(const Raster& r) {
             if (!Suche::Plaetze(r, e, d) && !Suche::Steht(r, e, d)) return true;
     return false;
 }
+
+bool istSingle(Technik t) {
+    return t == Technik::FullHouse || t == Technik::NackterSingle || t == Technik::VersteckterSingle;
+}
+
+// The points of the singles that follow on the grid until none is left. The steps show a hidden
+// single before a naked one (a block is where a person looks first); the score counts them as
+// the field does, a naked single before a hidden one. Which singles are placed does not depend on
+// the order, only which of them are hidden.
+int singlePunkte(Raster r) {
+    using namespace Suche;
+    int punkte = 0;
+    for (;;) {
+        auto s = FullHouse(r);
+        if (!s) s = NackterSingle(r);
+        if (!s) s = VersteckterSingle(r);
+        if (!s) return punkte;
+        punkte += TechnikPunkte(s->technik);
+        Anwenden(r, *s);
+    }
+}
 }  // namespace
 
 std::optional<Schritt> NaechsterSchritt(const Raster& r, bool eindeutig) {
@@ -29,18 +52,30 @@ std::optional<Schritt> NaechsterSchritt(const Raster& r, bool eindeutig) {
         if (auto s = NackteMenge(r, n)) return s;
         if (auto s = VersteckteMenge(r, n)) return s;
     }
-    if (auto s = Fisch(r, 2)) return s;
+    for (int n = 2; n <= 4; ++n)
+        if (auto s = Fisch(r, n)) return s;
+    if (auto s = RemotePair(r)) return s;
+    if (eindeutig)
+        if (auto s = Bug(r)) return s;
     if (auto s = Skyscraper(r)) return s;
     if (auto s = Kite(r)) return s;
+    if (auto s = Kette(r, KettenArt::X, 3)) return s;  // Turbot Fish
+    if (auto s = EmptyRectangle(r)) return s;
+    if (auto s = WWing(r)) return s;
     if (auto s = XYWing(r)) return s;
     if (auto s = XYZWing(r)) return s;
-    if (auto s = Fisch(r, 3)) return s;
-    if (auto s = EinfacheFaerbung(r)) return s;
-    if (eindeutig)
+    if (eindeutig) {
         if (auto s = Rechteck(r)) return s;
-    if (auto s = Fisch(r, 4)) return s;
-    if (auto s = Kette(r, true)) return s;
-    if (auto s = Kette(r, false)) return s;
+        if (auto s = RechteckMitZusatz(r)) return s;
+        if (auto s = RechteckMitPaar(r)) return s;
+    }
+    if (auto s = EinfacheFaerbung(r)) return s;
+    for (int n = 2; n <= 4; ++n)
+        if (auto s = Flossenfisch(r, n)) return s;
+    if (auto s = Kette(r, KettenArt::X)) return s;
+    if (auto s = Kette(r, KettenArt::XY)) return s;
+    if (auto s = Kette(r, KettenArt::AIC)) return s;
+    if (auto s = Erzwingend(r)) return s;
     return std::nullopt;
 }
 
@@ -50,23 +85,33 @@ Loesungsweg Loesen(Raster raster, bool eindeutig) {
     while (raster.Offen() > 0) {
         auto s = NaechsterSchritt(raster, eindeutig);
         if (!s) break;
+        if (!istSingle(s->technik))
+            weg.punkte += TechnikPunkte(s->technik);
+        else if (weg.schritte.empty() || !istSingle(weg.schritte.back().technik))
+            weg.punkte += singlePunkte(raster);
         Anwenden(raster, *s);
         weg.schritte.push_back(std::move(*s));
     }
     weg.geloest = raster.Offen() == 0;
     weg.ende = raster;
-    weg.stufe = Bewerten(weg.schritte, weg.geloest);
+    weg.stufe = Bewerten(weg.schritte, weg.geloest, weg.punkte);
     return weg;
 }
 
-Stufe Bewerten(const std::vector<Schritt>& schritte, bool geloest) {
+Stufe Bewerten(const std::vector<Schritt>& schritte, bool geloest, int punkte) {
     if (!geloest) return Stufe::ZuSchwer;
-    Stufe hoechste = Stufe::Leicht;
-    for (const Schritt& s : schritte) hoechste = std::max(hoechste, TechnikStufe(s.technik));
-    int anzahl = 0;
-    for (const Schritt& s : schritte) anzahl += TechnikStufe(s.technik) == hoechste;
-    if ((hoechste == Stufe::Mittel || hoechste == Stufe::Schwer) && anzahl >= 5) hoechste = Stufe(int(hoechste) + 1);
-    return hoechste;
+    Stufe stufe = Stufe::Leicht;
+    for (const Schritt& s : schritte) stufe = std::max(stufe, TechnikStufe(s.technik));
+    // The most points each level allows; above the last, only "extrem" remains.
+    constexpr std::array<int, 4> Hoechstens = {800, 1000, 1600, 1800};
+    while (stufe < Stufe::Extrem && punkte > Hoechstens[size_t(stufe)]) stufe = Stufe(int(stufe) + 1);
+    return stufe;
+}
+
+int Punkte(const std::vector<Schritt>& schritte) {
+    int punkte = 0;
+    for (const Schritt& s : schritte) punkte += TechnikPunkte(s.technik);
+    return punkte;
 }
 
 }  // namespace Logik

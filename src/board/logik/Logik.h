@@ -21,14 +21,19 @@ struct Loesungsweg {
     Raster ende;  // the grid the steps reached
     bool geloest = false;
     Stufe stufe = Stufe::ZuSchwer;
+    // The score: the points of every technique used, the singles counted as the field counts
+    // them (see Loesen).
+    int punkte = 0;
 };
 
 // Takes step after step until the grid is full or no step is found.
 Loesungsweg Loesen(Raster raster, bool eindeutig);
 
-// The level of a task solved with these steps: the level of its hardest technique, one higher
-// (up to "sehr schwer") when it needs that level at least five times; "zu schwer" when the logic
-// did not finish it.
-Stufe Bewerten(const std::vector<Schritt>& schritte, bool geloest);
+// The level of a task solved with these steps and this score: the level of its hardest technique,
+// or higher when the score passes what that level allows (800 points for "leicht", 1000 for
+// "mittel", 1600 for "schwer", 1800 for "sehr schwer"); "zu schwer" when the logic did not finish it.
+Stufe Bewerten(const std::vector<Schritt>& schritte, bool geloest, int punkte);
+// The points of every step's technique, added up.
+int Punkte(const std::vector<Schritt>& schritte);
 
 }  // namespace Logik

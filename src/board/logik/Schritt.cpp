@@ -1,67 +1,77 @@
 #include "board/logik/Schritt.h"
 
 #include <QStringList>
+#include <iterator>
 #include <map>
 
 #include "board/Adressen.h"
 
 namespace Logik {
 
-QString TechnikName(Technik t) {
-    switch (t) {
-    case Technik::FullHouse: return QStringLiteral("Full House");
-    case Technik::VersteckterSingle: return QStringLiteral("Versteckter Single");
-    case Technik::NackterSingle: return QStringLiteral("Nackter Single");
-    case Technik::Pointing: return QStringLiteral("Gesperrte Kandidaten (Pointing)");
-    case Technik::Claiming: return QStringLiteral("Gesperrte Kandidaten (Claiming)");
-    case Technik::NacktesPaar: return QStringLiteral("Nacktes Paar");
-    case Technik::VerstecktesPaar: return QStringLiteral("Verstecktes Paar");
-    case Technik::NacktesTripel: return QStringLiteral("Nacktes Tripel");
-    case Technik::VerstecktesTripel: return QStringLiteral("Verstecktes Tripel");
-    case Technik::NacktesQuartett: return QStringLiteral("Nacktes Quartett");
-    case Technik::VerstecktesQuartett: return QStringLiteral("Verstecktes Quartett");
-    case Technik::XWing: return QStringLiteral("X-Wing");
-    case Technik::Skyscraper: return QStringLiteral("Skyscraper");
-    case Technik::Kite: return QStringLiteral("2-String-Kite");
-    case Technik::XYWing: return QStringLiteral("XY-Wing");
-    case Technik::XYZWing: return QStringLiteral("XYZ-Wing");
-    case Technik::Swordfish: return QStringLiteral("Swordfish");
-    case Technik::EinfacheFaerbung: return QStringLiteral("Einfache Färbung");
-    case Technik::Rechteck: return QStringLiteral("Eindeutiges Rechteck Typ 1");
-    case Technik::Jellyfish: return QStringLiteral("Jellyfish");
-    case Technik::XYKette: return QStringLiteral("XY-Kette");
-    case Technik::Inferenzkette: return QStringLiteral("Alternierende Inferenzkette (AIC)");
-    }
-    return {};
+namespace {
+struct TechnikDaten {
+    Technik technik;
+    const char* name;  // UTF-8
+    Stufe stufe;
+    int punkte;
+};
+// Levels and points as the solving community rates: singles are easy; locked candidates, pairs and
+// triples medium; quads, the basic fish, wings, short single-digit patterns and the rectangles
+// hard; finned fish, chains and almost locked sets very hard; forcing chains and nets extreme.
+constexpr TechnikDaten Tabelle[] = {
+    {Technik::FullHouse, "Full House", Stufe::Leicht, 4},
+    {Technik::VersteckterSingle, "Versteckter Single", Stufe::Leicht, 14},
+    {Technik::NackterSingle, "Nackter Single", Stufe::Leicht, 4},
+    {Technik::Pointing, "Gesperrte Kandidaten (Pointing)", Stufe::Mittel, 50},
+    {Technik::Claiming, "Gesperrte Kandidaten (Claiming)", Stufe::Mittel, 50},
+    {Technik::NacktesPaar, "Nacktes Paar", Stufe::Mittel, 60},
+    {Technik::VerstecktesPaar, "Verstecktes Paar", Stufe::Mittel, 70},
+    {Technik::NacktesTripel, "Nacktes Tripel", Stufe::Mittel, 80},
+    {Technik::VerstecktesTripel, "Verstecktes Tripel", Stufe::Mittel, 100},
+    {Technik::NacktesQuartett, "Nacktes Quartett", Stufe::Schwer, 120},
+    {Technik::VerstecktesQuartett, "Verstecktes Quartett", Stufe::Schwer, 150},
+    {Technik::XWing, "X-Wing", Stufe::Schwer, 140},
+    {Technik::Skyscraper, "Skyscraper", Stufe::Schwer, 130},
+    {Technik::Kite, "2-String-Kite", Stufe::Schwer, 150},
+    {Technik::XYWing, "XY-Wing", Stufe::Schwer, 160},
+    {Technik::XYZWing, "XYZ-Wing", Stufe::Schwer, 180},
+    {Technik::Swordfish, "Swordfish", Stufe::Schwer, 150},
+    {Technik::EinfacheFaerbung, "Einfache Färbung", Stufe::Schwer, 150},
+    {Technik::Rechteck, "Eindeutiges Rechteck Typ 1", Stufe::Schwer, 100},
+    {Technik::Jellyfish, "Jellyfish", Stufe::Schwer, 160},
+    {Technik::XYKette, "XY-Kette", Stufe::SehrSchwer, 260},
+    {Technik::Inferenzkette, "Alternierende Inferenzkette (AIC)", Stufe::SehrSchwer, 280},
+    {Technik::RemotePair, "Remote Pair", Stufe::Schwer, 110},
+    {Technik::WWing, "W-Wing", Stufe::Schwer, 150},
+    {Technik::TurbotFish, "Turbot Fish", Stufe::Schwer, 120},
+    {Technik::EmptyRectangle, "Empty Rectangle", Stufe::Schwer, 120},
+    {Technik::XKette, "X-Kette", Stufe::SehrSchwer, 260},
+    {Technik::ErzwingendeKette, "Erzwingende Kette", Stufe::Extrem, 500},
+    {Technik::ErzwingendesNetz, "Erzwingendes Netz", Stufe::Extrem, 700},
+    {Technik::FinnedXWing, "Finned X-Wing", Stufe::SehrSchwer, 130},
+    {Technik::SashimiXWing, "Sashimi X-Wing", Stufe::SehrSchwer, 150},
+    {Technik::FinnedSwordfish, "Finned Swordfish", Stufe::SehrSchwer, 200},
+    {Technik::SashimiSwordfish, "Sashimi Swordfish", Stufe::SehrSchwer, 240},
+    {Technik::FinnedJellyfish, "Finned Jellyfish", Stufe::SehrSchwer, 250},
+    {Technik::SashimiJellyfish, "Sashimi Jellyfish", Stufe::SehrSchwer, 260},
+    {Technik::Rechteck2, "Eindeutiges Rechteck Typ 2", Stufe::Schwer, 100},
+    {Technik::Rechteck4, "Eindeutiges Rechteck Typ 4", Stufe::Schwer, 100},
+    {Technik::Rechteck5, "Eindeutiges Rechteck Typ 5", Stufe::Schwer, 100},
+    {Technik::Bug, "BUG+1", Stufe::Schwer, 100},
+};
+constexpr bool inReihenfolge() {
+    for (size_t i = 0; i < std::size(Tabelle); ++i)
+        if (size_t(Tabelle[i].technik) != i) return false;
+    return std::size(Tabelle) == size_t(Technik::Bug) + 1;
 }
+static_assert(inReihenfolge(), "one row per technique, in the order of the enum");
 
-Stufe TechnikStufe(Technik t) {
-    switch (t) {
-    case Technik::FullHouse:
-    case Technik::VersteckterSingle:
-    case Technik::NackterSingle: return Stufe::Leicht;
-    case Technik::Pointing:
-    case Technik::Claiming:
-    case Technik::NacktesPaar:
-    case Technik::VerstecktesPaar:
-    case Technik::NacktesTripel: return Stufe::Mittel;
-    case Technik::VerstecktesTripel:
-    case Technik::NacktesQuartett:
-    case Technik::VerstecktesQuartett:
-    case Technik::XWing:
-    case Technik::Skyscraper:
-    case Technik::Kite:
-    case Technik::XYWing:
-    case Technik::XYZWing: return Stufe::Schwer;
-    case Technik::Swordfish:
-    case Technik::EinfacheFaerbung:
-    case Technik::Rechteck:
-    case Technik::Jellyfish:
-    case Technik::XYKette:
-    case Technik::Inferenzkette: return Stufe::SehrSchwer;
-    }
-    return Stufe::ZuSchwer;
-}
+const TechnikDaten& daten(Technik t) { return Tabelle[int(t)]; }
+}  // namespace
+
+QString TechnikName(Technik t) { return QString::fromUtf8(daten(t).name); }
+Stufe TechnikStufe(Technik t) { return daten(t).stufe; }
+int TechnikPunkte(Technik t) { return daten(t).punkte; }
 
 QString StufeName(Stufe s) {
     switch (s) {
@@ -69,6 +79,7 @@ QString StufeName(Stufe s) {
     case Stufe::Mittel: return QStringLiteral("mittel");
     case Stufe::Schwer: return QStringLiteral("schwer");
     case Stufe::SehrSchwer: return QStringLiteral("sehr schwer");
+    case Stufe::Extrem: return QStringLiteral("extrem");
     case Stufe::ZuSchwer: return QStringLiteral("zu schwer");
     }
     return {};

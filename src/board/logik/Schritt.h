@@ -10,7 +10,7 @@
 
 namespace Logik {
 
-// In the order the logic tries them: the simplest first.
+// Each technique once; the logic tries them simplest first (see NaechsterSchritt).
 enum class Technik {
     FullHouse,
     VersteckterSingle,
@@ -34,15 +34,34 @@ enum class Technik {
     Jellyfish,
     XYKette,
     Inferenzkette,
+    RemotePair,
+    WWing,
+    TurbotFish,
+    EmptyRectangle,
+    XKette,
+    ErzwingendeKette,
+    ErzwingendesNetz,
+    FinnedXWing,
+    SashimiXWing,
+    FinnedSwordfish,
+    SashimiSwordfish,
+    FinnedJellyfish,
+    SashimiJellyfish,
+    Rechteck2,
+    Rechteck4,
+    Rechteck5,
+    Bug,
 };
 
 // The levels of a task, from the hardest technique it needs; the last for a task the logic
 // cannot finish.
-enum class Stufe { Leicht, Mittel, Schwer, SehrSchwer, ZuSchwer };
+enum class Stufe { Leicht, Mittel, Schwer, SehrSchwer, Extrem, ZuSchwer };
 
 QString TechnikName(Technik t);  // "Versteckter Single", "X-Wing", ...
+// The level a technique belongs to, and the points one use of it adds to a task's score.
 Stufe TechnikStufe(Technik t);
-QString StufeName(Stufe s);  // "leicht" ... "zu schwer"
+int TechnikPunkte(Technik t);
+QString StufeName(Stufe s);  // "leicht" ... "extrem", "zu schwer"
 
 struct Schritt {
     Technik technik = Technik::FullHouse;

@@ -3,7 +3,9 @@
 // something, or nothing.
 #pragma once
 
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "board/logik/Schritt.h"
@@ -24,6 +26,9 @@ Ergebnis VersteckteMenge(const Raster& r, int groesse);  // 2..4
 // X-Wing, Swordfish, Jellyfish (Fische.cpp).
 Ergebnis Fisch(const Raster& r, int groesse);  // 2..4
 
+// Finned and sashimi X-Wing, Swordfish, Jellyfish (Flossenfische.cpp).
+Ergebnis Flossenfisch(const Raster& r, int groesse);  // 2..4
+
 // Skyscraper, 2-String-Kite, XY-Wing, XYZ-Wing (Muster.cpp).
 Ergebnis Skyscraper(const Raster& r);
 Ergebnis Kite(const Raster& r);
@@ -33,11 +38,36 @@ Ergebnis XYZWing(const Raster& r);
 // Simple colouring, the unique rectangle, chains (Ketten.cpp).
 Ergebnis EinfacheFaerbung(const Raster& r);
 Ergebnis Rechteck(const Raster& r);
-// nurXY: chains of two-candidate cells only, both ends the same digit.
-Ergebnis Kette(const Raster& r, bool nurXY);
+// XY: chains of two-candidate cells only, both ends the same digit; X: chains of one digit
+// (a Turbot Fish when it has four cells); AIC: any strong and weak links. At most `laengste` links.
+enum class KettenArt { XY, X, AIC };
+Ergebnis Kette(const Raster& r, KettenArt art, int laengste = 24);
+
+// Remote Pair and W-Wing (Paare.cpp); Empty Rectangle (Leerrechteck.cpp).
+Ergebnis RemotePair(const Raster& r);
+Ergebnis WWing(const Raster& r);
+Ergebnis EmptyRectangle(const Raster& r);
+
+// Unique rectangles of types 2 and 5 (one extra digit), type 4 (a conjugate pair on the roof), and
+// BUG+1 (Rechtecke.cpp); all only for a task with exactly one solution.
+Ergebnis RechteckMitZusatz(const Raster& r);
+Ergebnis RechteckMitPaar(const Raster& r);
+Ergebnis Bug(const Raster& r);
+
+// Forcing chains and nets from a contradiction, a cell or a unit (Erzwingend.cpp): the last resort.
+Ergebnis Erzwingend(const Raster& r);
 
 // --- shared ------------------------------------------------------------------------------------
-inline int Anzahl(unsigned bits) { return std::popcount(bits); }
+// The number of bits set. The grid's bit sets (digits 1..9, positions 0..8) fit in ten bits: a
+// table answers those, which a processor without a counting instruction does far faster.
+inline int Anzahl(unsigned bits) {
+    static constexpr auto Tabelle = [] {
+        std::array<std::uint8_t, 1024> t{};
+        for (unsigned b = 0; b < 1024; ++b) t[b] = std::uint8_t(std::popcount(b));
+        return t;
+    }();
+    return bits < 1024 ? Tabelle[bits] : std::popcount(bits);
+}
 // The positions 0..8 within the unit of the cells that hold the digit as a candidate, as bits.
 inline unsigned Plaetze(const Raster& r, int einheit, int ziffer) {
     unsigned p = 0;

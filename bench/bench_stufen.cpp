@@ -1,0 +1,115 @@
+// The levels the solving logic gives beside the levels of a reference rating of the same tasks:
+// a table (rows our level, columns the reference's), the share of tasks on which both agree and
+// the share the logic solves, per set and over all. Also how far our score lies from the
+// reference's on tasks of the same level, and every step checked against the task's solution
+// (a digit placed wrongly or a digit of the solution struck is named and counted).
+//
+// Usage: bench_stufen BEWERTUNGEN.tsv
+//   one task a line after a header: set, line, task, reference level (Easy, Medium, Hard, Unfair,
+//   Extreme), reference score, ...
+#include <QFile>
+#include <QStringList>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "board/Loeser.h"
+#include "board/logik/Logik.h"
+
+namespace {
+
+constexpr std::array<const char*, 5> Referenzstufen = {"Easy", "Medium", "Hard", "Unfair", "Extreme"};
+constexpr int Zeilen = int(Logik::Stufe::ZuSchwer) + 1;
+
+struct Tafel {
+    std::array<std::array<int, 5>, Zeilen> zahl{};
+    int anzahl = 0, gleich = 0, geloest = 0;
+    long punkteAbstand = 0;
+    int punkteGleich = 0;
+};
+
+void drucken(const char* name, const Tafel& t) {
+    std::printf("\n%s: %d Aufgaben, gleiche Stufe %.1f%%, gelöst %.1f%%", name, t.anzahl,
+                t.anzahl ? 100.0 * t.gleich / t.anzahl : 0.0, t.anzahl ? 100.0 * t.geloest / t.anzahl : 0.0);
+    if (t.gleich)
+        std::printf(", bei gleicher Stufe Punkte im Mittel %.0f daneben, %.1f%% genau gleich",
+                    double(t.punkteAbstand) / t.gleich, 100.0 * t.punkteGleich / t.gleich);
+    std::printf("\n%-14s", "wir \\ Referenz");
+    for (const char* r : Referenzstufen) std::printf(" %8s", r);
+    std::printf("\n");
+    for (int z = 0; z < Zeilen; ++z) {
+        std::printf("%-14s", qPrintable(Logik::StufeName(Logik::Stufe(z))));
+        for (int s = 0; s < 5; ++s) std::printf(" %8d", t.zahl[z][s]);
+        std::printf("\n");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: bench_stufen BEWERTUNGEN.tsv\n");
+        return 2;
+    }
+    QFile datei(QString::fromLocal8Bit(argv[1]));
+    if (!datei.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s: nicht lesbar\n", argv[1]);
+        return 2;
+    }
+    std::map<QString, Tafel> saetze;
+    std::vector<QString> reihenfolge;
+    Tafel alle;
+    int fehler = 0;
+    struct Nutzung {
+        int anzahl = 0;
+        QString erste;  // the first task that needs it
+    };
+    std::map<int, Nutzung> techniken;
+    datei.readLine();  // the header
+    while (!datei.atEnd()) {
+        const QStringList teile = QString::fromUtf8(datei.readLine()).trimmed().split(QLatin1Char('\t'));
+        if (teile.size() < 5) continue;
+        const auto raster = Logik::Raster::AusText(teile[2]);
+        int referenz = -1;
+        for (int s = 0; s < 5; ++s)
+            if (teile[3] == QLatin1String(Referenzstufen[s])) referenz = s;
+        if (!raster || referenz < 0) continue;
+        const Logik::Loesungsweg weg = Logik::Loesen(*raster, true);
+        const QString loesung = Loeser::Loesen(teile[2]).Ziffern;
+        for (size_t n = 0; n < weg.schritte.size(); ++n) {
+            const int t = int(weg.schritte[n].technik);
+            if (!techniken[t].anzahl++) techniken[t].erste = teile[2] + QStringLiteral(" (Schritt %1)").arg(n + 1);
+        }
+        for (const Logik::Schritt& s : weg.schritte) {
+            bool falsch = false;
+            for (const Logik::Kandidat& k : s.setzungen) falsch = falsch || loesung[k.zelle].digitValue() != k.ziffer;
+            for (const Logik::Kandidat& k : s.streichungen)
+                falsch = falsch || loesung[k.zelle].digitValue() == k.ziffer;
+            if (!falsch) continue;
+            ++fehler;
+            std::printf("FALSCH %s %s: %s: %s\n", qPrintable(teile[0]), qPrintable(teile[1]),
+                        qPrintable(Logik::TechnikName(s.technik)), qPrintable(s.beschreibung));
+        }
+        if (!saetze.count(teile[0])) reihenfolge.push_back(teile[0]);
+        for (Tafel* t : {&saetze[teile[0]], &alle}) {
+            ++t->anzahl;
+            ++t->zahl[int(weg.stufe)][referenz];
+            t->geloest += weg.geloest;
+            if (int(weg.stufe) == referenz) {
+                ++t->gleich;
+                t->punkteAbstand += std::abs(weg.punkte - teile[4].toInt());
+                t->punkteGleich += weg.punkte == teile[4].toInt();
+            }
+        }
+    }
+    for (const QString& name : reihenfolge) drucken(qPrintable(name), saetze[name]);
+    drucken("alle", alle);
+    std::printf("\nTechniken: wie oft, und die erste Aufgabe, die sie braucht\n");
+    for (const auto& [t, n] : techniken)
+        std::printf("%-36s %7d  %s\n", qPrintable(Logik::TechnikName(Logik::Technik(t))), n.anzahl,
+                    qPrintable(n.erste));
+    std::printf("\nSchritte gegen die Lösung: %d falsch\n", fehler);
+    return fehler ? 1 : 0;
+}

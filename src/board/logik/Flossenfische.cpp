@@ -1,0 +1,111 @@
+// Finned and sashimi fish: an X-Wing, Swordfish or Jellyfish whose base lines hold the digit in a
+// few more cells of one block (the fin). Either the fin holds the digit, or the fish stands; so a
+// cell of the cover lines that also sees every fin cell loses the digit. Sashimi: without the fin
+// a base line would keep only one place.
+#include <QStringList>
+
+#include "board/logik/Suche.h"
+
+namespace Logik::Suche {
+
+namespace {
+QString nummern(unsigned bits) {
+    QStringList teile;
+    for (int k = 0; k < 9; ++k)
+        if (bits & (1u << k)) teile << QString::number(k + 1);
+    return Aufzaehlung(teile);
+}
+int blockVon(int zelle) { return zelle / 27 * 3 + zelle % 9 / 3; }
+constexpr const char* FischNamen[] = {"X-Wing", "Swordfish", "Jellyfish"};
+
+// The sets of `anzahl` of the nine lines, as bits.
+const std::vector<unsigned>& mengen(int anzahl) {
+    static const std::array<std::vector<unsigned>, 10> alle = [] {
+        std::array<std::vector<unsigned>, 10> m;
+        for (unsigned bits = 0; bits < 512; ++bits) m[std::popcount(bits)].push_back(bits);
+        return m;
+    }();
+    return alle[anzahl];
+}
+}  // namespace
+
+Ergebnis Flossenfisch(const Raster& r, int groesse) {
+    for (int d = 1; d <= 9; ++d)
+        for (int art = 0; art < 2; ++art) {  // base rows, or base columns
+            const int basis = art == 0 ? 0 : 9;
+            auto zelle = [art](int linie, int pos) { return art == 0 ? linie * 9 + pos : pos * 9 + linie; };
+            std::array<unsigned, 9> plaetze{};
+            unsigned passend = 0;
+            for (int l = 0; l < 9; ++l) {
+                plaetze[l] = Plaetze(r, basis + l, d);
+                if (plaetze[l]) passend |= 1u << l;
+            }
+            for (const unsigned wahl : mengen(groesse)) {
+                if (wahl & ~passend) continue;
+                unsigned alle = 0;
+                for (int l = 0; l < 9; ++l)
+                    if (wahl & (1u << l)) alle |= plaetze[l];
+                // More places than cover lines, and the extra ones (the fin) within three of them.
+                if (Anzahl(alle) <= groesse || Anzahl(alle) > groesse + 3) continue;
+                for (const unsigned decke : mengen(groesse)) {
+                    if (decke & ~alle) continue;
+                    const unsigned rest = alle & ~decke;
+                    if ((rest & 0007u) != rest && (rest & 0070u) != rest && (rest & 0700u) != rest) continue;
+                    // The fin: the base lines' places outside the cover lines, all in one block.
+                    std::vector<int> flosse;
+                    bool sashimi = false, jedeLinie = true;
+                    for (int l = 0; l < 9; ++l) {
+                        if (!(wahl & (1u << l))) continue;
+                        const int drin = Anzahl(plaetze[l] & decke);
+                        jedeLinie = jedeLinie && drin > 0;
+                        sashimi = sashimi || drin == 1;
+                        for (int k = 0; k < 9; ++k)
+                            if (plaetze[l] & ~decke & (1u << k)) flosse.push_back(zelle(l, k));
+                    }
+                    if (!jedeLinie || flosse.empty()) continue;
+                    const int block = blockVon(flosse[0]);
+                    bool einBlock = true;
+                    for (int f : flosse) einBlock = einBlock && blockVon(f) == block;
+                    if (!einBlock) continue;
+                    Schritt s{Technik(int(sashimi ? Technik::SashimiXWing : Technik::FinnedXWing) + 2 * (groesse - 2)),
+                              {},
+                              {},
+                              {},
+                              {}};
+                    for (int k = 0; k < 9; ++k) {
+                        if (!(decke & (1u << k))) continue;
+                        for (int l = 0; l < 9; ++l) {
+                            const int z = zelle(l, k);
+                            if (!r.Hat(z, d)) continue;
+                            if (wahl & (1u << l))
+                                s.muster.push_back({z, d, 0});
+                            else if (blockVon(z) == block)
+                                s.streichungen.push_back({z, d});
+                        }
+                    }
+                    if (s.streichungen.empty()) continue;
+                    QStringList flossenNamen;
+                    for (int f : flosse) {
+                        s.muster.push_back({f, d, 1});
+                        flossenNamen << ZellName(f);
+                    }
+                    const QString basisWort = art == 0 ? QStringLiteral("Zeilen") : QStringLiteral("Spalten");
+                    const QString deckWort = art == 0 ? QStringLiteral("Spalten") : QStringLiteral("Zeilen");
+                    s.beschreibung =
+                        QStringLiteral(
+                            "In den %1 %2 steht die %3 nur in den %4 %5 und in %6 (der Flosse). Ohne die Flosse "
+                            "wäre es ein %7; also trägt die Flosse die %3, oder die %3 fällt im Rest dieser %4 weg. "
+                            "Wo beides gilt, in den Zellen dieser %4, die die Flosse sehen, fällt sie weg. Zu "
+                            "streichen: %8.")
+                            .arg(basisWort, nummern(wahl))
+                            .arg(d)
+                            .arg(deckWort, nummern(decke), Aufzaehlung(flossenNamen),
+                                 QLatin1String(FischNamen[groesse - 2]), StreichListe(s.streichungen));
+                    return s;
+                }
+            }
+        }
+    return std::nullopt;
+}
+
+}  // namespace Logik::Suche

@@ -1,0 +1,137 @@
+// The techniques beyond the first ones, each on a task of the reference sets: solved step by step
+// until the technique is the next step (every simpler one found nothing on that grid), with the
+// step's text; and what it strikes is no digit of the solution.
+#include <gtest/gtest.h>
+
+#include "board/Loeser.h"
+#include "board/logik/Logik.h"
+
+using namespace Logik;
+
+namespace {
+
+struct Fall {
+    Technik technik;
+    const char* aufgabe;
+    const char* text;  // the step's whole text
+};
+
+// The first step of the technique on the way through the task, and the grid it stands on.
+std::optional<Schritt> ersterSchritt(const char* aufgabe, Technik technik, Raster& r) {
+    r = *Raster::AusText(QString::fromLatin1(aufgabe));
+    while (r.Offen() > 0) {
+        auto s = NaechsterSchritt(r, true);
+        if (!s) return std::nullopt;
+        if (s->technik == technik) return s;
+        Anwenden(r, *s);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST(LogikWeg, JedeTechnikAufIhrerAufgabe) {
+    const Fall faelle[] = {
+        {Technik::RemotePair, "......4.6.......5.4....871.1..4.....8.71.2.....4...82.9....5......7...82.51.4...9",
+         "Zeile 4 Spalte 8, Zeile 7 Spalte 8, Zeile 9 Spalte 7 und Zeile 9 Spalte 6 haben alle nur 3 und 6 und sehen "
+         "jeweils die nächste; ihre Ziffern wechseln sich ab. Zeile 4 Spalte 8 und Zeile 9 Spalte 6 tragen also "
+         "verschiedene Ziffern, und beide Ziffern fallen in den Zellen weg, die beide sehen. Zu streichen: Zeile 4 "
+         "Spalte 6 (3, 6)."},
+        {Technik::WWing, "...6.2...2.71...5.9.........7.8...2.....76...6.5..3...1.9.68.37..2..5..9...3....8",
+         "Zeile 4 Spalte 6 und Zeile 8 Spalte 5 haben beide nur 1 und 4. In Spalte 4 steht die 4 nur in Zeile 6 Spalte "
+         "4 und Zeile 7 Spalte 4, die Zeile 4 Spalte 6 und Zeile 8 Spalte 5 sehen; eine von beiden trägt die 4, also "
+         "trägt Zeile 4 Spalte 6 oder Zeile 8 Spalte 5 die 1. Sie fällt in den Zellen weg, die beide sehen. Zu "
+         "streichen: Zeile 6 Spalte 5 (1), Zeile 9 Spalte 6 (1)."},
+        {Technik::TurbotFish, ".....76.2.9....5...3.....7.9.....218..7..9...8.32........32..6..8.....31....587..",
+         "Ist Zeile 6 Spalte 2 nicht die 1, so ist Zeile 5 Spalte 1 die 1, also Zeile 7 Spalte 1 nicht die 1, so ist "
+         "Zeile 7 Spalte 6 die 1. Also ist Zeile 6 Spalte 2 die 1 oder Zeile 7 Spalte 6 die 1; was beide ausschließen, "
+         "fällt weg. Zu streichen: Zeile 6 Spalte 6 (1)."},
+        {Technik::EmptyRectangle, "...6.2...2.71...5.9.........7.8...2.....76...6.5..3...1.9.68.37..2..5..9...3....8",
+         "In Block 2 steht die 4 nur in Zeile 2 und Spalte 5. In Zeile 8 hat sie nur die Plätze Zeile 8 Spalte 5 und "
+         "Zeile 8 Spalte 7. Trüge Zeile 2 Spalte 7 die 4, so nicht Zeile 8 Spalte 7, also Zeile 8 Spalte 5; dann "
+         "bliebe ihr in Block 2 nur Zeile 2, und die sieht Zeile 2 Spalte 7. Zu streichen: Zeile 2 Spalte 7 (4)."},
+        {Technik::EinfacheFaerbung, "3.....1....491..7...2.3..48897.....6......9....63............8.1.....6.36891.....",
+         "Die 2 hat in mehreren Einheiten nur zwei Plätze; diese Paare verbinden 9 Zellen, die abwechselnd zwei Farben "
+         "bekommen. Eine der Farben trägt die 2. Zeile 1 Spalte 4 sieht Zeile 1 Spalte 5 und Zeile 4 Spalte 4, Zellen "
+         "beider Farben. Zu streichen: Zeile 1 Spalte 4 (2)."},
+        {Technik::XKette, ".9.3......5.74..68..1..8..7...49..3.7..1.3..9.4..7....1.....49......9..3...8..1..",
+         "Ist Zeile 8 Spalte 4 nicht die 6, so ist Zeile 8 Spalte 7 die 6, also Zeile 5 Spalte 7 nicht die 6, so ist "
+         "Zeile 5 Spalte 3 die 6, also Zeile 4 Spalte 1 nicht die 6, so ist Zeile 9 Spalte 1 die 6. Also ist Zeile 8 "
+         "Spalte 4 die 6 oder Zeile 9 Spalte 1 die 6; was beide ausschließen, fällt weg. Zu streichen: Zeile 9 Spalte "
+         "5 (6)."},
+        {Technik::XYKette, "...9.....54......7..2548...8.563.2...3....7..4.............3..2..925..6...48.9...",
+         "Ist Zeile 5 Spalte 8 nicht die 8, so ist dort die 5, also Zeile 5 Spalte 6 nicht die 5, so ist dort die 2, "
+         "also Zeile 5 Spalte 1 nicht die 2, so ist dort die 9, also Zeile 3 Spalte 1 nicht die 9, so ist dort die 7, "
+         "also Zeile 8 Spalte 1 nicht die 7, so ist dort die 3, also Zeile 8 Spalte 9 nicht die 3, so ist dort die 8. "
+         "Also ist Zeile 5 Spalte 8 die 8 oder Zeile 8 Spalte 9 die 8; was beide ausschließen, fällt weg. Zu "
+         "streichen: Zeile 6 Spalte 9 (8)."},
+        {Technik::Inferenzkette, "...9.....54......7..2548...8.563.2...3....7..4.............3..2..925..6...48.9...",
+         "Ist Zeile 4 Spalte 9 nicht die 9, so ist Zeile 4 Spalte 2 die 9, also nicht die 1, so ist Zeile 5 Spalte 3 "
+         "die 1, also nicht die 6, so ist Zeile 5 Spalte 9 die 6. Also ist Zeile 4 Spalte 9 die 9 oder Zeile 5 Spalte "
+         "9 die 6; was beide ausschließen, fällt weg. Zu streichen: Zeile 5 Spalte 9 (9)."},
+        {Technik::ErzwingendesNetz, "..4..2.6...5..1....6..7.....9.73.1.......964.....1..2.1.6.4.2..5......7..3..9.5..",
+         "Angenommen, Zeile 1 Spalte 9 trägt die 3, so ist Zeile 5 Spalte 9 die 7 (dort bleibt nur sie), dann Zeile 6 "
+         "Spalte 9 die 9 (dort bleibt nur sie), dann Zeile 7 Spalte 9 die 8 (dort bleibt nur sie), dann Zeile 7 Spalte "
+         "8 die 9 (in Zeile 7 nur dort); dann hat die 3 in Spalte 8 keinen Platz. Also trägt Zeile 1 Spalte 9 die 3 "
+         "nicht. Zu streichen: Zeile 1 Spalte 9 (3)."},
+        {Technik::ErzwingendeKette, "..6.....219342..5...47.6..9.4..3...13........5..14..6.....1....9.....1.4.1.....75",
+         "Angenommen, Zeile 8 Spalte 2 trägt die 2, so ist Zeile 9 Spalte 3 die 8 (dort bleibt nur sie), dann Zeile 9 "
+         "Spalte 5 die 6 (dort bleibt nur sie); dann hat die 6 in Zeile 8 keinen Platz. Also trägt Zeile 8 Spalte 2 "
+         "die 2 nicht. Zu streichen: Zeile 8 Spalte 2 (2)."},
+        {Technik::FinnedXWing, "8.46.....9..51.....6...49.13....6.8..7..89.......5....1...7.8...3.....6.4.....5..",
+         "In den Zeilen 5 und 7 steht die 4 nur in den Spalten 4 und 9 und in Zeile 5 Spalte 7 (der Flosse). Ohne die "
+         "Flosse wäre es ein X-Wing; also trägt die Flosse die 4, oder die 4 fällt im Rest dieser Spalten weg. Wo "
+         "beides gilt, in den Zellen dieser Spalten, die die Flosse sehen, fällt sie weg. Zu streichen: Zeile 6 Spalte "
+         "9 (4)."},
+        {Technik::SashimiXWing, "8.2.....4.....4......3....95..2......7...362.6.94...38..5....72......89.....754..",
+         "In den Spalten 1 und 9 steht die 3 nur in den Zeilen 2 und 9 und in Zeile 7 Spalte 1 und Zeile 8 Spalte 1 "
+         "(der Flosse). Ohne die Flosse wäre es ein X-Wing; also trägt die Flosse die 3, oder die 3 fällt im Rest "
+         "dieser Zeilen weg. Wo beides gilt, in den Zellen dieser Zeilen, die die Flosse sehen, fällt sie weg. Zu "
+         "streichen: Zeile 9 Spalte 3 (3)."},
+        {Technik::FinnedSwordfish, "1359.68....9.85...2.....6........1.3.......2.8614.........1...8......35.9....8...",
+         "In den Zeilen 1, 6 und 8 steht die 2 nur in den Spalten 5, 6 und 9 und in Zeile 8 Spalte 4 (der Flosse). "
+         "Ohne die Flosse wäre es ein Swordfish; also trägt die Flosse die 2, oder die 2 fällt im Rest dieser Spalten "
+         "weg. Wo beides gilt, in den Zellen dieser Spalten, die die Flosse sehen, fällt sie weg. Zu streichen: Zeile "
+         "7 Spalte 6 (2)."},
+        {Technik::SashimiSwordfish, "..6.25.4.2..81..9.......6......9.51.............54...3...6..9..8.425.1..6..3..4.2",
+         "In den Zeilen 2, 5 und 8 steht die 7 nur in den Spalten 3, 7 und 8 und in Zeile 8 Spalte 2 (der Flosse). "
+         "Ohne die Flosse wäre es ein Swordfish; also trägt die Flosse die 7, oder die 7 fällt im Rest dieser Spalten "
+         "weg. Wo beides gilt, in den Zellen dieser Spalten, die die Flosse sehen, fällt sie weg. Zu streichen: Zeile "
+         "9 Spalte 3 (7)."},
+        {Technik::FinnedJellyfish, "7...4..6.......98....1..3.7....17..6..1.38......56....3...9.6..9.......186....74.",
+         "In den Zeilen 2, 3, 7 und 9 steht die 5 nur in den Spalten 3, 5, 6 und 8 und in Zeile 2 Spalte 2, Zeile 3 "
+         "Spalte 1 und Zeile 3 Spalte 2 (der Flosse). Ohne die Flosse wäre es ein Jellyfish; also trägt die Flosse die "
+         "5, oder die 5 fällt im Rest dieser Spalten weg. Wo beides gilt, in den Zellen dieser Spalten, die die Flosse "
+         "sehen, fällt sie weg. Zu streichen: Zeile 1 Spalte 3 (5)."},
+        {Technik::Rechteck2, "..926.3..7..4..6..6..37...2.65..8..4....9..8...75...2..3...........2...9.429.....",
+         "Zeile 7 Spalte 3, Zeile 7 Spalte 4, Zeile 8 Spalte 3 und Zeile 8 Spalte 4 bilden ein Rechteck in zwei "
+         "Blöcken, alle mit 6 und 8; stünde dort nur 6 und 8, hätte die Aufgabe zwei Lösungen. Also trägt Zeile 7 "
+         "Spalte 4 oder Zeile 8 Spalte 4 die 1. Sie fällt in den Zellen weg, die beide sehen. Zu streichen: Zeile 4 "
+         "Spalte 4 (1), Zeile 7 Spalte 5 (1), Zeile 9 Spalte 5 (1)."},
+        {Technik::Rechteck4, "....9.......3.4..6..7.......89..7.623.2....78.76.18.3...3.4..1...46...89..87.....",
+         "Zeile 1 Spalte 7, Zeile 1 Spalte 8, Zeile 9 Spalte 7 und Zeile 9 Spalte 8 bilden ein Rechteck in zwei "
+         "Blöcken, alle mit 2 und 4; stünde dort nur 2 und 4, hätte die Aufgabe zwei Lösungen. In Spalte 7 steht die 4 "
+         "nur in Zeile 1 Spalte 7 und Zeile 9 Spalte 7; eine von beiden trägt sie, und die 2 dort schlösse das "
+         "Rechteck. Zu streichen: Zeile 1 Spalte 7 (2), Zeile 9 Spalte 7 (2)."},
+        {Technik::Bug, "...9....62.....5.3..423....7.......545....17...9.......91.........37..19....5.4..",
+         "Alle offenen Zellen haben zwei Kandidaten, nur Zeile 4 Spalte 6 hat drei (1, 2 und 3). Ohne die 2 dort hätte "
+         "die Aufgabe zwei Lösungen (jede Ziffer stünde in jeder Einheit zweimal zur Wahl); in Zeile 4 kommt die 2 "
+         "dreimal als Kandidat vor. Also ist Zeile 4 Spalte 6 die 2."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(TechnikName(f.technik).toStdString());
+        Raster r;
+        const auto s = ersterSchritt(f.aufgabe, f.technik, r);
+        if (!s) {
+            ADD_FAILURE() << "nicht gefunden";
+            continue;
+        }
+        EXPECT_EQ(s->beschreibung, QString::fromUtf8(f.text));
+        EXPECT_FALSE(s->streichungen.empty() && s->setzungen.empty());
+        const QString loesung = Loeser::Loesen(QString::fromLatin1(f.aufgabe)).Ziffern;
+        for (const Kandidat& k : s->streichungen) {
+            EXPECT_TRUE(r.Hat(k.zelle, k.ziffer));
+            EXPECT_NE(loesung[k.zelle].digitValue(), k.ziffer) << qPrintable(ZellName(k.zelle));
+        }
+    }
+}
