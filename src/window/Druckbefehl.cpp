@@ -22,7 +22,8 @@ const QString HeftTitel = QStringLiteral("Rätselheft");
 // A booklet's tasks through the background work's text result: one line per task.
 QString alsText(const QVector<Heftaufgabe>& aufgaben) {
     QStringList zeilen;
-    for (const Heftaufgabe& a : aufgaben) zeilen << a.vorgabe + QLatin1Char('|') + a.loesung + QLatin1Char('|') + a.stufe;
+    for (const Heftaufgabe& a : aufgaben)
+        zeilen << a.vorgabe + QLatin1Char('|') + a.loesung + QLatin1Char('|') + a.stufe;
     return zeilen.join(QLatin1Char('\n'));
 }
 
@@ -70,26 +71,26 @@ void Druckbefehl::fehler(const QString& text) {
 
 void Druckbefehl::DruckenKlick() {
     const Druckaufgabe aufgabe = Aufgabe();
-    const bool gedruckt = m_dienste.drucker->Drucken(
-        aufgabe.dateiname.isEmpty() ? QStringLiteral("Sudoku") : aufgabe.dateiname, true,
-        [&aufgabe](QPagedPaintDevice& geraet, const Druckoptionen& optionen) {
-            return Aufgabenblatt(aufgabe, optionen.eigeneZiffern).Drucken(geraet);
-        });
+    const bool gedruckt =
+        m_dienste.drucker->Drucken(aufgabe.dateiname.isEmpty() ? QStringLiteral("Sudoku") : aufgabe.dateiname, true,
+                                   [&aufgabe](QPagedPaintDevice& geraet, const Druckoptionen& optionen) {
+                                       return Aufgabenblatt(aufgabe, optionen.eigeneZiffern).Drucken(geraet);
+                                   });
     if (gedruckt) m_dienste.status->SetzeMeldung(QStringLiteral("Sudoku wurde gedruckt"));
 }
 
 void Druckbefehl::AlsPdfSpeichernKlick() {
     const QString basis = QFileInfo(m_brett.AufgabeDatei()).completeBaseName();
-    QString pfad = m_dienste.dialoge->ShowSaveDialog({{QStringLiteral("PDF-Dateien (*.pdf)"), {QStringLiteral("*.pdf")}}},
-                                                     m_werte.DatenPfad,
-                                                     (basis.isEmpty() ? QStringLiteral("Sudoku") : basis) +
-                                                         QStringLiteral(".pdf"),
-                                                     QStringLiteral("Als PDF speichern"));
+    QString pfad = m_dienste.dialoge->ShowSaveDialog(
+        {{QStringLiteral("PDF-Dateien (*.pdf)"), {QStringLiteral("*.pdf")}}}, m_werte.DatenPfad,
+        (basis.isEmpty() ? QStringLiteral("Sudoku") : basis) + QStringLiteral(".pdf"),
+        QStringLiteral("Als PDF speichern"));
     if (pfad.isEmpty()) return;
     if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
     PdfSchreiber pdf(pfad, QPageSize(QPageSize::A4), QStringLiteral("Sudoku"));
     if (const QString f = pdf.Oeffnen(); !f.isEmpty()) return fehler(f);
-    if (!Aufgabenblatt(Aufgabe()).Drucken(pdf.geraet())) return fehler(QStringLiteral("Die Seite ließ sich nicht zeichnen."));
+    if (!Aufgabenblatt(Aufgabe()).Drucken(pdf.geraet()))
+        return fehler(QStringLiteral("Die Seite ließ sich nicht zeichnen."));
     if (const QString f = pdf.Abschliessen(); !f.isEmpty()) return fehler(f);
     m_dienste.status->SetzeMeldung(QStringLiteral("Sudoku wurde als PDF gespeichert:") + CRLF +
                                    Pfade::DateinameVon(pfad));
@@ -124,9 +125,8 @@ void Druckbefehl::RaetselheftKlick() {
         m_anzeige->setAutoReset(false);
         connect(m_anzeige, &QProgressDialog::canceled, this, &Druckbefehl::HeftAbbrechen);
     }
-    m_anzeige->setLabelText(QStringLiteral("%1 Aufgaben der Stufe „%2“ werden erzeugt …")
-                                .arg(wahl->anzahl)
-                                .arg(stufen.at(wahl->stufe)));
+    m_anzeige->setLabelText(
+        QStringLiteral("%1 Aufgaben der Stufe „%2“ werden erzeugt …").arg(wahl->anzahl).arg(stufen.at(wahl->stufe)));
     m_anzeige->show();
     emit heftLaeuftGeaendert(true);
 }

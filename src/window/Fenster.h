@@ -147,7 +147,7 @@ private:
     Fokusrueckgabe* m_fokus = nullptr;  // before the services it wraps are used
     std::unique_ptr<Aufgabenablage> m_ablage;
     Erzeugungsbefehl* m_erzeugung = nullptr;  // a child: it ends its work before the board goes
-    Druckbefehl* m_druck = nullptr;            // likewise
+    Druckbefehl* m_druck = nullptr;           // likewise
     FensterDienste m_dienste;
     Startwerte m_werte;
     int m_tppX = 15, m_tppY = 15;

@@ -85,7 +85,7 @@ void frmSudoku::menuesBauen() {
         {Art::Eintrag, "menDateiAufgabeErzeugen_2", "&mittel", [this] { m_erzeugung->Starten(1); }},
         {Art::Eintrag, "menDateiAufgabeErzeugen_3", "&schwer", [this] { m_erzeugung->Starten(2); }},
         {Art::Eintrag, "menDateiAufgabeErzeugen_4", "s&ehr schwer", [this] { m_erzeugung->Starten(3); }},
-        {Art::Eintrag, "menDateiAufgabeErzeugen_5", "&zu schwer für die Logik", [this] { m_erzeugung->Starten(4); }},
+        {Art::Eintrag, "menDateiAufgabeErzeugen_5", "e&xtrem", [this] { m_erzeugung->Starten(4); }},
         {Art::Ende, {}, {}},
         // Printing, by the letters D, P and R (free in this menu).
         {Art::Trenner, "menDateiAufgabeSepDruck", {}},

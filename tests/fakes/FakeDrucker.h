@@ -8,12 +8,12 @@
 #include "dienste/Druckdienst.h"
 
 struct FakeDrucker : Druckdienst {
-    QString datei;                  // where the pages go; empty: cancelled
-    Druckoptionen optionen;         // what the dialog's own page answers
-    std::optional<Heftwahl> wahl;   // the booklet asked for; nothing: cancelled
-    QStringList titel;              // every print's document name, in order
-    QList<bool> eigeneAngeboten;    // whether each print offered the own digits option
-    QStringList stufen;             // the levels the booklet dialog offered last
+    QString datei;                 // where the pages go; empty: cancelled
+    Druckoptionen optionen;        // what the dialog's own page answers
+    std::optional<Heftwahl> wahl;  // the booklet asked for; nothing: cancelled
+    QStringList titel;             // every print's document name, in order
+    QList<bool> eigeneAngeboten;   // whether each print offered the own digits option
+    QStringList stufen;            // the levels the booklet dialog offered last
 
     bool Drucken(const QString& t, bool eigeneZiffern, const Seiten& seiten) override {
         titel << t;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # quintavel --loesungsweg DATEI on a terminal without any display: a table of tasks, forms and bad
-# inputs, with the lines printed and the exit codes 0 (solved), 1 (stuck) and 2 (not readable).
+# inputs, with the lines printed and the exit codes 0 (solved), 1 (not solved: no single solution)
+# and 2 (not readable).
 # Usage: loesungsweg.sh PROGRAMM
 set -uo pipefail
 programm=$1
@@ -34,11 +35,12 @@ while IFS='|' read -r name argumente eingabe code zeile meldung; do
 done <<TABELLE
 Datei, gelöst|--loesungsweg $arbeit/beispiel.SUO||0|1. Versteckter Single: In Block 1 kann die 2 nur in Zeile 1 Spalte 1 stehen.|
 Datei, Schwierigkeit|--loesungsweg $arbeit/beispiel.SUO||0|Schwierigkeit: leicht|
+Datei, Punkte|--loesungsweg $arbeit/beispiel.SUO||0|Punkte: 326|
 Datei, Ergebnis|--loesungsweg $arbeit/beispiel.SUO||0|Ergebnis: $beispielLoesung|
 Standardeingabe|--loesungsweg -|beispiel.SUO|0|Ergebnis: $beispielLoesung|
 Zeilenende LF|--loesungsweg $arbeit/lf.SUO||0|Schwierigkeit: leicht|
-Logik reicht nicht|--loesungsweg $arbeit/schwer.SUO||1|Schwierigkeit: zu schwer|
-Logik reicht nicht, Ergebnis|--loesungsweg -|schwer.SUO|1|Ergebnis: 390042060560391240402600093020060430674000020903204600009026304230410906046900002|
+Erzwingende Ketten|--loesungsweg $arbeit/schwer.SUO||0|Schwierigkeit: extrem|
+Erzwingende Ketten, Ergebnis|--loesungsweg -|schwer.SUO|0|Ergebnis: 391842765567391248482657193128569437674183529953274681819726354235418976746935812|
 Leeres Gitter|--loesungsweg $arbeit/leer.SUO||1|Ergebnis: $(printf '%081d' 0)|Die Aufgabe hat mehr als eine Lösung.
 Datei fehlt|--loesungsweg $arbeit/gibtsnicht.SUO||2||konnte nicht gelesen werden
 Fremde erste Zeile|--loesungsweg $arbeit/fremd.SUO||2||keine gültige Sudoku-Aufgabe
@@ -52,7 +54,8 @@ TABELLE
 lauf --loesungsweg "$arbeit/beispiel.SUO"
 schritte=$(grep -c '^[0-9]*\. ' "$arbeit/aus")
 [ "$(sed -n "$((schritte + 1))p" "$arbeit/aus")" = "Schwierigkeit: leicht" ]; pruefe "Schwierigkeit folgt den Schritten" $?
-[ "$(wc -l <"$arbeit/aus")" -eq $((schritte + 2)) ]; pruefe "nach den Schritten genau zwei Zeilen" $?
+[ "$(sed -n "$((schritte + 2))p" "$arbeit/aus")" = "Punkte: 326" ]; pruefe "Punkte folgen der Schwierigkeit" $?
+[ "$(wc -l <"$arbeit/aus")" -eq $((schritte + 3)) ]; pruefe "nach den Schritten genau drei Zeilen" $?
 [ "$(grep -n '^[0-9]*\. ' "$arbeit/aus" | head -3 | cut -d. -f1 | tr '\n' ' ')" = "1:1 2:2 3:3 " ]
 pruefe "Schritte sind der Reihe nach nummeriert" $?
 

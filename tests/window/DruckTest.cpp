@@ -16,9 +16,9 @@ protected:
     void SetUp() override {
         FensterTest::SetUp();
         // The fixture's window has no printer: the test's own replaces the command's.
-        befehl = std::make_unique<Druckbefehl>(
-            brett(), brett().startwerte(),
-            Druckbefehl::Dienste{&drucker, &dialoge, &meldungen, &praesenter()}, f.get());
+        befehl =
+            std::make_unique<Druckbefehl>(brett(), brett().startwerte(),
+                                          Druckbefehl::Dienste{&drucker, &dialoge, &meldungen, &praesenter()}, f.get());
         befehl->saat = [] { return std::uint64_t(7); };
     }
     void TearDown() override {
