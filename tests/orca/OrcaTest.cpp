@@ -134,7 +134,7 @@ TEST_F(OrcaTest, NeueAufgabeErzeugenWirdAngesagt) {
     tasten({QStringLiteral("n")});
     ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("leicht"))) << ohr.gesagt().toStdString();
     ohr.markieren();
-    tasten({QStringLiteral("z")});
+    tasten({QStringLiteral("x")});  // "extrem"
     EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Sudoku wurde neu erzeugt"))) << ohr.gesagt().toStdString();
 }
 
