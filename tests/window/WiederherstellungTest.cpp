@@ -312,6 +312,7 @@ TEST_F(Wiederherstellen, SchreibfehlerWirdEinmalProLaufGemeldet) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !p.meldungen.gezeigt.isEmpty(); }, 10000));
         // More keystrokes, each copied (and failing) in turn: no further box.
         for (const char z : {'2', '3', '4'}) {
+            p.f->txtSudoku(0)->selectAll();  // a digit replaces only the selected one
             p.tippe(0, z);
             p.sicherung().Sichern();
             QCoreApplication::processEvents();
