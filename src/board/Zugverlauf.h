@@ -67,6 +67,18 @@ public:
     void Wiederholt() { m_wiederholen.pop_back(); }
     void WiederholungenVergessen() { m_wiederholen.clear(); }
 
+    // The whole history as values, to carry it over into another run: the records in order (the
+    // start record first), the snapshot, and what Wiederholen brings back (the next one last).
+    struct Abbild {
+        std::vector<ZugTyp> zuege;
+        QString stand;  // 81 characters, as LetzterStand()
+        std::vector<ZugTyp> wiederholen;
+    };
+    Abbild Abbilden() const;
+    // Takes over a history made by Abbilden(); false, and nothing changed, when it is not one.
+    // Whether recording runs stays as it is.
+    bool AbbildUebernehmen(const Abbild& abbild);
+
 private:
     struct Eintrag {
         std::uint8_t feld;
