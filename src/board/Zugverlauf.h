@@ -1,8 +1,8 @@
 // The undo history: one record per recorded change of a cell, holding the cell and what it held
 // before ('1'..'9', '0' for empty), taken from a snapshot of the board made after the previous
 // recorded change. Record 0 is the start record and is never taken back; there is no limit, and
-// nothing of it is saved. What Zurück took back can be brought back in order (Wiederholen) until a
-// change of another kind comes.
+// no file but the recovery copy's side file holds it (Abbilden). What Zurück took back can be
+// brought back in order (Wiederholen) until a change of another kind comes.
 //
 // The snapshot is not retaken while recording is paused, so a change made then is compared later
 // against the board as the history last saw it. The start record takes the first character of the
