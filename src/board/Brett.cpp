@@ -192,6 +192,14 @@ void Brett::wiederholungenVergessen() {
     emit wiederholenGeaendert();
 }
 
+bool Brett::VerlaufWiederherstellen(const Zugverlauf::Abbild& abbild, bool zurueckMoeglich) {
+    const bool wiederholenVorher = m_zuege.KannWiederholen();
+    if (!m_zuege.AbbildUebernehmen(abbild)) return false;
+    setzeZurueckMoeglich(zurueckMoeglich && m_zuege.KannZurueck());
+    if (wiederholenVorher != m_zuege.KannWiederholen()) emit wiederholenGeaendert();
+    return true;
+}
+
 void Brett::AufnahmeStarten() {
     m_zuege.Starten();
     ZugAufzeichnen(0);

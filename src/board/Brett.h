@@ -110,6 +110,9 @@ public:
     void Wiederholen();
     // End of start-up: recording on, with the start record.
     void AufnahmeStarten();
+    // The history of an earlier run's work carried on here (the recovery), with the state of
+    // Zurück it had; false, and nothing changed, when it is no history.
+    bool VerlaufWiederherstellen(const Zugverlauf::Abbild& abbild, bool zurueckMoeglich);
 
     // --- notes ---------------------------------------------------------------------------------
     // The user edited the text in the note box (not taken over into the tip).

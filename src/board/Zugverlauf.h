@@ -1,8 +1,8 @@
 // The undo history: one record per recorded change of a cell, holding the cell and what it held
 // before ('1'..'9', '0' for empty), taken from a snapshot of the board made after the previous
 // recorded change. Record 0 is the start record and is never taken back; there is no limit, and
-// nothing of it is saved. What Zurück took back can be brought back in order (Wiederholen) until a
-// change of another kind comes.
+// no file but the recovery copy's side file holds it (Abbilden). What Zurück took back can be
+// brought back in order (Wiederholen) until a change of another kind comes.
 //
 // The snapshot is not retaken while recording is paused, so a change made then is compared later
 // against the board as the history last saw it. The start record takes the first character of the
@@ -66,6 +66,18 @@ public:
     void WiederholungMerken(ZugTyp zug) { m_wiederholen.push_back(zug); }
     void Wiederholt() { m_wiederholen.pop_back(); }
     void WiederholungenVergessen() { m_wiederholen.clear(); }
+
+    // The whole history as values, to carry it over into another run: the records in order (the
+    // start record first), the snapshot, and what Wiederholen brings back (the next one last).
+    struct Abbild {
+        std::vector<ZugTyp> zuege;
+        QString stand;  // 81 characters, as LetzterStand()
+        std::vector<ZugTyp> wiederholen;
+    };
+    Abbild Abbilden() const;
+    // Takes over a history made by Abbilden(); false, and nothing changed, when it is not one.
+    // Whether recording runs stays as it is.
+    bool AbbildUebernehmen(const Abbild& abbild);
 
 private:
     struct Eintrag {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "files/Textdatei.h"
 
@@ -25,6 +26,13 @@ Hintergrundschreiber::~Hintergrundschreiber() {
 void Hintergrundschreiber::Abgeben(Auftrag auftrag) {
     {
         std::lock_guard sperre(m_mutex);
+        // A file of the job it replaces that it does not write again is still written, first.
+        if (m_wartend)
+            for (qsizetype k = m_wartend->size() - 1; k >= 0; --k) {
+                const Datei& alt = m_wartend->at(k);
+                if (std::none_of(auftrag.cbegin(), auftrag.cend(), [&](const Datei& d) { return d.pfad == alt.pfad; }))
+                    auftrag.prepend(alt);
+            }
         m_wartend = std::move(auftrag);
     }
     m_signal.notify_all();

@@ -1,6 +1,7 @@
 // Writes files on a thread of its own, so that flushing them to the disk never holds up the window.
 // It keeps one job at a time: a job handed over while another waits replaces it (only the newest
-// state matters), a job being written is finished first. Each file of a job is written whole and
+// state matters; a file only the older job writes is taken along), a job being written is finished
+// first. Each file of a job is written whole and
 // durably (Dauerhaft); the files of a job are written in their order.
 #pragma once
 

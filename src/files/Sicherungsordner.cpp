@@ -48,10 +48,12 @@ QString Sicherungsordner::Beiseitelegen(const QString& name) const {
     QFile::remove(ziel);
     if (!QFile::rename(Zustand(name), ziel)) return {};
     QFile::remove(Titel(name));
+    QFile::remove(Verlauf(name));
     return ziel;
 }
 
 void Sicherungsordner::Entfernen(const QString& name) const {
     QFile::remove(Zustand(name));
     QFile::remove(Titel(name));
+    QFile::remove(Verlauf(name));
 }

@@ -2,6 +2,8 @@
 // keeps one copy of its working state there under a name of its own:
 //   NAME.SUA    what Zustand > Einfrieren would write now, byte for byte
 //   NAME.titel  the window caption at that moment, UTF-8
+//   NAME.verlauf what the state file does not hold: the checking mode, the current cell, the undo
+//               history (Wiederherstellung writes and reads it)
 //   NAME.lock   held by the program while it runs (a QLockFile with its process id)
 // A copy whose lock no running program holds is left from a run that ended without the closing
 // question (killed, crashed, power cut); another program may take it over. A copy that cannot be
@@ -26,6 +28,9 @@ public:
     const QString& pfad() const { return m_ordner; }
     QString Zustand(const QString& name) const { return m_ordner + QLatin1Char('/') + name + QStringLiteral(".SUA"); }
     QString Titel(const QString& name) const { return m_ordner + QLatin1Char('/') + name + QStringLiteral(".titel"); }
+    QString Verlauf(const QString& name) const {
+        return m_ordner + QLatin1Char('/') + name + QStringLiteral(".verlauf");
+    }
     QString Sperre(const QString& name) const { return m_ordner + QLatin1Char('/') + name + QStringLiteral(".lock"); }
 
     // Creates the folder (only its owner may look in) unless it exists; false when it cannot be made.
@@ -37,10 +42,10 @@ public:
     std::unique_ptr<QLockFile> Sperren(const QString& name) const;
     // The time of the copy's last change (its file's).
     QDateTime Zeit(const QString& name) const;
-    // Renames the copy to NAME.SUA.defekt (an older one of that name goes) and removes its caption;
-    // the new name, or an empty text when the rename failed.
+    // Renames the copy to NAME.SUA.defekt (an older one of that name goes) and removes its caption
+    // and history; the new name, or an empty text when the rename failed.
     QString Beiseitelegen(const QString& name) const;
-    // Removes the copy and its caption (not the lock).
+    // Removes the copy, its caption and its history (not the lock).
     void Entfernen(const QString& name) const;
 
 private:

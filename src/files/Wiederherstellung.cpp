@@ -1,12 +1,16 @@
 #include "files/Wiederherstellung.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QMap>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "basis/Zeilenende.h"
 #include "board/Brett.h"
 #include "dienste/Leerdienste.h"
+#include "dienste/Statusdienst.h"
 #include "files/Dateibefehle.h"
 #include "files/FormatDateien.h"
 #include "files/Hintergrundschreiber.h"
@@ -15,14 +19,56 @@ namespace {
 void fehlerzeile(const QString& text) {
     std::fputs((QStringLiteral("quintavel: ") + text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
 }
+
+// The side file NAME.verlauf, lines of a key and its value:
+//   Quintavel Verlauf 1
+//   Zustand      the SHA-1 of the state copy it belongs to, in hex
+//   Modus        the checking mode, 0..2
+//   Feld         the current cell, 0..80
+//   Zurueck      1 while Zurück is available
+//   Loesung      a loaded solution's 81 digits, or "-"
+//   Stand        the history's snapshot, 81 characters ("-" where it was never taken)
+//   Zuege        the records "cell:content", the start record first ("-" for a never taken content)
+//   Wiederholen  what Wiederholen brings back, the next one last
+const QByteArray VerlaufKopf = "Quintavel Verlauf 1";
+const QByteArray VerlaufSchluessel[] = {"Zustand", "Modus", "Feld",  "Zurueck",
+                                        "Loesung", "Stand", "Zuege", "Wiederholen"};
+
+QByteArray pruefsumme(const QByteArray& zustand) {
+    return QCryptographicHash::hash(zustand, QCryptographicHash::Sha1).toHex();
+}
+
+QByteArray zuegeText(const std::vector<ZugTyp>& zuege) {
+    QByteArray text;
+    for (const ZugTyp& z : zuege) {
+        if (!text.isEmpty()) text += ' ';
+        text += QByteArray::number(z.Feld) + ':' + (z.Alt.unicode() == 0 ? '-' : z.Alt.toLatin1());
+    }
+    return text;
+}
+
+std::optional<std::vector<ZugTyp>> zuegeLesen(const QByteArray& text) {
+    std::vector<ZugTyp> zuege;
+    for (const QByteArray& teil : text.split(' ')) {
+        if (teil.isEmpty()) continue;
+        const qsizetype trenner = teil.indexOf(':');
+        bool ok = false;
+        const int feld = teil.left(trenner).toInt(&ok);
+        if (trenner < 0 || !ok || teil.size() != trenner + 2) return std::nullopt;
+        const char alt = teil.back();
+        zuege.push_back({feld, alt == '-' ? QChar() : QChar(QLatin1Char(alt))});
+    }
+    return zuege;
+}
 }  // namespace
 
 Wiederherstellung::Wiederherstellung(Brett& brett, Dateibefehle& datei, Meldungsdienst* meldung, const QString& ordner,
-                                     QObject* parent)
+                                     Statusdienst* status, QObject* parent)
     : QObject(parent),
       m_brett(brett),
       m_datei(datei),
       m_meldung(Leerdienste::oderLeer(meldung, Leerdienste::meldung)),
+      m_status(Leerdienste::oderLeer(status, Leerdienste::status)),
       m_ordner(ordner),
       m_name(Sicherungsordner::NeuerName()) {
     m_timer.setSingleShot(true);
@@ -61,6 +107,83 @@ void Wiederherstellung::Starten() {
     connect(&m_brett, &Brett::zelleGeaendert, this, &Wiederherstellung::geaendert);
     connect(&m_brett, &Brett::notizGeaendert, this, &Wiederherstellung::geaendert);
     connect(&m_brett, &Brett::titelGeaendert, this, &Wiederherstellung::geaendert);
+    connect(&m_brett, &Brett::ansichtGeaendert, this, &Wiederherstellung::geaendert);  // the checking mode
+}
+
+void Wiederherstellung::Fortsetzen() {
+    if (!std::exchange(m_uebernommen, false)) return;
+    if (const std::optional<Fortsetzung> f = std::exchange(m_fortsetzung, std::nullopt)) {
+        m_brett.VerlaufWiederherstellen(f->zuege, f->zurueckMoeglich);
+        if (!f->loesung.isEmpty()) m_brett.LoesungUebernehmen(f->loesung);
+        Pruefmodus modus = Pruefmodus(f->modus);
+        if (modus == Pruefmodus::Loesung && m_brett.LoesungVorbereiten() != Loesungspruefung::Bereitschaft::Bereit)
+            modus = Pruefmodus::Keine;
+        m_brett.PruefmodusSetzen(modus);
+        m_brett.FokusSetzen(f->feld);
+    }
+    m_status->SetzeMeldung(QStringLiteral("Die Arbeit wurde wiederhergestellt."));
+    if (verlauf(m_zustand) != m_verlauf) m_timer.start();
+}
+
+QByteArray Wiederherstellung::verlauf(const QByteArray& zustand) const {
+    const Zugverlauf::Abbild zuege = m_brett.zuege().Abbilden();
+    QByteArray stand = zuege.stand.toLatin1();
+    stand.replace('\0', '-');
+    const Loesungspruefung& loesung = m_brett.loesungspruefung();
+    const QByteArray werte[] = {pruefsumme(zustand),
+                                QByteArray::number(int(m_brett.PruefungsModus())),
+                                QByteArray::number(m_brett.AktuellesFeld()),
+                                m_brett.ZurueckMoeglich() ? "1" : "0",
+                                loesung.Geladen() ? loesung.Referenz().toLatin1() : QByteArray("-"),
+                                stand,
+                                zuegeText(zuege.zuege),
+                                zuegeText(zuege.wiederholen)};
+    QByteArray text = VerlaufKopf + '\n';
+    for (std::size_t k = 0; k < std::size(werte); ++k) text += VerlaufSchluessel[k] + ' ' + werte[k] + '\n';
+    return text;
+}
+
+// Null when the side file is not one, or belongs to another state copy than `zustand`.
+std::optional<Wiederherstellung::Fortsetzung> Wiederherstellung::verlaufLesen(const QByteArray& bytes,
+                                                                              const QByteArray& zustand) {
+    const QList<QByteArray> zeilen = bytes.split('\n');
+    constexpr qsizetype AnzahlWerte = qsizetype(std::size(VerlaufSchluessel));
+    if (zeilen.size() != AnzahlWerte + 2 || zeilen.front() != VerlaufKopf || !zeilen.back().isEmpty())
+        return std::nullopt;
+    QMap<QByteArray, QByteArray> wert;
+    for (qsizetype k = 0; k < AnzahlWerte; ++k) {
+        const QByteArray& zeile = zeilen[k + 1];
+        const qsizetype leer = zeile.indexOf(' ');
+        if (leer < 0 || zeile.left(leer) != VerlaufSchluessel[k]) return std::nullopt;
+        wert[VerlaufSchluessel[k]] = zeile.mid(leer + 1);
+    }
+    if (wert["Zustand"] != pruefsumme(zustand)) return std::nullopt;
+    Fortsetzung f;
+    bool modusOk = false, feldOk = false;
+    f.modus = wert["Modus"].toInt(&modusOk);
+    f.feld = wert["Feld"].toInt(&feldOk);
+    if (!modusOk || !feldOk || f.modus < 0 || f.modus >= AnzahlPruefmodi || f.feld < 0 || f.feld >= AnzahlZellen)
+        return std::nullopt;
+    if (wert["Zurueck"] != "0" && wert["Zurueck"] != "1") return std::nullopt;
+    f.zurueckMoeglich = wert["Zurueck"] == "1";
+    const QByteArray& loesung = wert["Loesung"];
+    if (loesung != "-") {
+        if (loesung.size() != AnzahlZellen ||
+            !std::all_of(loesung.begin(), loesung.end(), [](char c) { return c >= '1' && c <= '9'; }))
+            return std::nullopt;
+        f.loesung = QString::fromLatin1(loesung);
+    }
+    QByteArray stand = wert["Stand"];
+    stand.replace('-', '\0');
+    f.zuege.stand = QString::fromLatin1(stand);
+    const std::optional<std::vector<ZugTyp>> zuege = zuegeLesen(wert["Zuege"]);
+    const std::optional<std::vector<ZugTyp>> wiederholen = zuegeLesen(wert["Wiederholen"]);
+    if (!zuege || !wiederholen) return std::nullopt;
+    f.zuege.zuege = *zuege;
+    f.zuege.wiederholen = *wiederholen;
+    // The history itself is checked as it is taken over.
+    if (!Zugverlauf().AbbildUebernehmen(f.zuege)) return std::nullopt;
+    return f;
 }
 
 // True when the copy was taken over.
@@ -107,6 +230,13 @@ bool Wiederherstellung::anbieten(const QString& name) {
         m_brett.TitelAnzeigen();
     else
         m_brett.SetzeTitel(QString::fromUtf8(titel));
+    // What the state file does not hold comes back once recording runs (Fortsetzen).
+    QFile verlaufDatei(m_ordner.Verlauf(name));
+    const QByteArray verlaufBytes =
+        verlaufDatei.open(QIODevice::ReadOnly) ? verlaufDatei.read(Textdatei::GroessteDatei) : QByteArray();
+    m_fortsetzung = verlaufLesen(verlaufBytes, bytes);
+    m_verlauf = m_fortsetzung ? verlaufBytes : QByteArray();
+    m_uebernommen = true;
     // This run carries the copy on under its name, so it is never without one.
     m_name = name;
     m_sperre = std::move(sperre);
@@ -131,7 +261,8 @@ void Wiederherstellung::schreiben() {
         return;
     }
     const QByteArray titel = m_brett.Titel().toUtf8();
-    if (zustand.bytes == m_zustand && titel == m_titel) return;
+    const QByteArray neuerVerlauf = verlauf(zustand.bytes);
+    if (zustand.bytes == m_zustand && titel == m_titel && neuerVerlauf == m_verlauf) return;
     if (m_zustand.isEmpty() && zustand.bytes == m_startZustand && titel == m_startTitel) return;
     // The lock comes before the first copy: no other program ever takes a copy whose program runs.
     if (!m_sperre) {
@@ -148,8 +279,11 @@ void Wiederherstellung::schreiben() {
     Hintergrundschreiber::Auftrag auftrag;
     if (titel != m_titel) auftrag.append({m_ordner.Titel(m_name), titel});
     if (zustand.bytes != m_zustand) auftrag.append({m_ordner.Zustand(m_name), zustand.bytes});
+    // After the state copy it belongs to: a side file left from an older copy names another one.
+    if (neuerVerlauf != m_verlauf) auftrag.append({m_ordner.Verlauf(m_name), neuerVerlauf});
     m_zustand = zustand.bytes;
     m_titel = titel;
+    m_verlauf = neuerVerlauf;
     m_schreiber->Abgeben(std::move(auftrag));
 }
 
@@ -157,6 +291,7 @@ void Wiederherstellung::gemeldet(const QString& fehler) {
     // Written again on the next change.
     m_zustand.clear();
     m_titel.clear();
+    m_verlauf.clear();
     if (m_fehlerGemeldet || m_beendet) return;
     m_fehlerGemeldet = true;
     fehlerzeile(fehler);

@@ -110,13 +110,15 @@ void frmSudoku::Form_Load() {
     m_brett->Starten([this] {
         if (m_sicherung) m_sicherung->Starten();
     });
+    if (m_sicherung) m_sicherung->Fortsetzen();  // work taken over goes on where it stopped
     move(0, 0);
 }
 
 void frmSudoku::AufgabeLaden(const QString& datei) { m_datei->AufgabeLaden(datei); }
 
 void frmSudoku::SicherungEinschalten(const QString& ordner) {
-    m_sicherung = std::make_unique<Wiederherstellung>(*m_brett, *m_datei, m_dienste.meldung, ordner);
+    m_sicherung =
+        std::make_unique<Wiederherstellung>(*m_brett, *m_datei, m_dienste.meldung, ordner, m_praesenter.get());
 }
 
 void frmSudoku::Initialisieren() {

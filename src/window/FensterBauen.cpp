@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 
 #include "Versionsinfo.h"
 #include "window/Aussehen.h"
@@ -18,6 +19,26 @@
 #include "window/Zeilenliste.h"
 
 using namespace Aussehen;
+
+namespace {
+// A button's Alt+letter acts at once. Qt clicks it about 100 ms after the key (the click shown
+// as an animation), and digits typed meanwhile would land in the grid before "Testen"'s box opens.
+// Nor does the button take the focus: the keys stay on the current cell. (The check options'
+// letters are handled where the screen reader is served, window/Vorlesen.)
+class SofortKlick : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(e)->isAmbiguous())
+            return QObject::eventFilter(obj, e);
+        auto* knopf = static_cast<QAbstractButton*>(obj);
+        if (knopf->isEnabled()) knopf->click();
+        return true;
+    }
+};
+}  // namespace
 
 void frmSudoku::steuerelementeBauen() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -127,6 +148,7 @@ void frmSudoku::steuerelementeBauen() {
     m_cmdTesten->setObjectName(QStringLiteral("cmdTesten"));
     m_cmdTesten->setDefault(true);
     m_cmdTesten->setFocusPolicy(Qt::TabFocus);
+    m_cmdTesten->installEventFilter(new SofortKlick(m_cmdTesten));
 }
 
 void frmSudoku::hilfeIdSetzen(QWidget* w, int id) {

@@ -72,9 +72,13 @@ void Zellenfeld::keyPressEvent(QKeyEvent* e) {
     if (text.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         const QChar ch = text[0];
         if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9')) {
-            // A cell holds one digit: a digit typed into a filled cell replaces it, wherever the
-            // caret stands after a mouse click.
-            if (!isReadOnly() && !QLineEdit::text().isEmpty() && !hasSelectedText()) selectAll();
+            // A cell holds one digit. A selected digit (after an arrow key or the program's focus)
+            // is replaced; after a mouse click the caret stands in the full cell and the digit is
+            // refused, as a full box of one character refuses it, with the beep.
+            if (!isReadOnly() && !QLineEdit::text().isEmpty() && !hasSelectedText()) {
+                emit abgewiesen();
+                return;
+            }
             annehmen();
             return;
         }

@@ -163,6 +163,26 @@ TEST_F(AmXServer, NurGetippteZiffernKommenInsFeld) {
     EXPECT_EQ(brett().zuege().Anzahl(), zuege + 1);
 }
 
+// A cell holds one character: a real click puts the caret into the full cell, and the next digit
+// typed there is refused with the beep; the first one stays.
+TEST_F(AmXServer, NachKlickBleibtDieErsteZiffer) {
+    Zellenfeld* z = zelle(0);  // empty in the example task
+    mausKlick(z, 1);
+    ASSERT_TRUE(z->hasFocus());
+    tastenDruecken(z, {QStringLiteral("4")}, Qt::Key_4);
+    ASSERT_EQ(z->text(), "4");
+    const int zuege = brett().zuege().Anzahl();
+
+    // Away from the first click's point: not a double click, which would select the digit.
+    mausKlick(z, 1, z->rect().center() + QPoint(z->width() / 4, z->height() / 4));
+    ASSERT_FALSE(z->hasSelectedText());
+    tastenDruecken(z, {QStringLiteral("7")}, Qt::Key_7);
+    EXPECT_EQ(z->text(), "4");
+    EXPECT_EQ(praesenter().zelle(0).Text, "4");
+    EXPECT_EQ(brett().zuege().Anzahl(), zuege);
+    EXPECT_EQ(klang.piepser, 1);
+}
+
 // A screen reader's action on a control does exactly what the mouse click does, once.
 TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     const QString umschalten = QAccessibleActionInterface::toggleAction();

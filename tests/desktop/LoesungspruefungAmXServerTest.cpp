@@ -64,7 +64,8 @@ TEST_F(LoesungspruefungAmXServer, FalscheZifferRotVorgelesenUndLoesungGeladen) {
     dialoge.pfade.push_back(pfad);
     ASSERT_TRUE(Desktop::klicken(zelle(0), 1));  // a wrong digit again
     ASSERT_TRUE(Desktop::warten([&] { return zelle(0)->hasFocus(); }));
-    ASSERT_TRUE(Desktop::tasten({QStringLiteral("BackSpace"), QStringLiteral("4")}));
+    // The click leaves the caret in the full cell: the old digit goes before the new one comes.
+    ASSERT_TRUE(Desktop::tasten({QStringLiteral("End"), QStringLiteral("BackSpace"), QStringLiteral("4")}));
     ASSERT_TRUE(Desktop::warten([&] { return zelle(0)->text() == QLatin1String("4"); }));
     EXPECT_NE(schrift(0), rot);
     ASSERT_TRUE(Desktop::tasten({QStringLiteral("alt+d"), QStringLiteral("l"), QStringLiteral("l")}));

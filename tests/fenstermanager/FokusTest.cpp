@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "fenstermanager/Fixture.h"
+#include "files/Wiederherstellung.h"
 #include "platform/Schriftdialog.h"
 
 namespace {
@@ -78,6 +79,59 @@ TEST_F(Fokus, NachMenuesDialogenUndMeldungenTippenDieTastenInsAktuelleFeld) {
         tasten({QStringLiteral("5")}, Qt::Key_5);
         EXPECT_TRUE(Desktop::warten([&] { return brett().gitter().Text(i) == "5"; }, 3000));
     }
+}
+
+// Alt+T opens Testen's box at once: a digit typed right after it goes to the box, not to the grid.
+TEST_F(Fokus, ZifferGleichNachAltTErreichtDasFeldNicht) {
+    const int i = 0;  // empty in the example task
+    klicken(i);
+    // The 5 comes while the box opens: the window under it takes no keys then.
+    bool geschlossen = false;
+    beiDialog("QMessageBox", [&] {
+        if (!Desktop::tasten({QStringLiteral("Return")})) return;
+        geschlossen = Desktop::warten([] { return !QApplication::activeModalWidget(); }, 3000);
+    });
+    ASSERT_TRUE(Desktop::tasten({QStringLiteral("alt+t"), QStringLiteral("5")}));
+    ASSERT_TRUE(Desktop::warten([&] { return geschlossen && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(zelle(i)->text(), "");
+    EXPECT_EQ(brett().gitter().Text(i), "");
+    EXPECT_TRUE(Desktop::warten([&] { return QApplication::focusWidget() == zelle(i); }, 5000));
+}
+
+// After Ja to the recovery question the keys go to the cell where the work stopped, not to the
+// cell start-up leaves current.
+TEST_F(Fokus, NachDerWiederherstellungTippenDieTastenDortWoDieArbeitAufhoerte) {
+    const QString kopien = daten.filePath(QStringLiteral("state"));
+    const int hier = 37;  // row 5, column 2: empty in the example task
+    auto neuesFenster = [&] {
+        auto fenster = std::make_unique<frmSudoku>(FensterDienste{meldung.get(), dialoge.get(), &hilfe, &klang},
+                                                   StartwerteBerechnen(programm.path(), daten.path()));
+        fenster->SicherungEinschalten(kopien);
+        meldung->SetzeBesitzer(fenster.get());
+        dialoge->SetzeBesitzer(fenster.get());
+        return fenster;
+    };
+    f.reset();
+    {
+        // A run that ends without the closing question, its work in the copy.
+        auto vorher = neuesFenster();
+        vorher->Form_Load();
+        vorher->brett().ZelleSchreiben(38, QStringLiteral("2"));
+        vorher->brett().FokusSetzen(hier);
+        vorher->brett().ZelleSchreiben(0, QStringLiteral("1"));
+        vorher->sicherung()->Sichern();
+    }
+    f = neuesFenster();
+    bool beantwortet = false;
+    beiDialog("QMessageBox", [&] { beantwortet = Desktop::tasten({QStringLiteral("Return")}); });  // Ja
+    f->Form_Load();
+    ASSERT_TRUE(beantwortet);
+    ASSERT_EQ(brett().gitter().Text(38), "2");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 10000));
+    EXPECT_TRUE(Desktop::warten([&] { return QApplication::focusWidget() == zelle(hier); }, 5000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "niemand");
+    tasten({QStringLiteral("5")}, Qt::Key_5);
+    EXPECT_TRUE(Desktop::warten([&] { return brett().gitter().Text(hier) == "5"; }, 3000));
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST(Hintergrundschreiber, SchreibtDenNeuestenAuftragUndMeldetFehler) {
         meldungen << fehler;
     });
     const QString a = tmp.filePath(QStringLiteral("a.SUA")), b = tmp.filePath(QStringLiteral("b"));
-    for (int k = 0; k < 50; ++k) schreiber.Abgeben({{a, QByteArray::number(k)}, {b, "titel"}});
+    // Only the first job writes b (a caption changes once): replaced while it waits, it is not lost.
+    schreiber.Abgeben({{b, "titel"}, {a, "-1"}});
+    for (int k = 0; k < 50; ++k) schreiber.Abgeben({{a, QByteArray::number(k)}});
     schreiber.Warten();
     EXPECT_EQ(Lesen(a), "49");  // jobs that waited were replaced, the last one is written
     EXPECT_EQ(Lesen(b), "titel");

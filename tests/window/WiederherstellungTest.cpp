@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRadioButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -120,10 +121,12 @@ protected:
 TEST_F(Wiederherstellen, JaBringtBrettNotizenAufgabeUndTitelGenauZurueck) {
     QByteArray stand;
     QString titel;
+    int zuege = 0;
     {
         auto a = starten();
         arbeiten(*a);
         ASSERT_TRUE(kopieAktuell(*a));
+        zuege = a->brett().zuege().Anzahl();
         stand = a->eingefroren();
         titel = a->f->windowTitle();
         ASSERT_EQ(titel, "Quintavel meine.SUO");
@@ -147,9 +150,9 @@ TEST_F(Wiederherstellen, JaBringtBrettNotizenAufgabeUndTitelGenauZurueck) {
     EXPECT_EQ(b->f->windowTitle(), titel);
     EXPECT_EQ(b->eingefroren(), stand);  // digits, locks, notes and task file, byte for byte
     EXPECT_EQ(b->f->txtSudoku(0)->text(), "1");
-    // The restored board is where this run starts: Zurück does not take it back.
-    EXPECT_EQ(b->brett().zuege().Anzahl(), 1);
-    EXPECT_FALSE(b->brett().zuege().KannZurueck());
+    // The history comes back with the board: Zurück takes the earlier run's digits back.
+    EXPECT_EQ(b->brett().zuege().Anzahl(), zuege);
+    EXPECT_TRUE(b->brett().zuege().KannZurueck());
 
     // This run carries the copy on: a further change lands in it, and nothing else is offered.
     b->tippe(2, '3');
@@ -164,6 +167,88 @@ TEST_F(Wiederherstellen, JaBringtBrettNotizenAufgabeUndTitelGenauZurueck) {
     auto c = starten();
     EXPECT_TRUE(c->fragen().isEmpty());
     EXPECT_EQ(c->brett().gitter().ZiffernText(), BeispielZiffern);
+}
+
+// The checking mode, the undo history with what Wiederholen brings back, and the current cell come
+// back too; the status line says so.
+TEST_F(Wiederherstellen, JaBringtPruefmodusVerlaufUndAktuellesFeldZurueck) {
+    Zugverlauf::Abbild verlauf;
+    {
+        auto a = starten();
+        a->f->findChild<QRadioButton*>(QStringLiteral("optPruefung_1"))->click();  // Einfache Prüfung
+        a->tippe(0, '1');
+        a->tippe(9, '7');
+        a->tippe(10, '6');
+        a->brett().FokusSetzen(38);  // row 5, column 3
+        a->f->aktion(QStringLiteral("menBearbZurueck"))->trigger();
+        ASSERT_EQ(a->brett().gitter().Text(10), "");
+        ASSERT_TRUE(a->brett().zuege().KannWiederholen());
+        ASSERT_TRUE(a->brett().ZurueckMoeglich());
+        a->sicherung().Sichern();
+        verlauf = a->brett().zuege().Abbilden();
+        EXPECT_TRUE(QFileInfo::exists(a->sicherung().ordner().Verlauf(a->sicherung().name())));
+    }
+    auto b = starten({Antwort::Ja});
+    ASSERT_EQ(b->fragen().size(), 1);
+    QCoreApplication::processEvents();  // the focus returns after the box
+    Brett& brett = b->brett();
+    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Einfach);
+    EXPECT_TRUE(b->f->findChild<QRadioButton*>(QStringLiteral("optPruefung_1"))->isChecked());
+    EXPECT_EQ(brett.AktuellesFeld(), 38);
+    EXPECT_EQ(b->f->focusWidget(), b->f->txtSudoku(38));
+    EXPECT_EQ(b->praesenter().anzeige().lblMeldung(), "Die Arbeit wurde wiederhergestellt.");
+    const Zugverlauf::Abbild zurueck = brett.zuege().Abbilden();
+    EXPECT_EQ(zurueck.stand, verlauf.stand);
+    ASSERT_EQ(zurueck.zuege.size(), verlauf.zuege.size());
+    for (std::size_t k = 0; k < verlauf.zuege.size(); ++k) {
+        EXPECT_EQ(zurueck.zuege[k].Feld, verlauf.zuege[k].Feld) << k;
+        EXPECT_EQ(zurueck.zuege[k].Alt, verlauf.zuege[k].Alt) << k;
+    }
+    EXPECT_TRUE(b->f->aktion(QStringLiteral("menBearbZurueck"))->isEnabled());
+    EXPECT_TRUE(b->f->aktion(QStringLiteral("menBearbWiederholen"))->isEnabled());
+
+    // Wiederholen brings the 6 back; Zurück then takes back the 6 and the 7, as in the first run.
+    b->f->aktion(QStringLiteral("menBearbWiederholen"))->trigger();
+    EXPECT_EQ(brett.gitter().Text(10), "6");
+    b->f->aktion(QStringLiteral("menBearbZurueck"))->trigger();
+    b->f->aktion(QStringLiteral("menBearbZurueck"))->trigger();
+    EXPECT_EQ(brett.gitter().Text(10), "");
+    EXPECT_EQ(brett.gitter().Text(9), "");
+    EXPECT_EQ(brett.gitter().Text(0), "1");
+}
+
+// A side file that does not belong to the copy (damaged, or left from an older copy) is passed
+// over: the board comes back as the copy holds it, with a history that starts there.
+TEST_F(Wiederherstellen, FremderVerlaufBringtNurDasBrett) {
+    QString verlauf;
+    {
+        auto a = starten();
+        a->f->findChild<QRadioButton*>(QStringLiteral("optPruefung_1"))->click();
+        a->tippe(0, '1');
+        a->tippe(9, '7');
+        a->sicherung().Sichern();
+        verlauf = a->sicherung().ordner().Verlauf(a->sicherung().name());
+    }
+    QByteArray bytes = lesen(verlauf);
+    ASSERT_TRUE(bytes.startsWith("Quintavel Verlauf 1\n")) << bytes.toStdString();
+    const qsizetype summe = bytes.indexOf("Zustand ") + 8;
+    bytes[summe] = bytes[summe] == '0' ? '1' : '0';  // the checksum of another state copy
+    QSaveFile datei(verlauf);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(bytes);
+    ASSERT_TRUE(datei.commit());
+
+    auto b = starten({Antwort::Ja});
+    ASSERT_EQ(b->fragen().size(), 1);
+    EXPECT_EQ(b->f->txtSudoku(9)->text(), "7");
+    EXPECT_EQ(b->brett().PruefungsModus(), Pruefmodus::Keine);
+    EXPECT_EQ(b->brett().zuege().Anzahl(), 1);
+    EXPECT_FALSE(b->f->aktion(QStringLiteral("menBearbZurueck"))->isEnabled());
+    EXPECT_EQ(b->praesenter().anzeige().lblMeldung(), "Die Arbeit wurde wiederhergestellt.");
+    // The run writes a side file of its own for the copy it carries on.
+    b->tippe(5, '3');
+    b->sicherung().Sichern();
+    EXPECT_TRUE(lesen(verlauf).contains("\nZuege 0:- 5:0\n")) << lesen(verlauf).toStdString();
 }
 
 TEST_F(Wiederherstellen, NeinStartetWieVorgesehenUndEntferntDieKopie) {
@@ -312,6 +397,7 @@ TEST_F(Wiederherstellen, SchreibfehlerWirdEinmalProLaufGemeldet) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !p.meldungen.gezeigt.isEmpty(); }, 10000));
         // More keystrokes, each copied (and failing) in turn: no further box.
         for (const char z : {'2', '3', '4'}) {
+            p.f->txtSudoku(0)->selectAll();  // a digit replaces only the selected one
             p.tippe(0, z);
             p.sicherung().Sichern();
             QCoreApplication::processEvents();

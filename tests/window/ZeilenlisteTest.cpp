@@ -36,6 +36,7 @@ TEST_F(Zeilenliste, EineZifferSetztUndMaltNurDieGeaendertenZeilen) {
         QSignalSpy weg(l->model(), &QAbstractItemModel::rowsRemoved);
         Gemalt gemalt(l->viewport());
 
+        zelle(0)->selectAll();  // a typed digit replaces the selected one
         tippe(0, praesenter().zelle(0).Text.isEmpty() ? '2' : '1');
         const QStringList nachher =
             l == f->lstMoegliche() ? praesenter().anzeige().lstMoegliche() : praesenter().anzeige().lstStatistik();

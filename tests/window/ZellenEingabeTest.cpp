@@ -87,16 +87,28 @@ TEST_F(ZellenEingabe, RuecktasteUndEntfernenLoeschenDieZiffer) {
     EXPECT_EQ(klang.piepser, 0);
 }
 
-// A click places the caret behind the digit; a typed digit still replaces it, as a cell holds one.
-TEST_F(ZellenEingabe, ZifferErsetztNachMausklickDieAlte) {
+// A cell holds one character. After a click the caret stands in the full cell and a second digit is
+// refused with the beep; a digit selected by the program's focus is replaced.
+TEST_F(ZellenEingabe, ZweiteZifferNachMausklickAbgewiesenMarkierteErsetzt) {
     tippe(0, '2');
+    taste(0, Qt::Key_Right);
     QTest::mouseClick(zelle(0), Qt::LeftButton, Qt::NoModifier, zelle(0)->rect().center());
-    zelle(0)->deselect();
-    zelle(0)->end(false);
+    ASSERT_EQ(QApplication::focusWidget(), zelle(0));
+    ASSERT_FALSE(zelle(0)->hasSelectedText());
+    const int zuegeVorher = brett().zuege().Anzahl();
+    tippe(0, '1');
+    EXPECT_EQ(zelle(0)->text(), "2");
+    EXPECT_EQ(praesenter().zelle(0).Text, "2");
+    EXPECT_EQ(klang.piepser, 1);
+    EXPECT_EQ(brett().zuege().Anzahl(), zuegeVorher);  // nothing reached the undo history
+
+    zelle(1)->setFocus(Qt::OtherFocusReason);
+    zelle(0)->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(zelle(0)->selectedText(), "2");
     tippe(0, '1');
     EXPECT_EQ(zelle(0)->text(), "1");
     EXPECT_EQ(praesenter().zelle(0).Text, "1");
-    EXPECT_EQ(klang.piepser, 0);
+    EXPECT_EQ(klang.piepser, 1);
 }
 
 // Cell 1 holds the task's 4.
