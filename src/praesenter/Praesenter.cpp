@@ -21,7 +21,11 @@ void Praesenter::verbinden() {
     // pipeline as it runs, a tip is registered and the sound played before the others hear of it.
     Brett* b = &m_brett;
     connect(b, &Brett::zelleGeaendert, this, &Praesenter::zelleGeaendert);
-    connect(b, &Brett::zelleBeschrieben, this, [this] { setzeHinweis(QString()); });
+    connect(b, &Brett::zelleBeschrieben, this, [this] {
+        setzeHinweis(QString());
+        // A hint speaks of the board it was found on.
+        m_schritt->Zuruecksetzen();
+    });
     connect(b, &Brett::geaendertGeaendert, this,
             [this] { setzeMenue(m_anzeige.Menue().menBearbFont, !m_brett.Geaendert()); });
     connect(b, &Brett::statistikGeaendert, this, [this] {
@@ -241,6 +245,8 @@ void Praesenter::PfeilTaste(int i, Pfeil richtung) {
 }
 
 bool Praesenter::MausGedrueckt(int i, Maustaste knopf) {
+    // A press on the grid ends a hint shown there, as it ends any colouring.
+    m_schritt->Zuruecksetzen();
     m_brett.FarbenZuordnen();
     switch (knopf) {
     case Maustaste::Rechts: {
@@ -291,3 +297,14 @@ void Praesenter::cmdNumKlick(Tastenknopf knopf) {
 // --- the next step -----------------------------------------------------------------------------
 
 void Praesenter::NaechsterSchrittKlick() { m_schritt->Ausfuehren(); }
+
+void Praesenter::menKleineZahlenKlick(int index) {
+    // The user's own markers take the grid over from a step shown there.
+    m_schritt->Zuruecksetzen();
+    m_brett.KleineZahlenZeigen(index);
+}
+
+void Praesenter::menKleineZahlenLoeschenKlick(int index) {
+    m_schritt->Zuruecksetzen();
+    m_brett.StrgKleineZahlenLoeschen(index);
+}

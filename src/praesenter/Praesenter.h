@@ -89,9 +89,10 @@ public:
     // --- undo, markers, the next step ----------------------------------------------------------
     void menBearbZurueckKlick() { m_brett.Zurueck(); }
     void menBearbWiederholenKlick() { m_brett.Wiederholen(); }
-    void menKleineZahlenKlick(int index) { m_brett.KleineZahlenZeigen(index); }
-    void menKleineZahlenLoeschenKlick(int index) { m_brett.StrgKleineZahlenLoeschen(index); }
+    void menKleineZahlenKlick(int index);
+    void menKleineZahlenLoeschenKlick(int index);
     void mensichtbarkeitStreichenKlick() { m_brett.StreichenZeigen(); }
+    // The next stage of the hint: where to look, the step on the grid, the step applied.
     void NaechsterSchrittKlick();
 
 signals:
