@@ -36,7 +36,7 @@ void Praesenter::verbinden() {
             [this] { setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, m_brett.LoesungSpeicherbar()); });
     connect(b, &Brett::vollendet, this, &Praesenter::SoundAbspielen);
     connect(b, &Brett::moeglicheGeaendert, this, [this] {
-        m_anzeige.MoeglicheAufbauen(m_brett.gitter());
+        moeglicheAufbauen();
         emit moeglicheGeaendert();
     });
     connect(b, &Brett::zurueckGeaendert, this,
@@ -58,6 +58,10 @@ Zelle Praesenter::zelle(int i) const {
     const ZellAnsicht& a = m_brett.ansicht(i);
     return Zelle{m_brett.gitter().Text(i), m_brett.gitter().Gesperrt(i), Farbe::VonHintergrund(a.hintergrund),
                  Farbe::VonUrteil(a.urteil, m_anzeige.NormalFarbe()), a.WhatsThisHelpID};
+}
+
+void Praesenter::moeglicheAufbauen() {
+    m_anzeige.MoeglicheAufbauen(m_brett.gitter(), m_brett.loesungshilfe().Gestrichen(m_brett.gitter()));
 }
 
 void Praesenter::setzeHinweis(const QString& text) {
@@ -109,7 +113,7 @@ void Praesenter::tipTitelSetzen() {
 void Praesenter::chkAusblendenKlick(bool angehakt) {
     m_anzeige.SetzeFestgelegteAusblenden(angehakt);
     emit ansichtGeaendert();
-    m_anzeige.MoeglicheAufbauen(m_brett.gitter());
+    moeglicheAufbauen();
     emit moeglicheGeaendert();
 }
 
@@ -124,7 +128,8 @@ void Praesenter::lstMoeglicheDoppelKlick(int zeile) {
     if (n < 0) return;
     m_brett.FokusSetzen(n);
     // A single candidate is entered; a filled cell, or one with none or several, keeps its text.
-    const FeldKandidaten& k = m_brett.gitter().Kandidaten(n);
+    const FeldKandidaten k = Anzeige::OhneGestrichene(
+        m_brett.gitter().Kandidaten(n), Loesungshilfe::Bits(m_brett.loesungshilfe().Gestrichen(m_brett.gitter()), n));
     if (k.Anzahl != 1) return;
     int d = 1;
     while (!k.Moeglich[d]) ++d;
@@ -297,6 +302,12 @@ void Praesenter::cmdNumKlick(Tastenknopf knopf) {
 // --- the next step -----------------------------------------------------------------------------
 
 void Praesenter::NaechsterSchrittKlick() { m_schritt->Ausfuehren(); }
+
+void Praesenter::menBearbZurueckKlick() {
+    // A strike made after the latest recorded change is the one taken back.
+    m_schritt->Zuruecksetzen();
+    if (!m_brett.StreichungZuruecknehmen()) m_brett.Zurueck();
+}
 
 void Praesenter::menKleineZahlenKlick(int index) {
     // The user's own markers take the grid over from a step shown there.

@@ -87,7 +87,7 @@ public:
     void cmdNumKlick(Tastenknopf knopf);
 
     // --- undo, markers, the next step ----------------------------------------------------------
-    void menBearbZurueckKlick() { m_brett.Zurueck(); }
+    void menBearbZurueckKlick();
     void menBearbWiederholenKlick() { m_brett.Wiederholen(); }
     void menKleineZahlenKlick(int index);
     void menKleineZahlenLoeschenKlick(int index);
@@ -107,6 +107,7 @@ signals:
 
 private:
     void verbinden();
+    void moeglicheAufbauen();
     void setzeHinweis(const QString& text);
     void setzeMenue(bool& eintrag, bool wert);
     void kleineZahlenMenue(int n);

@@ -17,11 +17,10 @@ QString Schrittbefehl::SchrittText(const Logik::Schritt& schritt, const QString&
     QString text = Logik::TechnikName(schritt.technik) + CRLF + schritt.beschreibung;
     if (!stufe.isEmpty()) text += CRLF + CRLF + QStringLiteral("Schwierigkeit der Aufgabe: ") + stufe;
     if (!schritt.setzungen.empty()) return text + CRLF + CRLF + QStringLiteral("Schritt ausführen?");
-    // Struck candidates show nowhere on the board: the question says where they are kept.
     return text + CRLF + CRLF +
            QStringLiteral(
-               "Kandidaten streichen? „Nächster Schritt“ merkt sich das; die Liste „Mögliche Einträge“ "
-               "bleibt, wie sie ist.");
+               "Kandidaten streichen? Sie fehlen danach in „Mögliche Einträge“, in den kleinen Ziffern und "
+               "den automatischen Notizen.");
 }
 
 QString Schrittbefehl::OhneSchrittText(const Schrittsuche& suche) {

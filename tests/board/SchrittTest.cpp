@@ -204,16 +204,16 @@ TEST_F(SchrittTest, GestricheneKandidatenGeltenBisEineZugrundeliegendeZifferWeic
               QStringLiteral("Gesperrte Kandidaten (Pointing) in Spalte 3.\r\n\r\nMehr zeigen?"));
     const QString pointing = meldungen.gezeigt[1].text;
     EXPECT_TRUE(pointing.startsWith(QStringLiteral("Gesperrte Kandidaten (Pointing)\r\n"))) << qPrintable(pointing);
-    // A step that only strikes asks for that, and says where the struck candidates are kept.
-    EXPECT_TRUE(
-        pointing.endsWith(QStringLiteral("\r\n\r\nKandidaten streichen? „Nächster Schritt“ merkt sich das; "
-                                         "die Liste „Mögliche Einträge“ bleibt, wie sie ist.")))
+    // A step that only strikes asks for that, and says where the struck candidates go missing.
+    EXPECT_TRUE(pointing.endsWith(
+        QStringLiteral("\r\n\r\nKandidaten streichen? Sie fehlen danach in „Mögliche Einträge“, in den kleinen "
+                       "Ziffern und den automatischen Notizen.")))
         << qPrintable(pointing);
     // Yellow where it strikes (row 8, column 3), light orange where it rests (rows 1 and 2).
     EXPECT_EQ(meldungen.farben[1][FeldNr(8, 3)], Hintergrund::Schrittziel);
     EXPECT_EQ(meldungen.farben[1][FeldNr(1, 3)], Hintergrund::Schrittgrund);
     EXPECT_EQ(meldungen.farben[1][FeldNr(2, 3)], Hintergrund::Schrittgrund);
-    EXPECT_EQ(brett.gitter().KandidatenBits(FeldNr(8, 3)) & (1u << 7), 1u << 7) << "the list stays as it is";
+    EXPECT_EQ(brett.gitter().KandidatenBits(FeldNr(8, 3)) & (1u << 7), 1u << 7) << "the grid's own candidates keep it";
     // The 7s concerned as small digits.
     for (int zeile : {1, 2, 8}) EXPECT_TRUE(meldungen.marker[1][Marker::Index(FeldNr(zeile, 3), 7)]) << zeile;
     EXPECT_EQ(meldungen.marker[1].count(), 3u);
