@@ -30,6 +30,8 @@ void Brett::aufgabeEintragen(bool neueAufgabe) {
     {
         // The board is drawn (and its completion sound played) before anything the check may ask.
         Sammeln befehl(*this);
+        // What steps struck belongs to the task before.
+        if (neueAufgabe && m_loesungshilfe.Vergessen()) streichungenZeigen();
         {
             Sammeln sammeln(*this);
             for (int i = 0; i < AnzahlZellen; ++i) {

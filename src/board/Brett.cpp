@@ -44,7 +44,10 @@ void Brett::ZelleSchreiben(int i, const QString& text) {
     // 5. undo; a change of its own makes what Zurück took back unreachable
     ZugAufzeichnen(i);
     if (!m_rueckweg) wiederholungenVergessen();
-    // 6. digit markers, from the candidates just computed
+    // 6. digit markers, from the candidates just computed; every shown digit's when strikes went
+    if (m_loesungshilfe.Aufraeumen(m_gitter))
+        for (int d = 1; d <= 9; ++d)
+            if (m_marker.An(d)) KleineZahlenZeigen(d);
     if (m_gitter.Gefuellt(i)) {
         for (int d = 1; d <= 9; ++d) SetzeMarker(Marker::Index(i, d), false);
         if (m_marker.An(m_gitter.Wert(i))) KleineZahlenZeigen(m_gitter.Wert(i));

@@ -42,6 +42,7 @@ public:
     const Marker& marker() const { return m_marker; }
     const Loesungspruefung& loesungspruefung() const { return m_loesung; }
     Loesungshilfe& loesungshilfe() { return m_loesungshilfe; }
+    const Loesungshilfe& loesungshilfe() const { return m_loesungshilfe; }
     // What a cell means beside its text: background, verdict, help topic.
     const ZellAnsicht& ansicht(int i) const { return m_ansichten[i]; }
 
@@ -165,6 +166,9 @@ public:
     // --- the next step -------------------------------------------------------------------------
     // A step of the solving logic taken: what it strikes is kept, what it places is written.
     void SchrittAnwenden(const Logik::Schritt& schritt);
+    // Zurück of a strike: the latest strike is taken back when nothing was recorded since; false
+    // when there is none such.
+    bool StreichungZuruecknehmen();
 
 signals:
     // The pipeline's stages, in their order (a write inside Sammeln announces the cells and the
@@ -212,6 +216,8 @@ private:
     void wiederholungenVergessen();
     void tipRegistrieren(int n, const QString& text);
     void setzeTipTitel(TipTitel titel);
+    // The struck candidates changed: the list, then the shown markers, as the pipeline orders them.
+    void streichungenZeigen();
 
     Startwerte m_werte;
     Gitter m_gitter;

@@ -40,13 +40,13 @@ QString Notizen::AufgabenNotiz(int n, int ziffer) {
            QString::number(ziffer) + CRLF + QStringLiteral("Nicht möglich: alle anderen");
 }
 
-QString Notizen::AutomatischeNotiz(int n, const Gitter& gitter) {
+QString Notizen::AutomatischeNotiz(int n, const Gitter& gitter, unsigned gestrichen) {
     QString moeglich, nicht;
     if (gitter.Gefuellt(n)) {
         moeglich = QString::number(gitter.Wert(n)) + QStringLiteral(" (eingesetzt)");
         nicht = QStringLiteral("alle anderen");
     } else {
-        const unsigned da = gitter.ZiffernUm(n);
+        const unsigned da = gitter.ZiffernUm(n) | gestrichen;
         for (int d = 1; d <= 9; ++d) ((da & (1u << d)) ? nicht : moeglich) += QString::number(d);
     }
     return kopf(n) + CRLF + QStringLiteral("Möglich: ") + moeglich + CRLF + QStringLiteral("Nicht möglich: ") + nicht;

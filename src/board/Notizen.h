@@ -33,8 +33,9 @@ public:
     static QString StandardNotiz(int n);
     // The note of a given cell: fixed by the task, only its digit possible.
     static QString AufgabenNotiz(int n, int ziffer);
-    // What the grid says about a cell: its digit, or which digits its row, column and block leave.
-    static QString AutomatischeNotiz(int n, const Gitter& gitter);
+    // What the grid says about a cell: its digit, or which digits its row, column and block leave
+    // less those struck (bits 1..9), which count as not possible.
+    static QString AutomatischeNotiz(int n, const Gitter& gitter, unsigned gestrichen = 0);
 
 private:
     std::array<Notiz, AnzahlZellen> m_notizen;

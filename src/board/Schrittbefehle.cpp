@@ -1,8 +1,27 @@
-// A step of the solving logic applied to the board.
+// A step of the solving logic applied to the board, and a strike taken back.
 #include "board/Brett.h"
 
 void Brett::SchrittAnwenden(const Logik::Schritt& schritt) {
-    m_loesungshilfe.Streichen(m_gitter, schritt.streichungen);
     Sammeln sammeln(*this);
+    if (m_loesungshilfe.Streichen(m_gitter, schritt.streichungen, m_zuege.Anzahl())) {
+        // A change of its own: Zurück can take it back, what Zurück took back before is out of reach.
+        wiederholungenVergessen();
+        setzeZurueckMoeglich(true);
+        streichungenZeigen();
+    }
     for (const Logik::Kandidat& k : schritt.setzungen) ZelleSchreiben(k.zelle, QString::number(k.ziffer));
+}
+
+bool Brett::StreichungZuruecknehmen() {
+    if (!m_loesungshilfe.Zuruecknehmen(m_gitter, m_zuege.Anzahl())) return false;
+    Sammeln sammeln(*this);
+    streichungenZeigen();
+    if (!m_zuege.KannZurueck() && m_loesungshilfe.AnzahlGestrichen() == 0) setzeZurueckMoeglich(false);
+    return true;
+}
+
+void Brett::streichungenZeigen() {
+    KandidatenBerechnen();
+    for (int n = 1; n <= 9; ++n)
+        if (m_marker.An(n)) KleineZahlenZeigen(n);
 }

@@ -45,16 +45,28 @@ QString Anzeige::MoeglicheZeile(int i, int wert, const FeldKandidaten& k) {
     return zeilenText;
 }
 
-void Anzeige::MoeglicheAufbauen(const Gitter& gitter) {
+FeldKandidaten Anzeige::OhneGestrichene(const FeldKandidaten& k, unsigned gestrichen) {
+    if (gestrichen == 0) return k;
+    FeldKandidaten ohne = k;
+    for (int d = 1; d <= 9; ++d)
+        if ((gestrichen & (1u << d)) && ohne.Moeglich[d]) {
+            ohne.Moeglich[d] = false;
+            --ohne.Anzahl;
+        }
+    return ohne;
+}
+
+void Anzeige::MoeglicheAufbauen(const Gitter& gitter, const Loesungshilfe::Streichmenge& gestrichen) {
     // A write changes the candidates of its row, column and block only: the other cells keep
     // their line, shared with the list.
     m_lstMoegliche.clear();
     for (int i = 0; i < AnzahlZellen; ++i) {
         const int wert = gitter.Wert(i);
-        const int schluessel = wert ? 1024 + wert : int(gitter.KandidatenBits(i));
+        const unsigned weg = wert ? 0u : Loesungshilfe::Bits(gestrichen, i);
+        const int schluessel = wert ? 1024 + wert : int(gitter.KandidatenBits(i) & ~weg);
         if (m_moeglicheSchluessel[i] != schluessel) {
             m_moeglicheSchluessel[i] = schluessel;
-            m_moeglicheZeile[i] = MoeglicheZeile(i, wert, gitter.Kandidaten(i));
+            m_moeglicheZeile[i] = MoeglicheZeile(i, wert, OhneGestrichene(gitter.Kandidaten(i), weg));
         }
         if (wert && m_festgelegteAusblenden) continue;
         m_moeglicheFeld[std::size_t(m_lstMoegliche.size())] = std::uint8_t(i);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "board/Adressen.h"
+#include "board/Loesungshilfe.h"
 #include "board/Marker.h"
 #include "board/Urteil.h"
 
@@ -74,10 +75,12 @@ public:
     // "\tfestgelegt", or its candidates each followed by a blank, then "  Eintragen!" for a single
     // candidate or "  Fehler!" for none. Lines of filled cells are left out while hidden.
     static QString MoeglicheZeile(int i, int wert, const FeldKandidaten& k);
+    // A cell's candidates less the struck digits (bits 1..9).
+    static FeldKandidaten OhneGestrichene(const FeldKandidaten& k, unsigned gestrichen);
     bool FestgelegteAusblenden() const { return m_festgelegteAusblenden; }
     void SetzeFestgelegteAusblenden(bool an) { m_festgelegteAusblenden = an; }
-    // Rebuilds the lines from the grid's last candidates.
-    void MoeglicheAufbauen(const Gitter& gitter);
+    // Rebuilds the lines from the grid's last candidates, less those struck.
+    void MoeglicheAufbauen(const Gitter& gitter, const Loesungshilfe::Streichmenge& gestrichen);
     const QStringList& lstMoegliche() const { return m_lstMoegliche; }
     // The cell a line of the list stands for; -1 outside the list.
     int MoeglicheFeld(int zeile) const;

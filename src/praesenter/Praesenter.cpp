@@ -21,7 +21,11 @@ void Praesenter::verbinden() {
     // pipeline as it runs, a tip is registered and the sound played before the others hear of it.
     Brett* b = &m_brett;
     connect(b, &Brett::zelleGeaendert, this, &Praesenter::zelleGeaendert);
-    connect(b, &Brett::zelleBeschrieben, this, [this] { setzeHinweis(QString()); });
+    connect(b, &Brett::zelleBeschrieben, this, [this] {
+        setzeHinweis(QString());
+        // A hint speaks of the board it was found on.
+        m_schritt->Zuruecksetzen();
+    });
     connect(b, &Brett::geaendertGeaendert, this,
             [this] { setzeMenue(m_anzeige.Menue().menBearbFont, !m_brett.Geaendert()); });
     connect(b, &Brett::statistikGeaendert, this, [this] {
@@ -32,7 +36,7 @@ void Praesenter::verbinden() {
             [this] { setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, m_brett.LoesungSpeicherbar()); });
     connect(b, &Brett::vollendet, this, &Praesenter::SoundAbspielen);
     connect(b, &Brett::moeglicheGeaendert, this, [this] {
-        m_anzeige.MoeglicheAufbauen(m_brett.gitter());
+        moeglicheAufbauen();
         emit moeglicheGeaendert();
     });
     connect(b, &Brett::zurueckGeaendert, this,
@@ -54,6 +58,10 @@ Zelle Praesenter::zelle(int i) const {
     const ZellAnsicht& a = m_brett.ansicht(i);
     return Zelle{m_brett.gitter().Text(i), m_brett.gitter().Gesperrt(i), Farbe::VonHintergrund(a.hintergrund),
                  Farbe::VonUrteil(a.urteil, m_anzeige.NormalFarbe()), a.WhatsThisHelpID};
+}
+
+void Praesenter::moeglicheAufbauen() {
+    m_anzeige.MoeglicheAufbauen(m_brett.gitter(), m_brett.loesungshilfe().Gestrichen(m_brett.gitter()));
 }
 
 void Praesenter::setzeHinweis(const QString& text) {
@@ -105,7 +113,7 @@ void Praesenter::tipTitelSetzen() {
 void Praesenter::chkAusblendenKlick(bool angehakt) {
     m_anzeige.SetzeFestgelegteAusblenden(angehakt);
     emit ansichtGeaendert();
-    m_anzeige.MoeglicheAufbauen(m_brett.gitter());
+    moeglicheAufbauen();
     emit moeglicheGeaendert();
 }
 
@@ -120,7 +128,8 @@ void Praesenter::lstMoeglicheDoppelKlick(int zeile) {
     if (n < 0) return;
     m_brett.FokusSetzen(n);
     // A single candidate is entered; a filled cell, or one with none or several, keeps its text.
-    const FeldKandidaten& k = m_brett.gitter().Kandidaten(n);
+    const FeldKandidaten k = Anzeige::OhneGestrichene(
+        m_brett.gitter().Kandidaten(n), Loesungshilfe::Bits(m_brett.loesungshilfe().Gestrichen(m_brett.gitter()), n));
     if (k.Anzahl != 1) return;
     int d = 1;
     while (!k.Moeglich[d]) ++d;
@@ -241,6 +250,8 @@ void Praesenter::PfeilTaste(int i, Pfeil richtung) {
 }
 
 bool Praesenter::MausGedrueckt(int i, Maustaste knopf) {
+    // A press on the grid ends a hint shown there, as it ends any colouring.
+    m_schritt->Zuruecksetzen();
     m_brett.FarbenZuordnen();
     switch (knopf) {
     case Maustaste::Rechts: {
@@ -291,3 +302,20 @@ void Praesenter::cmdNumKlick(Tastenknopf knopf) {
 // --- the next step -----------------------------------------------------------------------------
 
 void Praesenter::NaechsterSchrittKlick() { m_schritt->Ausfuehren(); }
+
+void Praesenter::menBearbZurueckKlick() {
+    // A strike made after the latest recorded change is the one taken back.
+    m_schritt->Zuruecksetzen();
+    if (!m_brett.StreichungZuruecknehmen()) m_brett.Zurueck();
+}
+
+void Praesenter::menKleineZahlenKlick(int index) {
+    // The user's own markers take the grid over from a step shown there.
+    m_schritt->Zuruecksetzen();
+    m_brett.KleineZahlenZeigen(index);
+}
+
+void Praesenter::menKleineZahlenLoeschenKlick(int index) {
+    m_schritt->Zuruecksetzen();
+    m_brett.StrgKleineZahlenLoeschen(index);
+}

@@ -87,11 +87,12 @@ public:
     void cmdNumKlick(Tastenknopf knopf);
 
     // --- undo, markers, the next step ----------------------------------------------------------
-    void menBearbZurueckKlick() { m_brett.Zurueck(); }
+    void menBearbZurueckKlick();
     void menBearbWiederholenKlick() { m_brett.Wiederholen(); }
-    void menKleineZahlenKlick(int index) { m_brett.KleineZahlenZeigen(index); }
-    void menKleineZahlenLoeschenKlick(int index) { m_brett.StrgKleineZahlenLoeschen(index); }
+    void menKleineZahlenKlick(int index);
+    void menKleineZahlenLoeschenKlick(int index);
     void mensichtbarkeitStreichenKlick() { m_brett.StreichenZeigen(); }
+    // The next stage of the hint: where to look, the step on the grid, the step applied.
     void NaechsterSchrittKlick();
 
 signals:
@@ -106,6 +107,7 @@ signals:
 
 private:
     void verbinden();
+    void moeglicheAufbauen();
     void setzeHinweis(const QString& text);
     void setzeMenue(bool& eintrag, bool wert);
     void kleineZahlenMenue(int n);

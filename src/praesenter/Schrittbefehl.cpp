@@ -3,6 +3,7 @@
 #include "basis/Zeilenende.h"
 #include "board/Brett.h"
 #include "dienste/Meldungsdienst.h"
+#include "praesenter/Schritthinweis.h"
 
 namespace {
 const QString SchrittTitel = QStringLiteral("Nächster Schritt");
@@ -10,15 +11,16 @@ const QString SchrittTitel = QStringLiteral("Nächster Schritt");
 QString stufeText(const Schrittsuche& suche) { return suche.stufe ? Logik::StufeName(*suche.stufe) : QString(); }
 }  // namespace
 
+QString Schrittbefehl::OrtFrage(const QString& ort) { return ort + CRLF + CRLF + QStringLiteral("Mehr zeigen?"); }
+
 QString Schrittbefehl::SchrittText(const Logik::Schritt& schritt, const QString& stufe) {
     QString text = Logik::TechnikName(schritt.technik) + CRLF + schritt.beschreibung;
     if (!stufe.isEmpty()) text += CRLF + CRLF + QStringLiteral("Schwierigkeit der Aufgabe: ") + stufe;
     if (!schritt.setzungen.empty()) return text + CRLF + CRLF + QStringLiteral("Schritt ausführen?");
-    // Struck candidates show nowhere on the board: the question says where they are kept.
     return text + CRLF + CRLF +
            QStringLiteral(
-               "Kandidaten streichen? „Nächster Schritt“ merkt sich das; die Liste „Mögliche Einträge“ "
-               "bleibt, wie sie ist.");
+               "Kandidaten streichen? Sie fehlen danach in „Mögliche Einträge“, in den kleinen Ziffern und "
+               "den automatischen Notizen.");
 }
 
 QString Schrittbefehl::OhneSchrittText(const Schrittsuche& suche) {
@@ -41,6 +43,14 @@ QString Schrittbefehl::OhneSchrittText(const Schrittsuche& suche) {
 }
 
 void Schrittbefehl::Ausfuehren() {
+    switch (m_stufe) {
+    case Stufe::Keine: ortNennen(); break;
+    case Stufe::Ort: schrittZeigen(); break;
+    case Stufe::Gezeigt: anwenden(); break;
+    }
+}
+
+void Schrittbefehl::ortNennen() {
     const Schrittsuche suche = SchrittSuchen(m_brett.gitter(), m_brett.loesungshilfe());
     if (suche.ergebnis != Schrittsuche::Ergebnis::Gefunden) {
         const bool warnung = suche.ergebnis == Schrittsuche::Ergebnis::FalscheZiffer ||
@@ -50,15 +60,46 @@ void Schrittbefehl::Ausfuehren() {
                           .symbol = warnung ? MeldungsSymbol::Ausruf : MeldungsSymbol::Keins});
         return;
     }
-    Zeigen(*suche.schritt);
-    const Antwort antwort = m_meldung.Zeigen({.text = SchrittText(*suche.schritt, stufeText(suche)),
+    m_schritt = suche.schritt;
+    m_aufgabenStufe = stufeText(suche);
+    m_stufe = Stufe::Ort;
+    std::bitset<AnzahlZellen> gefuellt;
+    for (int i = 0; i < AnzahlZellen; ++i) gefuellt[std::size_t(i)] = m_brett.gitter().Gefuellt(i);
+    // "Nein" only closes the box: the next use goes on from here.
+    const Antwort antwort = m_meldung.Zeigen({.text = OrtFrage(Schritthinweis::OrtText(*m_schritt, gefuellt)),
                                               .titel = SchrittTitel,
                                               .symbol = MeldungsSymbol::Frage,
                                               .knoepfe = MeldungsKnoepfe::JaNein,
                                               .vorgabe = Antwort::Ja,
                                               .gitterFrei = true});
-    Ausblenden();
-    if (antwort == Antwort::Ja) m_brett.SchrittAnwenden(*suche.schritt);
+    if (antwort == Antwort::Ja && m_stufe == Stufe::Ort) schrittZeigen();
+}
+
+void Schrittbefehl::schrittZeigen() {
+    Zeigen(*m_schritt);
+    m_stufe = Stufe::Gezeigt;
+    // "Nein" closes the box and leaves the step on the grid; the next use applies it.
+    const Antwort antwort = m_meldung.Zeigen({.text = SchrittText(*m_schritt, m_aufgabenStufe),
+                                              .titel = SchrittTitel,
+                                              .symbol = MeldungsSymbol::Frage,
+                                              .knoepfe = MeldungsKnoepfe::JaNein,
+                                              .vorgabe = Antwort::Ja,
+                                              .gitterFrei = true});
+    if (antwort == Antwort::Ja && m_stufe == Stufe::Gezeigt) anwenden();
+}
+
+void Schrittbefehl::anwenden() {
+    const Logik::Schritt schritt = *m_schritt;
+    Zuruecksetzen();
+    m_brett.SchrittAnwenden(schritt);
+}
+
+void Schrittbefehl::Zuruecksetzen() {
+    if (m_stufe == Stufe::Keine) return;
+    const bool gezeigt = m_stufe == Stufe::Gezeigt;
+    m_stufe = Stufe::Keine;
+    m_schritt.reset();
+    if (gezeigt) Ausblenden();
 }
 
 void Schrittbefehl::Zeigen(const Logik::Schritt& schritt) {

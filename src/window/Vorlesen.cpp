@@ -61,7 +61,8 @@ QString ZellenBeschreibung(const Brett& b, int i) {
         if (a.urteil == Urteil::Falsch) teile << QStringLiteral("falsch");
     } else {
         teile << QStringLiteral("leer");
-        const unsigned bits = g.KandidatenBits(i);
+        // What a step struck is not possible any more.
+        const unsigned bits = g.KandidatenBits(i) & ~Loesungshilfe::Bits(b.loesungshilfe().Gestrichen(g), i);
         if (bits == 0) {
             teile << QStringLiteral("keine Ziffer möglich");
         } else {

@@ -1,7 +1,7 @@
-// "Nächster Schritt" as a user walks it on a real X server: F8 pressed on the keyboard shows the
-// step on the example task, marked on the grid and explained in a box; leaving the box changes
-// nothing, "Ja" writes the digit. What a screen reader gets is read where it gets it: from the
-// accessibility bus (AT-SPI) of a D-Bus session of the test's own, by an AT-SPI client
+// "Nächster Schritt" as a user walks it on a real X server: F8 pressed on the keyboard names the
+// place of the example task's step, F8 again (or "Ja") shows it, marked on the grid and explained in
+// a box; leaving that box leaves the marks on the grid, and F8 once more writes the digit. What a screen reader gets is
+// read where it gets it: from the accessibility bus (AT-SPI) of a D-Bus session of the test's own, by an AT-SPI client
 // (leserbaum.py) in a process of its own.
 #include <QColor>
 #include <QImage>
@@ -137,7 +137,7 @@ protected:
 
 const QColor Gelb(0xFF, 0xFF, 0);
 
-TEST_F(SchrittAmXServer, F8ZeigtDenSchrittNeinLaesstIhnJaTraegtIhnEin) {
+TEST_F(SchrittAmXServer, F8NenntZeigtUndTraegtDenSchrittEin) {
     const WId haupt = fenster(QStringLiteral("Quintavel"));
     ASSERT_NE(haupt, 0u);
     QList<Objekt> baum = wartenAuf([](const QList<Objekt>& b) { return zelle(b, 1, 1) && zelle(b, 9, 9); });
@@ -147,13 +147,27 @@ TEST_F(SchrittAmXServer, F8ZeigtDenSchrittNeinLaesstIhnJaTraegtIhnEin) {
     const QPoint eckeZelle11 = zelle(baum, 1, 1)->lage.topLeft() + QPoint(6, 6);  // away from the caret
     EXPECT_NE(farbeAm(eckeZelle11), Gelb);
 
+    const QString ort = QStringLiteral("Versteckter Single in Block 1.\n\nMehr zeigen?");
     const QString erwartet = QStringLiteral(
         "Versteckter Single\nIn Block 1 kann die 2 nur in Zeile 1 Spalte 1 stehen.\n\n"
         "Schwierigkeit der Aufgabe: leicht\n\nSchritt ausführen?");
-    // F8 from the keyboard: the box with the step, read out; the cell where it places a digit yellow.
+    const auto kastenMit = [&](const QString& text) {
+        return wartenAuf([&](const QList<Objekt>& b) { return kasten(b) && kastenText(b) == text; });
+    };
+    // F8 from the keyboard: the box names the place, read out; nothing is marked yet.
     ASSERT_TRUE(tippen(haupt, {QStringLiteral("F8")}));
-    baum = wartenAuf([](const QList<Objekt>& b) { return kasten(b) && !kastenText(b).isEmpty(); });
+    baum = kastenMit(ort);
     ASSERT_TRUE(kasten(baum)) << "no box on the accessibility bus";
+    EXPECT_EQ(kastenText(baum), ort) << abKasten(baum);
+    EXPECT_NE(farbeAm(eckeZelle11), Gelb);
+    ASSERT_TRUE(Desktop::tasten({QStringLiteral("Escape")}));
+    baum = wartenAuf([](const QList<Objekt>& b) { return !kasten(b) && zelle(b, 1, 1); });
+    ASSERT_FALSE(kasten(baum));
+
+    // F8 again: the step's box, read out; the cell where it places a digit yellow.
+    ASSERT_TRUE(tippen(haupt, {QStringLiteral("F8")}));
+    baum = kastenMit(erwartet);
+    ASSERT_TRUE(kasten(baum));
     EXPECT_EQ(kastenText(baum), erwartet) << abKasten(baum);
     EXPECT_TRUE(Desktop::warten([&] { return farbeAm(eckeZelle11) == Gelb; }))
         << farbeAm(eckeZelle11).name().toStdString();
@@ -161,30 +175,29 @@ TEST_F(SchrittAmXServer, F8ZeigtDenSchrittNeinLaesstIhnJaTraegtIhnEin) {
     EXPECT_FALSE(kasten(baum)->lage.intersects(gitter))
         << "box " << kasten(baum)->lage.x() << "," << kasten(baum)->lage.y() << " covers the grid";
 
-    // Leaving it: the box goes, the grid's colours go, the cell stays empty.
+    // Leaving it: the box goes, the step stays marked on the grid, the cell stays empty.
     ASSERT_TRUE(Desktop::tasten({QStringLiteral("Escape")}));
     baum = wartenAuf([](const QList<Objekt>& b) { return !kasten(b) && zelle(b, 1, 1); });
     ASSERT_FALSE(kasten(baum));
     EXPECT_EQ(zelle(baum, 1, 1)->text, QString());
-    EXPECT_EQ(zelle(baum, 1, 1)->beschreibung, QStringLiteral("leer, möglich: 1 2"));
-    EXPECT_TRUE(Desktop::warten([&] { return farbeAm(eckeZelle11) != Gelb; }));
+    EXPECT_EQ(farbeAm(eckeZelle11), Gelb);
 
-    // Again, and "Ja" (the box's default, Return): the digit is on the board.
+    // F8 once more: the digit is on the board, the mark gone.
     ASSERT_TRUE(tippen(haupt, {QStringLiteral("F8")}));
-    baum = wartenAuf([](const QList<Objekt>& b) { return kasten(b) && !kastenText(b).isEmpty(); });
-    ASSERT_TRUE(kasten(baum));
-    EXPECT_EQ(kastenText(baum), erwartet);
-    ASSERT_TRUE(Desktop::tasten({QStringLiteral("Return")}));
-    baum = wartenAuf([](const QList<Objekt>& b) {
-        return !kasten(b) && zelle(b, 1, 1) && zelle(b, 1, 1)->text == QLatin1String("2");
-    });
+    baum =
+        wartenAuf([](const QList<Objekt>& b) { return zelle(b, 1, 1) && zelle(b, 1, 1)->text == QLatin1String("2"); });
     ASSERT_TRUE(zelle(baum, 1, 1));
     EXPECT_EQ(zelle(baum, 1, 1)->text, QStringLiteral("2"));
     EXPECT_EQ(zelle(baum, 1, 1)->beschreibung, QStringLiteral("2 eingetragen"));
+    EXPECT_TRUE(Desktop::warten([&] { return farbeAm(eckeZelle11) != Gelb; }));
 
-    // The next step builds on it.
+    // The next step builds on it; "Ja" (the box's default, Return) in the first box shows it.
     ASSERT_TRUE(tippen(haupt, {QStringLiteral("F8")}));
-    baum = wartenAuf([](const QList<Objekt>& b) { return kasten(b) && !kastenText(b).isEmpty(); });
+    baum = kastenMit(QStringLiteral("Versteckter Single in Block 5.\n\nMehr zeigen?"));
+    ASSERT_TRUE(kasten(baum)) << abKasten(baum);
+    ASSERT_TRUE(Desktop::tasten({QStringLiteral("Return")}));
+    baum =
+        wartenAuf([](const QList<Objekt>& b) { return kasten(b) && kastenText(b).contains(QLatin1String("Zeile 4")); });
     EXPECT_TRUE(kastenText(baum).contains(QStringLiteral("In Block 5 kann die 2 nur in Zeile 4 Spalte 5 stehen.")))
         << kastenText(baum).toStdString();
     ASSERT_TRUE(Desktop::tasten({QStringLiteral("Escape")}));

@@ -109,11 +109,16 @@ TEST_F(OrcaTest, LoesungspruefungSagtFalsch) {
     EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Falsch in Zeile 1 Spalte 1"))) << ohr.gesagt().toStdString();
 }
 
-// "Nächster Schritt" (F8): the box with the step is read out, and after it the cell again.
+// "Nächster Schritt" (F8): each stage's box is read out, the place first, then the step, and after
+// it the cell again.
 TEST_F(OrcaTest, NaechsterSchrittWirdVorgelesen) {
     starten();
     ohr.markieren();
     tasten({QStringLiteral("F8")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Mehr zeigen?"))) << ohr.gesagt().toStdString();
+    EXPECT_TRUE(ohr.gesagt().contains(QStringLiteral("Versteckter Single in Block 1"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("Return")});
     ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Schritt ausführen?"))) << ohr.gesagt().toStdString();
     EXPECT_TRUE(ohr.gesagt().contains(QStringLiteral("Schwierigkeit der Aufgabe"))) << ohr.gesagt().toStdString();
     ohr.markieren();

@@ -42,20 +42,33 @@ TEST_F(SchrittFenster, LetzterEintragInBearbeitenUndImPopupMitFreiemKuerzel) {
     EXPECT_EQ(eintrag("menBearbNaechsterSchritt")->shortcut(), QKeySequence(Qt::Key_F8));
 }
 
-TEST_F(SchrittFenster, F8InEinerZelleZeigtDenSchrittUndJaTraegtIhnEin) {
-    meldungen.antworten.push_back(Antwort::Ja);
+// F8 three times from a cell: the place, the step on the grid (it stays there after its box), the
+// step applied.
+TEST_F(SchrittFenster, F8DreimalNenntZeigtUndTraegtEin) {
+    meldungen.antworten = {Antwort::Nein};
     taste(40, Qt::Key_F8);
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     EXPECT_EQ(meldungen.gezeigt[0].titel, QStringLiteral("Nächster Schritt"));
-    EXPECT_TRUE(meldungen.gezeigt[0].text.startsWith(QStringLiteral("Versteckter Single\r\n")));
+    EXPECT_EQ(meldungen.gezeigt[0].text, QStringLiteral("Versteckter Single in Block 1.\r\n\r\nMehr zeigen?"));
+    EXPECT_EQ(hintergrund(0), Farben::Weiss);
+
+    meldungen.antworten = {Antwort::Nein};
+    taste(40, Qt::Key_F8);
+    ASSERT_EQ(meldungen.gezeigt.size(), 2);
+    EXPECT_TRUE(meldungen.gezeigt[1].text.startsWith(QStringLiteral("Versteckter Single\r\n")));
+    EXPECT_EQ(hintergrund(0), Farben::Gelb) << "the step stays on the grid after its box";
+    EXPECT_EQ(zelle(0)->text(), QString());
+
+    taste(40, Qt::Key_F8);
+    EXPECT_EQ(meldungen.gezeigt.size(), 2);
     EXPECT_EQ(zelle(0)->text(), QStringLiteral("2"));
     EXPECT_EQ(hintergrund(0), Farben::Weiss);
 
-    // From the popup's entry the same.
-    meldungen.antworten.push_back(Antwort::Nein);
+    // From the popup's entry the same; "Ja" in the first box shows the step at once.
+    meldungen.antworten = {Antwort::Ja, Antwort::Nein};
     eintrag("menSichtbarkeitNaechsterSchritt")->trigger();
-    ASSERT_EQ(meldungen.gezeigt.size(), 2);
-    EXPECT_TRUE(meldungen.gezeigt[1].text.contains(QStringLiteral("Block 5 kann die 2 nur in Zeile 4 Spalte 5")));
+    ASSERT_EQ(meldungen.gezeigt.size(), 4);
+    EXPECT_TRUE(meldungen.gezeigt[3].text.contains(QStringLiteral("Block 5 kann die 2 nur in Zeile 4 Spalte 5")));
     EXPECT_EQ(zelle(FeldNr(4, 5))->text(), QString());
 }
 

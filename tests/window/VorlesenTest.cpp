@@ -12,6 +12,24 @@ namespace {
 
 // --- the descriptions, from the board alone ----------------------------------------------------
 
+// A candidate an applied step struck is not read as possible; Zurück brings it back.
+TEST(Vorlesetexte, GestricheneKandidatenSindNichtMoeglich) {
+    FakeTip tip;
+    FakeMeldungen meldungen;  // every box answered "Ja": the hint goes through to the step
+    Brett b(Startwerte{});
+    Praesenter p(b, {&meldungen, nullptr, &tip});
+    b.AufgabeAusText(
+        QStringLiteral("390042060560391240402600093020060430674000020903204600009026304230410906046900002"));
+    b.AufgabeEintragen();
+    const int ziel = FeldNr(8, 3);  // Pointing strikes its 7
+    const QString vorher = Vorlesetexte::ZellenBeschreibung(b, ziel);
+    ASSERT_TRUE(vorher.contains(QStringLiteral(" 7"))) << vorher.toStdString();
+    p.NaechsterSchrittKlick();
+    EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, ziel), QString(vorher).remove(QStringLiteral(" 7")));
+    p.menBearbZurueckKlick();
+    EXPECT_EQ(Vorlesetexte::ZellenBeschreibung(b, ziel), vorher);
+}
+
 TEST(Vorlesetexte, SagenWasDasFensterVonDerZelleZeigt) {
     FakeTip tip;
     Brett b(Startwerte{});

@@ -1,0 +1,53 @@
+// The first stage of a hint: the technique and where to look, made from the step's cells alone.
+#include <gtest/gtest.h>
+
+#include "fakes/QStringAusgabe.h"
+#include "praesenter/Schritthinweis.h"
+
+namespace {
+Logik::Kandidat k(int zeile, int spalte, int ziffer) { return {FeldNr(zeile, spalte), ziffer}; }
+
+struct Fall {
+    const char* name;
+    Logik::Schritt schritt;
+    std::vector<int> gefuellt;  // cells holding a digit
+    QString erwartet;
+};
+}  // namespace
+
+TEST(Schritthinweis, OrtTextNenntEinheitOderZiffer) {
+    using T = Logik::Technik;
+    const Fall faelle[] = {
+        // The reasoning rests on 2s far off: only the free target counts, and a block comes first.
+        {"single",
+         {T::VersteckterSingle, {}, {k(1, 1, 2)}, {}, {k(2, 4, 2), k(6, 3, 2)}},
+         {FeldNr(2, 4), FeldNr(6, 3)},
+         QStringLiteral("Versteckter Single in Block 1.")},
+        {"column",
+         {T::Pointing, {}, {}, {k(8, 3, 7)}, {k(1, 3, 7), k(2, 3, 7)}},
+         {},
+         QStringLiteral("Gesperrte Kandidaten (Pointing) in Spalte 3.")},
+        {"row",
+         {T::NacktesPaar, {}, {}, {k(4, 9, 3), k(4, 9, 8)}, {k(4, 1, 3), k(4, 1, 8), k(4, 7, 3), k(4, 7, 8)}},
+         {},
+         QStringLiteral("Nacktes Paar in Zeile 4.")},
+        {"block before row",
+         {T::Claiming, {}, {}, {k(2, 3, 5)}, {k(1, 1, 5), k(1, 2, 5)}},
+         {},
+         QStringLiteral("Gesperrte Kandidaten (Claiming) in Block 1.")},
+        {"fish",
+         {T::XWing, {}, {}, {k(3, 1, 5)}, {k(1, 1, 5), k(1, 5, 5), k(6, 1, 5), k(6, 5, 5)}},
+         {},
+         QStringLiteral("X-Wing für die 5.")},
+        {"several digits, no unit",
+         {T::XYWing, {}, {}, {k(9, 9, 4)}, {k(1, 1, 3), k(1, 1, 4), k(1, 9, 3), k(9, 1, 4)}},
+         {},
+         QStringLiteral("XY-Wing.")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::bitset<AnzahlZellen> gefuellt;
+        for (int z : f.gefuellt) gefuellt.set(std::size_t(z));
+        EXPECT_EQ(Schritthinweis::OrtText(f.schritt, gefuellt), f.erwartet);
+    }
+}
