@@ -1,5 +1,8 @@
 // Sound output: file checks here, playing in the sound module (Qt Multimedia), loaded on first need.
 #include "platform/Klang.h"
+
+#include <algorithm>
+#include <array>
 #include "platform/KlangSpieler.h"
 
 #include "basis/Beilagen.h"
@@ -73,9 +76,11 @@ bool Klang::IstWavDatei(const QString& datei) {
         if (id == "fmt ") {
             const QByteArray fmt = f.read(16);
             if (laenge < 16 || fmt.size() != 16) return false;
-            const auto kanaele = qFromLittleEndian<quint16>(fmt.constData() + 2);
-            const auto rate = qFromLittleEndian<quint32>(fmt.constData() + 4);
-            const auto bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
+            std::array<char, 16> feld{};
+            std::copy(fmt.cbegin(), fmt.cend(), feld.begin());
+            const auto kanaele = qFromLittleEndian<quint16>(feld.data() + 2);
+            const auto rate = qFromLittleEndian<quint32>(feld.data() + 4);
+            const auto bits = qFromLittleEndian<quint16>(feld.data() + 14);
             if (kanaele == 0 || rate == 0 || bits == 0) return false;
             format = true;
         } else if (id == "data") {
