@@ -57,8 +57,7 @@ void vorher(Art befehl) {
     Brett& b = g->fenster.brett();
     Praesenter& p = g->fenster.praesenter();
     if (befehl == Art::Auftauen) {
-        b.AufgabeAusText(g->aufgabeB);
-        b.AufgabeEintragen();
+        b.AufgabeEintragen(g->aufgabeB);
     } else {
         ausloesen("menDateiZustandAuftauen");
     }

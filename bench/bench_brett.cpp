@@ -32,10 +32,10 @@ struct Umgebung {
 
     // As the window starts the board.
     void beispielStarten() { brett.Starten(); }
-    // An empty board, started the same way but without a task.
+    // An empty board, started the same way, then its task cleared.
     void leerStarten() {
-        brett.NotizenGrundstellung();
-        brett.AufnahmeStarten();
+        brett.Starten();
+        brett.NeueAufgabe();
     }
 };
 
@@ -83,15 +83,21 @@ void GanzesGitter(benchmark::State& state, bool alleMarker) {
 BENCHMARK_CAPTURE(GanzesGitter, ohneMarker, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(GanzesGitter, alleMarker, true)->Unit(benchmark::kMicrosecond);
 
-// The stages of the pipeline one by one, to see where a write's time goes.
+// The stages of the pipeline one by one, to see where a write's time goes: each part's work on a
+// copy, and what the presenter makes of the board's signal.
 void Stufe(benchmark::State& state, int stufe) {
     Umgebung u;
     u.beispielStarten();
+    Gitter gitter = u.brett.gitter();
+    Zugverlauf zuege = u.brett.zuege();
     for (auto _ : state) {
         switch (stufe) {
-        case 0: u.brett.StatistikAnzeigen(); break;
-        case 1: u.brett.KandidatenBerechnen(); break;
-        case 2: u.brett.ZugAufzeichnen(FreieZelle); break;
+        case 0: emit u.brett.statistikGeaendert(); break;
+        case 1:
+            gitter.KandidatenBerechnen();
+            emit u.brett.moeglicheGeaendert();
+            break;
+        case 2: zuege.Aufzeichnen(FreieZelle, gitter); break;
         }
     }
 }

@@ -22,6 +22,7 @@
 
 #include "BenchHilfen.h"
 #include "FensterBench.h"
+#include "board/Beispielaufgabe.h"
 #include "files/Sicherungsordner.h"
 #include "files/Wiederherstellung.h"
 #include "window/TabDelegate.h"
@@ -133,8 +134,7 @@ BENCHMARK_CAPTURE(EineZiffer, b_Taste_GanzesFensterGemalt, Weg::Taste, Malen::Ga
 // no write is skipped as unchanged.
 [[gnu::noinline]] void laden(const QString& aufgabe) {
     Brett& b = g->fenster.brett();
-    b.AufgabeAusText(aufgabe);
-    b.AufgabeEintragen();
+    b.AufgabeEintragen(aufgabe);
     ereignisschleife();
 }
 
@@ -279,7 +279,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    g->aufgabeA = QString::fromLatin1(Brett::BeispielAufgabe());
+    g->aufgabeA = QString::fromLatin1(BeispielAufgabe);
     const QString loesung = bench::loesen(g->aufgabeA);
     if (loesung.isEmpty()) {
         std::fprintf(stderr, "the example task has no solution\n");

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "BenchHilfen.h"
+#include "board/Beispielaufgabe.h"
 #include "fakes/Fakes.h"
 #include "files/Startpfade.h"
 #include "platform/Klang.h"
@@ -49,7 +50,7 @@ Aufbau* g = nullptr;
 void fastFertig() {
     Brett& b = g->fenster.brett();
     b.BeispielLaden();
-    const QString aufgabe = QString::fromLatin1(Brett::BeispielAufgabe());
+    const QString aufgabe = QString::fromLatin1(BeispielAufgabe);
     g->letzte = aufgabe.lastIndexOf(QLatin1Char('0'));
     for (int i = 0; i < 81; ++i)
         if (aufgabe[i] == QLatin1Char('0') && i != g->letzte) b.ZelleSchreiben(i, g->loesung.mid(i, 1));
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
     g->fenster.Form_Load();
     ereignisschleife();
     if (vorladen) g->klang.Vorladen();
-    g->loesung = loesen(QString::fromLatin1(Brett::BeispielAufgabe()));
+    g->loesung = loesen(QString::fromLatin1(BeispielAufgabe));
     if (g->loesung.isEmpty()) {
         std::fprintf(stderr, "the example task has no solution\n");
         return 1;

@@ -2,26 +2,19 @@
 // and the built-in example task. The order of writes decides what the pipeline and undo see.
 #include "board/Brett.h"
 
-const char* Brett::BeispielAufgabe() {
-    return "049680070"
-           "000200000"
-           "830050000"
-           "300700900"
-           "500060004"
-           "002005006"
-           "000070093"
-           "000002000"
-           "080019250";
-}
+#include "board/Beispielaufgabe.h"
 
 void Brett::AufgabeUebernehmen(const QString& ziffern81, const QString& aufgabeDatei) {
-    m_aufgabeDatei = aufgabeDatei;
+    m_stand.AufgabeDatei = aufgabeDatei;
     m_gitter.AufgabeAusText(ziffern81);
-    AufgabeEintragen();
+    aufgabeEintragen(true);
     TitelAnzeigen();
 }
 
-void Brett::AufgabeEintragen() { aufgabeEintragen(true); }
+void Brett::AufgabeEintragen(const QString& ziffern81) {
+    m_gitter.AufgabeAusText(ziffern81);
+    aufgabeEintragen(true);
+}
 
 void Brett::aufgabeEintragen(bool neueAufgabe) {
     // The solution check stays quiet while the cells are written and judges the task at the end.
@@ -62,7 +55,7 @@ void Brett::aufgabeEintragen(bool neueAufgabe) {
     }
     if (neueAufgabe) {
         aufgabeGeaendert();
-    } else if (m_pruefmodus == Pruefmodus::Loesung) {
+    } else if (m_stand.pruefmodus == Pruefmodus::Loesung) {
         PruefmodusSetzen(Pruefmodus::Loesung);
     }
 }
@@ -72,7 +65,7 @@ void Brett::Festlegen() {
         m_gitter.SetzeAufgabe(ZeileVon(i), SpalteVon(i), m_gitter.Wert(i));
         m_gitter.SetzeVorgabe(i, m_gitter.Wert(i));
     }
-    AufgabeEintragen();
+    aufgabeEintragen(true);
     for (int i = 0; i < AnzahlZellen; ++i) NotizenStartwert(i);
 }
 
@@ -102,7 +95,7 @@ void Brett::AllesLoeschen() {
             zelleMelden(i);
         }
         for (int i = 0; i < AnzahlZellen; ++i) NotizLoeschen(i);
-        m_aufgabeDatei.clear();
+        m_stand.AufgabeDatei.clear();
         TitelAnzeigen();
     }
     aufgabeGeaendert();
@@ -115,10 +108,10 @@ void Brett::NeueAufgabe() {
 }
 
 void Brett::BeispielLaden() {
-    m_gitter.AufgabeAusText(QString::fromLatin1(BeispielAufgabe()));
-    m_aufgabeDatei = m_werte.BeispielDatei;
-    AufgabeEintragen();
-    SetzeTitel(m_werte.ProduktName + QLatin1Char(' ') + m_aufgabeDatei);
+    m_gitter.AufgabeAusText(QString::fromLatin1(BeispielAufgabe));
+    m_stand.AufgabeDatei = m_werte.BeispielDatei;
+    aufgabeEintragen(true);
+    SetzeTitel(m_werte.ProduktName + QLatin1Char(' ') + m_stand.AufgabeDatei);
     for (int d = 1; d <= 9; ++d) KleineZahlenAusblenden(d);
 }
 

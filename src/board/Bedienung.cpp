@@ -7,7 +7,7 @@ void Brett::FokusErhalten(int i) {
     if (i < 0 || i > 80) return;
     // Gaining the focus closes the note editor without taking its text over.
     setzeNotizEditor(-1);
-    m_aktuellesFeld = i;
+    m_stand.AktuellesFeld = i;
     m_fokusFeld = i;
 }
 
@@ -74,7 +74,7 @@ void Brett::StrgKleineZahlenLoeschen(int welche) {
 }
 
 void Brett::StreichenZeigen() {
-    const int d = m_gitter.Wert(m_aktuellesFeld);
+    const int d = m_gitter.Wert(m_stand.AktuellesFeld);
     if (d == 0) return;  // the entry is only enabled on a cell holding a digit
     // Every digit orange; where the chosen digit stands, its row, column and block light orange.
     for (int i = 0; i < AnzahlZellen; ++i) {

@@ -12,7 +12,7 @@ void Brett::Starten(const std::function<void()>& vorAufnahme) {
     BeispielLaden();
     for (int n = 0; n < AnzahlZellen; ++n) NotizenStartwert(n);
     if (vorAufnahme) vorAufnahme();
-    AufnahmeStarten();
+    aufnahmeStarten();
 }
 
 void Brett::tipRegistrieren(int n, const QString& text) {
@@ -22,7 +22,7 @@ void Brett::tipRegistrieren(int n, const QString& text) {
 }
 
 void Brett::setzeTipTitel(TipTitel titel) {
-    m_tipTitel = titel;
+    m_stand.tipTitel = titel;
     emit tipTitelGesetzt();
 }
 
@@ -51,29 +51,29 @@ void Brett::ZelleSchreiben(int i, const QString& text) {
     if (m_gitter.Gefuellt(i)) {
         for (int d = 1; d <= 9; ++d) SetzeMarker(Marker::Index(i, d), false);
         if (m_marker.An(m_gitter.Wert(i))) KleineZahlenZeigen(m_gitter.Wert(i));
-    } else if (m_aktuelleZahl != 0) {
-        KleineZahlenZeigen(m_aktuelleZahl);
+    } else if (m_stand.AktuelleZahl != 0) {
+        KleineZahlenZeigen(m_stand.AktuelleZahl);
     }
     // 7. the check's verdict on the changed cell only
     urteilFaellen(i);
 }
 
 void Brett::ZelleLeeren(int i) {
-    if (m_gitter.Gefuellt(i)) m_aktuelleZahl = m_gitter.Wert(i);
+    if (m_gitter.Gefuellt(i)) m_stand.AktuelleZahl = m_gitter.Wert(i);
     ZelleSchreiben(i, QString());
-    if (m_aktuelleZahl != 0 && m_marker.An(m_aktuelleZahl)) KleineZahlenZeigen(m_aktuelleZahl);
+    if (m_stand.AktuelleZahl != 0 && m_marker.An(m_stand.AktuelleZahl)) KleineZahlenZeigen(m_stand.AktuelleZahl);
 }
 
 void Brett::setzeGeaendert(bool geaendert) {
-    if (std::exchange(m_geaendert, geaendert) != geaendert) emit geaendertGeaendert();
+    if (std::exchange(m_stand.Geaendert, geaendert) != geaendert) emit geaendertGeaendert();
 }
 
 void Brett::setzeZurueckMoeglich(bool moeglich) {
-    if (std::exchange(m_zurueckMoeglich, moeglich) != moeglich) emit zurueckGeaendert();
+    if (std::exchange(m_stand.zurueckMoeglich, moeglich) != moeglich) emit zurueckGeaendert();
 }
 
 void Brett::setzeLoesungSpeicherbar(bool speicherbar) {
-    if (std::exchange(m_loesungSpeicherbar, speicherbar) != speicherbar) emit loesungSpeicherbarGeaendert();
+    if (std::exchange(m_stand.loesungSpeicherbar, speicherbar) != speicherbar) emit loesungSpeicherbarGeaendert();
 }
 
 // --- the cells' meanings -----------------------------------------------------------------------
@@ -96,12 +96,12 @@ void Brett::FarbenZuordnen() {
 }
 
 void Brett::SetzeTitel(const QString& titel) {
-    m_titel = titel;
+    m_stand.titel = titel;
     emit titelGeaendert();
 }
 
 void Brett::TitelAnzeigen() {
-    SetzeTitel(m_werte.ProduktName + QStringLiteral(": ") + Pfade::DateinameVon(m_aufgabeDatei));
+    SetzeTitel(m_werte.ProduktName + QStringLiteral(": ") + Pfade::DateinameVon(m_stand.AufgabeDatei));
 }
 
 // --- candidates --------------------------------------------------------------------------------
@@ -203,7 +203,7 @@ bool Brett::VerlaufWiederherstellen(const Zugverlauf::Abbild& abbild, bool zurue
     return true;
 }
 
-void Brett::AufnahmeStarten() {
+void Brett::aufnahmeStarten() {
     m_zuege.Starten();
     ZugAufzeichnen(0);
 }

@@ -1,9 +1,9 @@
-// The board: the front of the grid and what belongs to it. It owns the parts, each one kind of
-// state (Gitter: digits, locks, task and their analysis; Zugverlauf: undo; Notizen; Marker;
-// Anzeige: what the window shows), the services, and the one road: every change of a cell text goes
-// through ZelleSchreiben(), which runs the change pipeline for that cell before it returns. The
-// window mirrors what the parts hold, through the signals below, and forwards the user's events to
-// the commands. Cells are indexed 0..80 row by row.
+// The board: the model of the game. It owns the parts, each one kind of state (Gitter: digits,
+// locks, task and their analysis; Zugverlauf: undo and redo; Notizen; Marker; the solution check;
+// the solving help's strikes), the cells' meanings and its own state (Brettstand), and the one
+// road: every change of a cell text goes through ZelleSchreiben(), which runs the change pipeline
+// for that cell before it returns. It holds no service and no text: the presenter hears each stage
+// through the signals below and decides what is shown. Cells are indexed 0..80 row by row.
 #pragma once
 
 #include <QObject>
@@ -25,6 +25,20 @@
 // The title the notes' tips carry, as the commands set it.
 enum class TipTitel { Keiner, MeineNotizen, MeineNotizenBearbeitet };
 
+// What the board is at besides its parts: the current cell and digit, the menus' states, the
+// checking mode, the task's file and the caption. Only the board writes it, and signals each change.
+struct Brettstand {
+    int AktuellesFeld = 0;            // the cell that had the focus last
+    int AktuelleZahl = 0;             // the digit last cleared or chosen, 0 none
+    bool Geaendert = false;           // a cell changed since a task was written
+    bool zurueckMoeglich = true;      // something can be taken back (as the undo stage found it on the latest change)
+    bool loesungSpeicherbar = false;  // the board was complete since the solution was last saved
+    Pruefmodus pruefmodus = Pruefmodus::Keine;
+    QString AufgabeDatei;                      // the task's file, empty for none
+    QString titel = QStringLiteral("Sudoku");  // the window's caption
+    TipTitel tipTitel = TipTitel::Keiner;
+};
+
 class Brett : public QObject {
     Q_OBJECT
 public:
@@ -41,35 +55,18 @@ public:
     const Notizen& notizen() const { return m_notizen; }
     const Marker& marker() const { return m_marker; }
     const Loesungspruefung& loesungspruefung() const { return m_loesung; }
-    Loesungshilfe& loesungshilfe() { return m_loesungshilfe; }
     const Loesungshilfe& loesungshilfe() const { return m_loesungshilfe; }
     // What a cell means beside its text: background, verdict, help topic.
     const ZellAnsicht& ansicht(int i) const { return m_ansichten[i]; }
 
     // The board's own state.
-    int AktuellesFeld() const { return m_aktuellesFeld; }
-    int AktuelleZahl() const { return m_aktuelleZahl; }
-    bool Geaendert() const { return m_geaendert; }  // a cell changed since a task was written
-    // Something can be taken back (as the undo stage found it on the latest change).
-    bool ZurueckMoeglich() const { return m_zurueckMoeglich; }
-    // The board was complete since the solution was last saved.
-    bool LoesungSpeicherbar() const { return m_loesungSpeicherbar; }
-    Pruefmodus PruefungsModus() const { return m_pruefmodus; }
-    const QString& AufgabeDatei() const { return m_aufgabeDatei; }
-    const QString& Titel() const { return m_titel; }  // the window's caption
-    TipTitel tipTitel() const { return m_tipTitel; }
+    const Brettstand& stand() const { return m_stand; }
 
     // --- the one road --------------------------------------------------------------------------
     // Sets a cell's text; when it differs from the current one the change pipeline runs.
     void ZelleSchreiben(int i, const QString& text);
     // Empties the cell; its digit becomes the current digit, whose markers are shown when on.
     void ZelleLeeren(int i);
-    // The stages of the pipeline that also run on their own.
-    void StatistikAnzeigen();
-    void KandidatenBerechnen();
-    void ZugAufzeichnen(int i);
-    bool IstLogisch(int k);  // false, and pruefungsFehler, for a conflict
-    bool IstRichtig(int k);  // false, and pruefungsFehler, for a digit not the solution's
 
     // While a command writes many cells, the window hears of each changed cell, each marker that
     // ends up changed and the two lists once, when the outermost of these guards ends; the
@@ -94,10 +91,9 @@ public:
     void TitelAnzeigen();  // the product name and the task's file name
 
     // --- checking modes ------------------------------------------------------------------------
-    // Sets the mode and judges every cell as the mode does when it is chosen.
-    void PruefmodusSetzen(Pruefmodus modus);
-    // True when the solution check can judge; otherwise why not.
-    Loesungspruefung::Bereitschaft LoesungVorbereiten();
+    // Sets the mode and judges every cell as the mode does when it is chosen. The solution check
+    // is set only when it can judge; otherwise nothing changes, and the answer says why not.
+    Loesungspruefung::Bereitschaft PruefmodusSetzen(Pruefmodus modus);
     // A solution read from a file (81 digits that fit the task) becomes the reference of the
     // solution check, and the solution check is chosen. The next task written drops it.
     void LoesungUebernehmen(const QString& ziffern81);
@@ -109,8 +105,6 @@ public:
     // Brings back what Zurueck took back last, through the one road; a change of any other kind,
     // a new task, a load and a thaw forget what could come back.
     void Wiederholen();
-    // End of start-up: recording on, with the start record.
-    void AufnahmeStarten();
     // The history of an earlier run's work carried on here (the recovery), with the state of
     // Zurück it had; false, and nothing changed, when it is no history.
     bool VerlaufWiederherstellen(const Zugverlauf::Abbild& abbild, bool zurueckMoeglich);
@@ -119,7 +113,6 @@ public:
     // The user edited the text in the note box (not taken over into the tip).
     void NotizBearbeitet(int n, const QString& text);
     void NotizenGrundstellung();  // the standard note in every box, editor hidden
-    void NotizenStartwert(int n);
     void NotizLoeschen(int n);
     void NotizAutomatisch(int n);
     // The note box on a cell (opened also where it is open already).
@@ -130,13 +123,12 @@ public:
     void NotizWiederherstellen(int n, const QString& text);
 
     // --- task commands -------------------------------------------------------------------------
-    void SetzeAufgabeDatei(const QString& pfad) { m_aufgabeDatei = pfad; }
-    // Fills the task from 81 characters "0".."9" (anything else counts as 0).
-    void AufgabeAusText(const QString& ziffern81) { m_gitter.AufgabeAusText(ziffern81); }
+    void SetzeAufgabeDatei(const QString& pfad) { m_stand.AufgabeDatei = pfad; }
     // A task read or made elsewhere becomes the task, as a loaded task file does: the file it
     // belongs to (empty for none), the 81 digits written into the grid, the caption renewed.
     void AufgabeUebernehmen(const QString& ziffern81, const QString& aufgabeDatei);
-    void AufgabeEintragen();
+    // Writes a task of 81 characters "0".."9" (anything else counts as 0) into the grid.
+    void AufgabeEintragen(const QString& ziffern81);
     void Festlegen();
     void EigeneEingabenLoeschen();
     void AllesFreigeben();
@@ -145,7 +137,6 @@ public:
     void BeispielLaden();
     // After the grid was built anew: the task on the board written into it again, markers reset.
     void AufgabeNeuEintragen();
-    static const char* BeispielAufgabe();  // 81 digits, row by row
 
     // --- focus ---------------------------------------------------------------------------------
     void FokusErhalten(int i);  // the cell got the input focus
@@ -157,8 +148,7 @@ public:
     void Angeklickt(int i);
 
     // --- digit markers -------------------------------------------------------------------------
-    void KleineZahlenZeigen(int n);  // 1..9, or AlleZiffern
-    void KleineZahlenAusblenden(int n);
+    void KleineZahlenZeigen(int n);             // 1..9, or AlleZiffern
     void StrgKleineZahlenLoeschen(int welche);  // 1..9, or AlleZiffern
     // Every digit orange; where the current cell's digit stands, its units light orange.
     void StreichenZeigen();
@@ -199,6 +189,16 @@ signals:
     void loesungspruefungUnmoeglich(Loesungspruefung::Bereitschaft warum);
 
 private:
+    // The stages of the pipeline.
+    void StatistikAnzeigen();
+    void KandidatenBerechnen();
+    void ZugAufzeichnen(int i);
+    bool IstLogisch(int k);  // false, and pruefungsFehler, for a conflict
+    bool istRichtig(int k);  // false, and pruefungsFehler, for a digit not the solution's
+    void aufnahmeStarten();  // recording on, with the start record
+    void NotizenStartwert(int n);
+    void KleineZahlenAusblenden(int n);
+
     void setzeUrteil(int i, Urteil u);
     // The checking mode's verdict on a changed cell (stage 7 of the pipeline).
     void urteilFaellen(int i);
@@ -235,15 +235,7 @@ private:
     std::bitset<AnzahlZellen> m_zellenOffen;   // cells changed inside Sammeln
     std::bitset<AnzahlMarker> m_markerOffen;   // markers changed inside Sammeln ...
     std::bitset<AnzahlMarker> m_markerVorher;  // ... and how they were before
-    int m_aktuellesFeld = 0;
-    int m_aktuelleZahl = 0;
-    int m_fokusFeld = -1;  // the cell holding the input focus, -1 none
-    bool m_geaendert = false;
+    Brettstand m_stand;
+    int m_fokusFeld = -1;     // the cell holding the input focus, -1 none
     bool m_rueckweg = false;  // Zurueck or Wiederholen writes: what could come back stays
-    bool m_zurueckMoeglich = true;
-    bool m_loesungSpeicherbar = false;
-    Pruefmodus m_pruefmodus = Pruefmodus::Keine;
-    QString m_aufgabeDatei;
-    QString m_titel = QStringLiteral("Sudoku");
-    TipTitel m_tipTitel = TipTitel::Keiner;
 };

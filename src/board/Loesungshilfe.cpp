@@ -40,11 +40,9 @@ const Loesungshilfe::Streichmenge& Loesungshilfe::Gestrichen(const Gitter& gitte
     return n == 0 ? keine : m_streichungen[n - 1].summe;
 }
 
-Logik::Raster Loesungshilfe::Raster(const Gitter& gitter) {
-    pruefen(gitter);
+Logik::Raster Loesungshilfe::Raster(const Gitter& gitter) const {
     Logik::Raster r = Logik::Raster::AusGitter(gitter);
-    if (m_streichungen.empty()) return r;
-    const Streichmenge& gestrichen = m_streichungen.back().summe;
+    const Streichmenge& gestrichen = Gestrichen(gitter);
     for (int k = 0; k < AnzahlMarker; ++k)
         if (gestrichen[std::size_t(k)]) r.Streichen(k / 9, k % 9 + 1);
     return r;
@@ -67,7 +65,7 @@ bool Loesungshilfe::Zuruecknehmen(const Gitter& gitter, int zug) {
     return true;
 }
 
-Logik::Stufe Loesungshilfe::Stufe(const QString& vorgabe, bool eindeutig) {
+Logik::Stufe Loesungshilfe::Stufe(const QString& vorgabe, bool eindeutig) const {
     const QString schluessel = vorgabe + (eindeutig ? QLatin1Char('1') : QLatin1Char('0'));
     if (schluessel != m_bewertet) {
         const auto raster = Logik::Raster::AusText(vorgabe);

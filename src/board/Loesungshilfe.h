@@ -26,7 +26,7 @@ public:
     using Streichmenge = std::bitset<AnzahlMarker>;
 
     // The program's candidates of the grid less what steps struck on it.
-    Logik::Raster Raster(const Gitter& gitter);
+    Logik::Raster Raster(const Gitter& gitter) const;
     // A step was applied on the grid, after `zug` records of the undo history: what it struck stays
     // struck. False when it struck nothing that was not struck already.
     bool Streichen(const Gitter& gitter, const std::vector<Logik::Kandidat>& streichungen, int zug);
@@ -57,7 +57,7 @@ public:
     }
 
     // The level of the task given as 81 digits; computed once per task.
-    Logik::Stufe Stufe(const QString& vorgabe, bool eindeutig);
+    Logik::Stufe Stufe(const QString& vorgabe, bool eindeutig) const;
 
 private:
     struct Streichung {
@@ -71,6 +71,6 @@ private:
     void pruefen(const Gitter& gitter);
 
     std::vector<Streichung> m_streichungen;  // the earliest first
-    QString m_bewertet;                      // the task rated last, with its uniqueness
-    Logik::Stufe m_stufe = Logik::Stufe::ZuSchwer;
+    mutable QString m_bewertet;              // the task rated last, with its uniqueness (a cache)
+    mutable Logik::Stufe m_stufe = Logik::Stufe::ZuSchwer;
 };

@@ -53,6 +53,6 @@ void Brett::NotizEditorOeffnen(int n) {
 void Brett::NotizUebernehmen() {
     m_notizen.SetzeEditorFeld(-1);
     emit notizEditorGeaendert();
-    tipRegistrieren(m_aktuellesFeld, m_notizen.notiz(m_aktuellesFeld).Text);
+    tipRegistrieren(m_stand.AktuellesFeld, m_notizen.notiz(m_stand.AktuellesFeld).Text);
     setzeTipTitel(TipTitel::MeineNotizenBearbeitet);
 }

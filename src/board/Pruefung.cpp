@@ -9,22 +9,26 @@ bool Brett::IstLogisch(int k) {
     return false;
 }
 
-bool Brett::IstRichtig(int k) {
+bool Brett::istRichtig(int k) {
     if (!m_loesung.Falsch(m_gitter, k)) return true;
     emit pruefungsFehler(k, Urteil::Falsch);
     return false;
 }
 
 void Brett::urteilFaellen(int i) {
-    switch (m_pruefmodus) {
+    switch (m_stand.pruefmodus) {
     case Pruefmodus::Keine: break;
     case Pruefmodus::Einfach: setzeUrteil(i, IstLogisch(i) ? Urteil::Keins : Urteil::Konflikt); break;
-    case Pruefmodus::Loesung: setzeUrteil(i, IstRichtig(i) ? Urteil::Keins : Urteil::Falsch); break;
+    case Pruefmodus::Loesung: setzeUrteil(i, istRichtig(i) ? Urteil::Keins : Urteil::Falsch); break;
     }
 }
 
-void Brett::PruefmodusSetzen(Pruefmodus modus) {
-    m_pruefmodus = modus;
+Loesungspruefung::Bereitschaft Brett::PruefmodusSetzen(Pruefmodus modus) {
+    if (modus == Pruefmodus::Loesung) {
+        const Loesungspruefung::Bereitschaft b = m_loesung.Vorbereiten(m_gitter);
+        if (b != Loesungspruefung::Bereitschaft::Bereit) return b;
+    }
+    m_stand.pruefmodus = modus;
     for (int i = 0; i < AnzahlZellen; ++i) {
         switch (modus) {
         case Pruefmodus::Keine: setzeUrteil(i, Urteil::Keins); break;
@@ -37,9 +41,8 @@ void Brett::PruefmodusSetzen(Pruefmodus modus) {
         }
     }
     emit ansichtGeaendert();
+    return Loesungspruefung::Bereitschaft::Bereit;
 }
-
-Loesungspruefung::Bereitschaft Brett::LoesungVorbereiten() { return m_loesung.Vorbereiten(m_gitter); }
 
 void Brett::LoesungUebernehmen(const QString& ziffern81) {
     m_loesung.Laden(ziffern81);
@@ -48,12 +51,9 @@ void Brett::LoesungUebernehmen(const QString& ziffern81) {
 
 void Brett::aufgabeGeaendert() {
     m_loesung.Vergessen();
-    if (m_pruefmodus != Pruefmodus::Loesung) return;
-    const Loesungspruefung::Bereitschaft b = LoesungVorbereiten();
-    if (b == Loesungspruefung::Bereitschaft::Bereit) {
-        PruefmodusSetzen(Pruefmodus::Loesung);
-        return;
-    }
+    if (m_stand.pruefmodus != Pruefmodus::Loesung) return;
+    const Loesungspruefung::Bereitschaft b = PruefmodusSetzen(Pruefmodus::Loesung);
+    if (b == Loesungspruefung::Bereitschaft::Bereit) return;
     emit loesungspruefungUnmoeglich(b);
     PruefmodusSetzen(Pruefmodus::Keine);
 }

@@ -4,7 +4,7 @@
 #include "board/Loeser.h"
 #include "board/Loesungshilfe.h"
 
-Schrittsuche SchrittSuchen(const Gitter& gitter, Loesungshilfe& hilfe) {
+Schrittsuche SchrittSuchen(const Gitter& gitter, const Loesungshilfe& hilfe) {
     using Ergebnis = Schrittsuche::Ergebnis;
     Schrittsuche s;
     if (gitter.Haeufigkeit()[0] == 0) {

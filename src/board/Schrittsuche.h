@@ -25,4 +25,4 @@ struct Schrittsuche {
 
 // No step is built on a digit that is wrong: the task's solution, where it has exactly one, else
 // the board's own, must still be reachable.
-Schrittsuche SchrittSuchen(const Gitter& gitter, Loesungshilfe& hilfe);
+Schrittsuche SchrittSuchen(const Gitter& gitter, const Loesungshilfe& hilfe);

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <atomic>
 
+#include "board/Beispielaufgabe.h"
 #include "board/Brett.h"
 #include "druck/Aufgabenblatt.h"
 #include "druck/Heftaufgaben.h"
@@ -22,7 +23,7 @@ PdfBefehl::Ergebnis einzelneAufgabe(const PdfBefehl::Auftrag& auftrag, const QSt
     Druckaufgabe aufgabe;
     aufgabe.datum = datum;
     if (auftrag.datei.isEmpty()) {
-        aufgabe.vorgabe = QString::fromLatin1(Brett::BeispielAufgabe());
+        aufgabe.vorgabe = QString::fromLatin1(BeispielAufgabe);
         aufgabe.dateiname = PdfBefehl::BeispielName();
     } else {
         const Aufgabentext::Gelesen gelesen = Aufgabentext::AusDatei(auftrag.datei, produktName);

@@ -60,7 +60,7 @@ void Dateibefehle::fehlerZeigen(const QString& text) {
 void Dateibefehle::meldungOhneTitel(const QString& text) { m_meldung->Zeigen({.text = text}); }
 
 QString Dateibefehle::gespeichertText() const {
-    const QString& datei = m_brett.AufgabeDatei();
+    const QString& datei = m_brett.stand().AufgabeDatei;
     return QStringLiteral("Sudoku wurde als ") + CRLF + Pfade::DateinameVon(datei) + CRLF +
            QStringLiteral("im Verzeichnis ") + CRLF + Pfade::VerzeichnisVon(datei) + CRLF +
            QStringLiteral("gespeichert");
@@ -96,7 +96,7 @@ void Dateibefehle::AufgabeLaden(const QString& pfad) {
         m_brett.AufgabeUebernehmen(gelesen.vorgabe, pfad);
     }
     m_brett.TitelAnzeigen();
-    const QString& datei = m_brett.AufgabeDatei();
+    const QString& datei = m_brett.stand().AufgabeDatei;
     m_status->SetzeMeldung(QStringLiteral("Sudoku ") + CRLF + Pfade::DateinameVon(datei) + CRLF +
                            QStringLiteral("wurde aus Verzeichnis ") + CRLF + Pfade::VerzeichnisVon(datei) + CRLF +
                            QStringLiteral("geladen"));
@@ -111,7 +111,7 @@ bool Dateibefehle::aufgabeDateiSchreiben(const QString& pfad) {
         fehlerZeigen(erg.fehler);
         return false;
     }
-    m_brett.SetzeTitel(m_werte.ProduktName + QLatin1Char(' ') + Pfade::DateinameVon(m_brett.AufgabeDatei()));
+    m_brett.SetzeTitel(m_werte.ProduktName + QLatin1Char(' ') + Pfade::DateinameVon(m_brett.stand().AufgabeDatei));
     m_status->SetzeMeldung(gespeichertText());
     return true;
 }
@@ -123,14 +123,14 @@ bool Dateibefehle::AufgabeSchreiben(const QString& pfad) {
 }
 
 void Dateibefehle::AufgabeSpeichernKlick() {
-    const QString kandidat = Pfade::PfadVerbinden(m_werte.DatenPfad, m_brett.AufgabeDatei());
+    const QString kandidat = Pfade::PfadVerbinden(m_werte.DatenPfad, m_brett.stand().AufgabeDatei);
     bool geschrieben = false;
     if (Pfade::DateiVorhanden(kandidat)) {
         meldungOhneTitel(QStringLiteral("Datei vorhanden"));
     } else {
-        const QString vorher = m_brett.AufgabeDatei();
+        const QString vorher = m_brett.stand().AufgabeDatei;
         if (vorher.isEmpty()) m_brett.SetzeAufgabeDatei(NeuerDateiname());
-        geschrieben = AufgabeSchreiben(m_brett.AufgabeDatei());
+        geschrieben = AufgabeSchreiben(m_brett.stand().AufgabeDatei);
         if (!geschrieben) m_brett.SetzeAufgabeDatei(vorher);
     }
     // Only what was written is reported as saved.
@@ -138,7 +138,7 @@ void Dateibefehle::AufgabeSpeichernKlick() {
 }
 
 void Dateibefehle::AufgabeSpeichernUnterKlick() {
-    const QString vorher = m_brett.AufgabeDatei();
+    const QString vorher = m_brett.stand().AufgabeDatei;
     const QString vorschlag = vorher.isEmpty() ? NeuerDateiname() : vorher;
     QString pfad =
         m_dialoge->ShowSaveDialog(Filter(), m_werte.DatenPfad, vorschlag, QStringLiteral("Datei speichern unter"));
@@ -167,7 +167,7 @@ void Dateibefehle::AufgabeSpeichernUnterKlick() {
 // --- Lösung > Speichern ------------------------------------------------------------------------
 
 void Dateibefehle::LoesungSpeichernKlick() {
-    const QString name = Formate::LoesungsDateiname(m_brett.AufgabeDatei(), NeuerDateiname());
+    const QString name = Formate::LoesungsDateiname(m_brett.stand().AufgabeDatei, NeuerDateiname());
     const Textdatei::Geschrieben erg = Formate::LoesungDateiSchreiben(
         name, m_werte.ProduktName, m_brett.gitter().ZiffernText(), m_brett.gitter().GesperrtText());
     if (!erg.ok) {
@@ -209,7 +209,7 @@ void Dateibefehle::LoesungLaden(const QString& pfad) {
 Textdatei::Kodiert Dateibefehle::ZustandBytes() const {
     Formate::Notizen notizen;
     for (int i = 0; i < AnzahlZellen; ++i) notizen[i] = m_brett.notizen().notiz(i).Text;
-    return Formate::ZustandBytes(m_werte.ProduktName, m_brett.AufgabeDatei(), m_brett.gitter().ZiffernText(),
+    return Formate::ZustandBytes(m_werte.ProduktName, m_brett.stand().AufgabeDatei, m_brett.gitter().ZiffernText(),
                                  m_brett.gitter().GesperrtText(), notizen);
 }
 
@@ -246,8 +246,7 @@ void Dateibefehle::ZustandUebernehmen(const Formate::ZustandGelesen& z) {
     QString aufgabe(AnzahlZellen, QLatin1Char('0'));
     for (int i = 0; i < AnzahlZellen; ++i)
         if (z.gesperrt[i] == QLatin1Char('1')) aufgabe[i] = z.ziffern[i];
-    m_brett.AufgabeAusText(aufgabe);
-    m_brett.AufgabeEintragen();
+    m_brett.AufgabeEintragen(aufgabe);
     for (int i = 0; i < AnzahlZellen; ++i)
         if (!m_brett.gitter().Gesperrt(i) && z.gelesen[i]) m_brett.NotizWiederherstellen(i, z.notizen[i]);
     for (int i = 0; i < AnzahlZellen; ++i)

@@ -99,7 +99,7 @@ void Wiederherstellung::Starten() {
         // The board as start-up left it needs no copy: only work done from here on does. (A
         // cell's colour changes with the focus and is signalled like a change of its digit.)
         m_startZustand = m_datei.ZustandBytes().bytes;
-        m_startTitel = m_brett.Titel().toUtf8();
+        m_startTitel = m_brett.stand().titel.toUtf8();
     }
     if (m_beobachtet) return;
     m_beobachtet = true;
@@ -115,10 +115,8 @@ void Wiederherstellung::Fortsetzen() {
     if (const std::optional<Fortsetzung> f = std::exchange(m_fortsetzung, std::nullopt)) {
         m_brett.VerlaufWiederherstellen(f->zuege, f->zurueckMoeglich);
         if (!f->loesung.isEmpty()) m_brett.LoesungUebernehmen(f->loesung);
-        Pruefmodus modus = Pruefmodus(f->modus);
-        if (modus == Pruefmodus::Loesung && m_brett.LoesungVorbereiten() != Loesungspruefung::Bereitschaft::Bereit)
-            modus = Pruefmodus::Keine;
-        m_brett.PruefmodusSetzen(modus);
+        if (m_brett.PruefmodusSetzen(Pruefmodus(f->modus)) != Loesungspruefung::Bereitschaft::Bereit)
+            m_brett.PruefmodusSetzen(Pruefmodus::Keine);
         m_brett.FokusSetzen(f->feld);
     }
     m_status->SetzeMeldung(QStringLiteral("Die Arbeit wurde wiederhergestellt."));
@@ -131,9 +129,9 @@ QByteArray Wiederherstellung::verlauf(const QByteArray& zustand) const {
     stand.replace('\0', '-');
     const Loesungspruefung& loesung = m_brett.loesungspruefung();
     const QByteArray werte[] = {pruefsumme(zustand),
-                                QByteArray::number(int(m_brett.PruefungsModus())),
-                                QByteArray::number(m_brett.AktuellesFeld()),
-                                m_brett.ZurueckMoeglich() ? "1" : "0",
+                                QByteArray::number(int(m_brett.stand().pruefmodus)),
+                                QByteArray::number(m_brett.stand().AktuellesFeld),
+                                m_brett.stand().zurueckMoeglich ? "1" : "0",
                                 loesung.Geladen() ? loesung.Referenz().toLatin1() : QByteArray("-"),
                                 stand,
                                 zuegeText(zuege.zuege),
@@ -242,7 +240,7 @@ bool Wiederherstellung::anbieten(const QString& name) {
     m_sperre = std::move(sperre);
     m_zustand = bytes;
     m_titel = titel;
-    if (m_datei.ZustandBytes().bytes != m_zustand || m_brett.Titel().toUtf8() != m_titel) m_timer.start();
+    if (m_datei.ZustandBytes().bytes != m_zustand || m_brett.stand().titel.toUtf8() != m_titel) m_timer.start();
     return true;
 }
 
@@ -260,7 +258,7 @@ void Wiederherstellung::schreiben() {
         gemeldet(Textdatei::SchreibFehler(m_ordner.Zustand(m_name), zustand.fehler));
         return;
     }
-    const QByteArray titel = m_brett.Titel().toUtf8();
+    const QByteArray titel = m_brett.stand().titel.toUtf8();
     const QByteArray neuerVerlauf = verlauf(zustand.bytes);
     if (zustand.bytes == m_zustand && titel == m_titel && neuerVerlauf == m_verlauf) return;
     if (m_zustand.isEmpty() && zustand.bytes == m_startZustand && titel == m_startTitel) return;

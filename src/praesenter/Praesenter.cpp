@@ -27,20 +27,20 @@ void Praesenter::verbinden() {
         m_schritt->Zuruecksetzen();
     });
     connect(b, &Brett::geaendertGeaendert, this,
-            [this] { setzeMenue(m_anzeige.Menue().menBearbFont, !m_brett.Geaendert()); });
+            [this] { setzeMenue(m_anzeige.Menue().menBearbFont, !m_brett.stand().Geaendert); });
     connect(b, &Brett::statistikGeaendert, this, [this] {
         m_anzeige.StatistikAufbauen(m_brett.gitter().Haeufigkeit());
         emit statistikGeaendert();
     });
     connect(b, &Brett::loesungSpeicherbarGeaendert, this,
-            [this] { setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, m_brett.LoesungSpeicherbar()); });
+            [this] { setzeMenue(m_anzeige.Menue().menDateiLoesungSpeichern, m_brett.stand().loesungSpeicherbar); });
     connect(b, &Brett::vollendet, this, &Praesenter::SoundAbspielen);
     connect(b, &Brett::moeglicheGeaendert, this, [this] {
         moeglicheAufbauen();
         emit moeglicheGeaendert();
     });
     connect(b, &Brett::zurueckGeaendert, this,
-            [this] { setzeMenue(m_anzeige.Menue().menBearbZurueck, m_brett.ZurueckMoeglich()); });
+            [this] { setzeMenue(m_anzeige.Menue().menBearbZurueck, m_brett.stand().zurueckMoeglich); });
     connect(b, &Brett::wiederholenGeaendert, this,
             [this] { setzeMenue(m_anzeige.Menue().menBearbWiederholen, m_brett.zuege().KannWiederholen()); });
     connect(b, &Brett::kleineZahlenGeaendert, this, &Praesenter::kleineZahlenMenue);
@@ -101,7 +101,7 @@ void Praesenter::SetzeNormalFarbe(std::uint32_t farbe) {
 void Praesenter::tipRegistrieren(int n) { m_dienste.tip->AddControl(n, m_brett.notizen().Tip(n), false); }
 
 void Praesenter::tipTitelSetzen() {
-    switch (m_brett.tipTitel()) {
+    switch (m_brett.stand().tipTitel) {
     case TipTitel::Keiner: m_dienste.tip->SetToolTipTitle(QString(), 0); break;
     case TipTitel::MeineNotizen: m_dienste.tip->SetToolTipTitle(QStringLiteral("Meine Notizen:"), 1); break;
     case TipTitel::MeineNotizenBearbeitet: m_dienste.tip->SetToolTipTitle(QStringLiteral("Meine Notizen"), 1); break;
@@ -138,7 +138,7 @@ void Praesenter::lstMoeglicheDoppelKlick(int zeile) {
 
 void Praesenter::cmdTestenKlick() {
     const Gitter& g = m_brett.gitter();
-    int i = m_brett.AktuellesFeld() + 1;
+    int i = m_brett.stand().AktuellesFeld + 1;
     while (i <= 80 && g.Gefuellt(i)) ++i;
     QString text = QStringLiteral("Das war das letzte");
     if (i <= 80) {
@@ -166,16 +166,13 @@ void Praesenter::menAnsichtStatistikKlick() {
 }
 
 void Praesenter::optPruefungKlick(int index) {
-    Pruefmodus modus = index >= 0 && index < AnzahlPruefmodi ? Pruefmodus(index) : Pruefmodus::Keine;
+    const Pruefmodus modus = index >= 0 && index < AnzahlPruefmodi ? Pruefmodus(index) : Pruefmodus::Keine;
     // A solution check that cannot judge says why; "Keine Prüfung" is selected by program then.
-    if (modus == Pruefmodus::Loesung) {
-        const Loesungspruefung::Bereitschaft b = m_brett.LoesungVorbereiten();
-        if (b != Loesungspruefung::Bereitschaft::Bereit) {
-            loesungNichtBereit(b);
-            modus = Pruefmodus::Keine;
-        }
+    const Loesungspruefung::Bereitschaft b = m_brett.PruefmodusSetzen(modus);
+    if (b != Loesungspruefung::Bereitschaft::Bereit) {
+        loesungNichtBereit(b);
+        m_brett.PruefmodusSetzen(Pruefmodus::Keine);
     }
-    m_brett.PruefmodusSetzen(modus);
 }
 
 void Praesenter::loesungNichtBereit(Loesungspruefung::Bereitschaft warum) {
@@ -287,7 +284,7 @@ void Praesenter::MausInput(int i) {
 }
 
 void Praesenter::cmdNumKlick(Tastenknopf knopf) {
-    const int i = m_brett.AktuellesFeld();
+    const int i = m_brett.stand().AktuellesFeld;
     if (m_brett.gitter().Gesperrt(i)) {
         m_dienste.klang->Piepen();
     } else if (knopf >= Tastenknopf::Eins && knopf <= Tastenknopf::Neun) {

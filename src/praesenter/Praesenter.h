@@ -67,10 +67,10 @@ public:
     void SoundFehler();
 
     // --- notes ---------------------------------------------------------------------------------
-    void menSichtbarkeitNotizenKlick() { m_brett.NotizEditorOeffnen(m_brett.AktuellesFeld()); }
-    void menSichtbarkeitNotizenAutomatischKlick() { m_brett.NotizAutomatisch(m_brett.AktuellesFeld()); }
+    void menSichtbarkeitNotizenKlick() { m_brett.NotizEditorOeffnen(m_brett.stand().AktuellesFeld); }
+    void menSichtbarkeitNotizenAutomatischKlick() { m_brett.NotizAutomatisch(m_brett.stand().AktuellesFeld); }
     void menSichtbarkeitAlleNotizenAutomatischKlick();
-    void menSichtbarkeitNotizLoeschenKlick() { m_brett.NotizLoeschen(m_brett.AktuellesFeld()); }
+    void menSichtbarkeitNotizLoeschenKlick() { m_brett.NotizLoeschen(m_brett.stand().AktuellesFeld); }
     void menSichtbarkeitNotizenLoeschenKlick();
     void cmdIstOkKlick() { m_brett.NotizUebernehmen(); }
 

@@ -9,6 +9,16 @@ namespace {
 const QString SchrittTitel = QStringLiteral("Nächster Schritt");
 
 QString stufeText(const Schrittsuche& suche) { return suche.stufe ? Logik::StufeName(*suche.stufe) : QString(); }
+
+// The question of a stage; the grid stays free to look at while it is open.
+Meldung frage(const QString& text) {
+    return {.text = text,
+            .titel = SchrittTitel,
+            .symbol = MeldungsSymbol::Frage,
+            .knoepfe = MeldungsKnoepfe::JaNein,
+            .vorgabe = Antwort::Ja,
+            .gitterFrei = true};
+}
 }  // namespace
 
 QString Schrittbefehl::OrtFrage(const QString& ort) { return ort + CRLF + CRLF + QStringLiteral("Mehr zeigen?"); }
@@ -66,12 +76,7 @@ void Schrittbefehl::ortNennen() {
     std::bitset<AnzahlZellen> gefuellt;
     for (int i = 0; i < AnzahlZellen; ++i) gefuellt[std::size_t(i)] = m_brett.gitter().Gefuellt(i);
     // "Nein" only closes the box: the next use goes on from here.
-    const Antwort antwort = m_meldung.Zeigen({.text = OrtFrage(Schritthinweis::OrtText(*m_schritt, gefuellt)),
-                                              .titel = SchrittTitel,
-                                              .symbol = MeldungsSymbol::Frage,
-                                              .knoepfe = MeldungsKnoepfe::JaNein,
-                                              .vorgabe = Antwort::Ja,
-                                              .gitterFrei = true});
+    const Antwort antwort = m_meldung.Zeigen(frage(OrtFrage(Schritthinweis::OrtText(*m_schritt, gefuellt))));
     if (antwort == Antwort::Ja && m_stufe == Stufe::Ort) schrittZeigen();
 }
 
@@ -79,12 +84,7 @@ void Schrittbefehl::schrittZeigen() {
     Zeigen(*m_schritt);
     m_stufe = Stufe::Gezeigt;
     // "Nein" closes the box and leaves the step on the grid; the next use applies it.
-    const Antwort antwort = m_meldung.Zeigen({.text = SchrittText(*m_schritt, m_aufgabenStufe),
-                                              .titel = SchrittTitel,
-                                              .symbol = MeldungsSymbol::Frage,
-                                              .knoepfe = MeldungsKnoepfe::JaNein,
-                                              .vorgabe = Antwort::Ja,
-                                              .gitterFrei = true});
+    const Antwort antwort = m_meldung.Zeigen(frage(SchrittText(*m_schritt, m_aufgabenStufe)));
     if (antwort == Antwort::Ja && m_stufe == Stufe::Gezeigt) anwenden();
 }
 

@@ -59,7 +59,7 @@ Druckaufgabe Druckbefehl::Aufgabe() const {
     a.vorgabe = QString(AnzahlZellen, QLatin1Char('0'));
     for (int i = 0; i < AnzahlZellen; ++i) a.vorgabe[i] = QChar(u'0' + g.Aufgabe()[ZeileVon(i)][SpalteVon(i)]);
     a.brett = g.ZiffernText();
-    a.dateiname = Pfade::DateinameVon(m_brett.AufgabeDatei());
+    a.dateiname = Pfade::DateinameVon(m_brett.stand().AufgabeDatei);
     if (a.vorgabe.count(QLatin1Char('0')) < AnzahlZellen) a.stufe = Heftaufgaben::StufeVon(a.vorgabe);
     a.datum = QDate::currentDate();
     return a;
@@ -80,7 +80,7 @@ void Druckbefehl::DruckenKlick() {
 }
 
 void Druckbefehl::AlsPdfSpeichernKlick() {
-    const QString basis = QFileInfo(m_brett.AufgabeDatei()).completeBaseName();
+    const QString basis = QFileInfo(m_brett.stand().AufgabeDatei).completeBaseName();
     QString pfad = m_dienste.dialoge->ShowSaveDialog(
         {{QStringLiteral("PDF-Dateien (*.pdf)"), {QStringLiteral("*.pdf")}}}, m_werte.DatenPfad,
         (basis.isEmpty() ? QStringLiteral("Sudoku") : basis) + QStringLiteral(".pdf"),

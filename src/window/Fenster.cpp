@@ -131,7 +131,7 @@ void frmSudoku::Initialisieren() {
     MenueFarbeSetzen(MenueArt::Leiste, Fensterfarben::Hintergrund, 0, false);
     MenueFarbeSetzen(MenueArt::Systemmenue, Fensterfarben::Hintergrund, 0, false);
 
-    b.SetzeTitel(m_werte.ProduktName + b.AufgabeDatei());
+    b.SetzeTitel(m_werte.ProduktName + b.stand().AufgabeDatei);
     const qreal dpiX = screen() ? screen()->logicalDotsPerInchX() : 96.0;
     const qreal dpiY = screen() ? screen()->logicalDotsPerInchY() : 96.0;
     m_tppX = std::max(1, int(std::lround(1440.0 / dpiX)));
@@ -220,7 +220,7 @@ void frmSudoku::verbinden() {
         // not on to the next control (a check option, where an arrow key would change the mode).
         const bool imEditor = m_fraHilfe->isAncestorOf(QApplication::focusWidget());
         p->cmdIstOkKlick();
-        if (imEditor) m_gitter->txtSudoku(b->AktuellesFeld())->setFocus(Qt::OtherFocusReason);
+        if (imEditor) m_gitter->txtSudoku(b->stand().AktuellesFeld)->setFocus(Qt::OtherFocusReason);
     });
     connect(m_txtHilfe, &QPlainTextEdit::textChanged, this, [this, b] {
         if (!m_notizWirdGesetzt && m_notizEditorZelle >= 0)
@@ -237,7 +237,7 @@ void frmSudoku::verbinden() {
     connect(p, &Praesenter::statistikGeaendert, this, &frmSudoku::statistikZeigen);
     connect(p, &Praesenter::hinweisGeaendert, this, [this, p] { m_lblHinweis->SetzeText(p->anzeige().lblHinweis()); });
     connect(p, &Praesenter::meldungGeaendert, this, [this, p] { m_lblMeldung->SetzeText(p->anzeige().lblMeldung()); });
-    connect(b, &Brett::titelGeaendert, this, [this, b] { setWindowTitle(b->Titel()); });
+    connect(b, &Brett::titelGeaendert, this, [this, b] { setWindowTitle(b->stand().titel); });
     connect(p, &Praesenter::menueGeaendert, this, &frmSudoku::menueZeigen);
     connect(p, &Praesenter::ansichtGeaendert, this, &frmSudoku::ansichtZeigen);
     connect(b, &Brett::markerGeaendert, m_gitter, &Gitterfeld::MarkerZeigen);
@@ -299,7 +299,7 @@ void frmSudoku::ansichtZeigen() {
     const bool vorher = m_ansichtWirdGezeigt;
     m_ansichtWirdGezeigt = true;
     m_chkAusblenden->setChecked(p.anzeige().FestgelegteAusblenden());
-    QRadioButton* modus = m_optPruefung[std::size_t(b.PruefungsModus())];
+    QRadioButton* modus = m_optPruefung[std::size_t(b.stand().pruefmodus)];
     if (!modus->isChecked()) modus->setChecked(true);
     m_ansichtWirdGezeigt = vorher;
 }
@@ -364,7 +364,7 @@ void frmSudoku::fokusZurueckgeben(QWidget* zuletzt) {
         if (focusWidget() != m_txtHilfe) m_txtHilfe->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const int i = m_brett->AktuellesFeld();
+    const int i = m_brett->stand().AktuellesFeld;
     if (i >= 0 && i < 81 && focusWidget() != txtSudoku(i)) m_brett->FokusSetzen(i);
 }
 

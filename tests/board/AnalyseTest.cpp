@@ -22,7 +22,6 @@ TEST_F(BrettTest, NurEineZifferEinsBisNeunZaehltAlsGefuellt) {
         EXPECT_FALSE(brett.gitter().Gefuellt(5)) << t;
         EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 81) << t;
         EXPECT_EQ(brett.gitter().Kandidaten(5).Anzahl, 9) << t;
-        EXPECT_FALSE(brett.IstLogisch(5)) << t;
     }
     brett.ZelleSchreiben(5, QStringLiteral("7"));
     EXPECT_TRUE(brett.gitter().Gefuellt(5));
@@ -71,15 +70,16 @@ TEST_F(BrettTest, KonfliktInZeileSpalteUndBlock) {
         {0, 20, true},   // same block only (row 3, column 3)
         {0, 40, false},  // nothing shared
     };
+    praesenter.optPruefungKlick(1);
     for (auto f : faelle) {
         brett.AllesLoeschen();
         brett.ZelleSchreiben(f.a, QStringLiteral("5"));
         brett.ZelleSchreiben(f.b, QStringLiteral("5"));
-        EXPECT_EQ(brett.IstLogisch(f.b), !f.konflikt) << f.a << "/" << f.b;
-        EXPECT_EQ(brett.IstLogisch(f.a), !f.konflikt) << f.a << "/" << f.b;
+        EXPECT_EQ(urteil(f.b), f.konflikt ? Urteil::Konflikt : Urteil::Keins) << f.a << "/" << f.b;
+        EXPECT_EQ(brett.gitter().Konflikt(f.b), f.konflikt) << f.a << "/" << f.b;
+        EXPECT_EQ(brett.gitter().Konflikt(f.a), f.konflikt) << f.a << "/" << f.b;
     }
     brett.AllesLoeschen();
-    EXPECT_FALSE(brett.IstLogisch(3));
     EXPECT_EQ(praesenter.anzeige().lblHinweis(), QString());
 }
 
@@ -91,7 +91,7 @@ TEST_F(BrettTest, KeinePruefungNimmtRoteZiffernZurueckLoesungspruefungFaelltZuru
     // The example task has one solution: the solution check judges, and the 4 is wrong there too.
     praesenter.optPruefungKlick(2);
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Loesung);
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Loesung);
     EXPECT_EQ(urteil(5), Urteil::Falsch);
     praesenter.optPruefungKlick(0);
     EXPECT_EQ(urteil(5), Urteil::Keins);
@@ -111,13 +111,14 @@ TEST_F(BrettTest, KeinePruefungNimmtRoteZiffernZurueckLoesungspruefungFaelltZuru
     EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::OkHilfe);
     EXPECT_EQ(m.hilfeDatei, brett.startwerte().HilfeDatei);
     EXPECT_EQ(m.hilfeId, 4900);
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Keine);
-    EXPECT_FALSE((brett.PruefungsModus() == Pruefmodus::Einfach));
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Keine);
+    EXPECT_FALSE((brett.stand().pruefmodus == Pruefmodus::Einfach));
     EXPECT_EQ(urteil(5), Urteil::Keins);
 }
 
 TEST_F(BrettTest, ListeDerMoeglichenEintraegeZeichengenau) {
-    brett.KandidatenBerechnen();
+    brett.ZelleSchreiben(0, QStringLiteral("1"));  // a write and its undoing: the list of the empty grid
+    brett.ZelleSchreiben(0, QString());
     ASSERT_EQ(praesenter.anzeige().lstMoegliche().size(), 81);
     EXPECT_EQ(praesenter.anzeige().lstMoegliche()[0], QStringLiteral("\tZeile 1  Spalte 1:   \t1 2 3 4 5 6 7 8 9 "));
 
@@ -167,36 +168,36 @@ TEST_F(BrettTest, KlickUndDoppelklickAufEineZeile) {
     brett.ZelleSchreiben(49, QString());
     brett.ZelleSchreiben(50, QString());
     praesenter.lstMoeglicheKlick(41);
-    EXPECT_EQ(brett.AktuellesFeld(), 41);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 41);
     EXPECT_TRUE(praesenter.anzeige().lstMoegliche()[40].endsWith(QStringLiteral("5   Eintragen!")));
     praesenter.lstMoeglicheDoppelKlick(40);
-    EXPECT_EQ(brett.AktuellesFeld(), 40);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 40);
     EXPECT_EQ(praesenter.zelle(40).Text, QStringLiteral("5"));
     // a filled cell's line writes nothing
     praesenter.lstMoeglicheDoppelKlick(0);
     EXPECT_EQ(praesenter.zelle(0).Text, QStringLiteral("5"));
-    EXPECT_EQ(brett.AktuellesFeld(), 0);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 0);
 
     // several candidates: nothing is written
     brett.AllesLoeschen();
     praesenter.lstMoeglicheDoppelKlick(10);
     EXPECT_EQ(praesenter.zelle(10).Text, QString());
-    EXPECT_EQ(brett.AktuellesFeld(), 10);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 10);
 }
 
 TEST_F(BrettTest, KlickAufEineZeileTrifftIhreZelleAuchBeiAusgeblendetenZeilen) {
     starten();
     praesenter.chkAusblendenKlick(true);
     praesenter.lstMoeglicheKlick(1);  // row 1 holds the given 4, 9, 6, 8 in columns 2..5
-    EXPECT_EQ(brett.AktuellesFeld(), 5);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 5);
     fuellen(Geloest);
     brett.ZelleSchreiben(80, QString());  // the only free cell: the only line, single candidate 9
     ASSERT_EQ(praesenter.anzeige().lstMoegliche().size(), 1);
     praesenter.lstMoeglicheDoppelKlick(0);
-    EXPECT_EQ(brett.AktuellesFeld(), 80);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 80);
     EXPECT_EQ(praesenter.zelle(80).Text, QStringLiteral("9"));
     praesenter.lstMoeglicheKlick(0);  // the list is empty again: nothing happens
-    EXPECT_EQ(brett.AktuellesFeld(), 80);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 80);
 }
 
 TEST_F(BrettTest, TestenNenntDasNaechsteLeereFeld) {
@@ -214,7 +215,7 @@ TEST_F(BrettTest, TestenNenntDasNaechsteLeereFeld) {
     const QString erwartet = QStringLiteral("Feld 5\r\nZeile 1   Spalte 6\r\nMöglich: 1");
     EXPECT_EQ(meldungen.gezeigt[1].text, erwartet);
     EXPECT_EQ(meldungen.gezeigt[2].text, erwartet);
-    EXPECT_EQ(brett.AktuellesFeld(), 0);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 0);
 
     // nothing empty behind the current cell, though cells before it are empty
     brett.ZelleSchreiben(80, QStringLiteral("7"));
@@ -253,7 +254,8 @@ TEST_F(BrettTest, MoeglicheEintraegeEinUndAusblenden) {
 }
 
 TEST_F(BrettTest, StatistikZeilenZeichengenau) {
-    brett.StatistikAnzeigen();
+    brett.ZelleSchreiben(0, QStringLiteral("1"));  // a write and its undoing: the counts of the empty grid
+    brett.ZelleSchreiben(0, QString());
     QStringList leer;
     for (int n = 1; n <= 9; ++n) leer << QStringLiteral("Anzahl %1: 0mal").arg(n);
     leer << QStringLiteral("Anzahl frei: 81");
@@ -298,7 +300,6 @@ TEST_F(BrettTest, NichtSpielbarerKlangMeldetSichUndSonstBleibtAlles) {
 }
 
 TEST_F(BrettTest, EineVolleAufgabeSpieltDenKlangZweimal) {
-    brett.AufgabeAusText(QString::fromLatin1(Geloest));
-    brett.AufgabeEintragen();
+    brett.AufgabeEintragen(QString::fromLatin1(Geloest));
     EXPECT_EQ(klang.gespielt.size(), 2);
 }

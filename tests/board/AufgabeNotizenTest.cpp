@@ -7,11 +7,11 @@ TEST_F(BrettTest, BeispielaufgabeNachDemStart) {
     EXPECT_EQ(praesenter.zelle(1).Text, QStringLiteral("4"));
     EXPECT_EQ(brett.gitter().Stand().Vorgabe,
               QStringLiteral("049680070000200000830050000300700900500060004002005006000070093000002000080019250"));
-    EXPECT_EQ(brett.AufgabeDatei(), QStringLiteral("/home/u/Dokumente/Sudoku/Sudoku_Beispiel.SUO"));
-    EXPECT_EQ(brett.Titel(), QStringLiteral("Quintavel /home/u/Dokumente/Sudoku/Sudoku_Beispiel.SUO"));
-    EXPECT_EQ(brett.AktuellesFeld(), 80);
+    EXPECT_EQ(brett.stand().AufgabeDatei, QStringLiteral("/home/u/Dokumente/Sudoku/Sudoku_Beispiel.SUO"));
+    EXPECT_EQ(brett.stand().titel, QStringLiteral("Quintavel /home/u/Dokumente/Sudoku/Sudoku_Beispiel.SUO"));
+    EXPECT_EQ(brett.stand().AktuellesFeld, 80);
     EXPECT_TRUE(praesenter.anzeige().Menue().menBearbFont);
-    EXPECT_FALSE(brett.Geaendert());
+    EXPECT_FALSE(brett.stand().Geaendert);
     EXPECT_EQ(brett.gitter().Haeufigkeit()[0], 81 - 27);
 
     const Zelle& gegeben = praesenter.zelle(1);
@@ -104,7 +104,7 @@ TEST_F(BrettTest, AlleNotizenLoeschenLaesstDenFokusUntenRechts) {
     starten();
     brett.FokusErhalten(3);
     praesenter.menSichtbarkeitNotizenLoeschenKlick();
-    EXPECT_EQ(brett.AktuellesFeld(), 80);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 80);
     for (int n = 0; n < 81; ++n) EXPECT_EQ(tip.text[n], QString()) << n;
     praesenter.menSichtbarkeitAlleNotizenAutomatischKlick();
     EXPECT_TRUE(tip.text[0].contains(QStringLiteral("Möglich: 12")));
@@ -119,7 +119,7 @@ TEST_F(BrettTest, FestlegenAufLeeremUndVollemBrett) {
         ASSERT_EQ(praesenter.zelle(i).WhatsThisHelpID, 7000) << i;
     }
     EXPECT_EQ(brett.gitter().Stand().Vorgabe, QString(81, QLatin1Char('0')));
-    EXPECT_EQ(brett.AktuellesFeld(), 80);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 80);
 
     fuellen(Geloest);
     brett.ZelleSchreiben(0, QStringLiteral("1"));  // a wrong digit is fixed like a right one
@@ -154,8 +154,8 @@ TEST_F(BrettTest, FreigebenLoeschenUndNeueAufgabe) {
     praesenter.menKleineZahlenKlick(AlleZiffern);
     brett.NeueAufgabe();
     EXPECT_EQ(brett.gitter().Stand().Vorgabe, vorgabe);
-    EXPECT_EQ(brett.AufgabeDatei(), QString());
-    EXPECT_EQ(brett.Titel(), QStringLiteral("Quintavel: "));
+    EXPECT_EQ(brett.stand().AufgabeDatei, QString());
+    EXPECT_EQ(brett.stand().titel, QStringLiteral("Quintavel: "));
     EXPECT_EQ(brett.gitter().Aufgabe()[1][2], 0);
     for (int k = 0; k < 729; ++k) ASSERT_FALSE(brett.marker().Sichtbar(k));
     EXPECT_TRUE(praesenter.anzeige().Menue().menKleineZahlen[10]);

@@ -55,7 +55,7 @@ TEST_F(BrettTest, AlleMarkerUndDieEintraegeMitIndexZehn) {
 TEST_F(BrettTest, RechtsklickSetztDieEintraegeDesPopups) {
     starten();
     EXPECT_TRUE(praesenter.MausGedrueckt(0, Praesenter::Maustaste::Rechts));
-    EXPECT_EQ(brett.AktuellesFeld(), 0);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 0);
     EXPECT_EQ(hintergrund(0), Hintergrund::Angeklickt);
     EXPECT_EQ(praesenter.anzeige().Menue().mensichtbarkeitStreichen, QStringLiteral("Nicht verfügbar"));
     EXPECT_FALSE(praesenter.anzeige().Menue().mensichtbarkeitStreichenEnabled);
@@ -109,7 +109,7 @@ TEST_F(BrettTest, TastenfeldWirktAufDieAktuelleZelle) {
     // "C" on an empty cell with no digit ever cleared: nothing, no markers
     praesenter.MausInput(11);
     praesenter.cmdNumKlick(Praesenter::Tastenknopf::C);
-    EXPECT_EQ(brett.AktuelleZahl(), 0);
+    EXPECT_EQ(brett.stand().AktuelleZahl, 0);
     EXPECT_FALSE(brett.marker().An(5));
 
     // "C" on a cell holding 5 remembers the 5 and refreshes its shown markers
@@ -117,7 +117,7 @@ TEST_F(BrettTest, TastenfeldWirktAufDieAktuelleZelle) {
     ASSERT_FALSE(brett.marker().Sichtbar(Marker::Index(10, 5)));
     praesenter.MausInput(10);
     praesenter.cmdNumKlick(Praesenter::Tastenknopf::C);
-    EXPECT_EQ(brett.AktuelleZahl(), 5);
+    EXPECT_EQ(brett.stand().AktuelleZahl, 5);
     EXPECT_EQ(praesenter.zelle(10).Text, QString());
     EXPECT_TRUE(brett.marker().Sichtbar(Marker::Index(10, 5)));
 
@@ -161,7 +161,7 @@ TEST_F(BrettTest, PfeiltastenLaufenInZeileUndSpalteUm) {
     };
     for (auto f : faelle) {
         praesenter.PfeilTaste(f.von, f.pfeil);
-        EXPECT_EQ(brett.AktuellesFeld(), f.nach) << f.von;
+        EXPECT_EQ(brett.stand().AktuellesFeld, f.nach) << f.von;
     }
 }
 
@@ -180,5 +180,5 @@ TEST_F(BrettTest, TastenfeldAufDemFeldMitDemFokusLaesstDenNotizEditorOffen) {
     brett.FokusVerloren(10);
     praesenter.MausInput(10);
     EXPECT_EQ(brett.notizen().EditorFeld(), -1);
-    EXPECT_EQ(brett.AktuellesFeld(), 10);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 10);
 }

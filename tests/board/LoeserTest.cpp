@@ -7,6 +7,7 @@
 #include <random>
 
 #include "BrettFixture.h"
+#include "board/Beispielaufgabe.h"
 #include "board/Loeser.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST(Loeser, AnzahlDerLoesungenJeNachAufgabe) {
     QString keinKandidat = QString(81, QLatin1Char('0'));
     for (int c = 1; c < 9; ++c) keinKandidat[c] = QChar(u'0' + c);  // row 1 holds 1..8 ...
     keinKandidat[36] = QLatin1Char('9');                            // ... and column 1 the 9
-    QString beispielFalsch = QString::fromLatin1(Brett::BeispielAufgabe());
+    QString beispielFalsch = QString::fromLatin1(BeispielAufgabe);
     const LoeserErgebnis beispiel = Loeser::Loesen(beispielFalsch);
     ASSERT_EQ(beispiel.Anzahl, 1);
     // A digit that keeps the rules but not the one solution: nothing solves it any more.
@@ -88,7 +89,7 @@ TEST(Loeser, AnzahlDerLoesungenJeNachAufgabe) {
         QString aufgabe;
         int anzahl;
     } faelle[] = {
-        {"Beispiel", QString::fromLatin1(Brett::BeispielAufgabe()), 1},
+        {"Beispiel", QString::fromLatin1(BeispielAufgabe), 1},
         {"volles Brett", geloest, 1},
         {"eine Zelle frei", eineFehlt, 1},
         {"Rechteck zweier Ziffern frei", rechteck, 2},
@@ -164,12 +165,12 @@ TEST_F(BrettTest, LoesungDerAufgabeAufDemBrett) {
     brett.ZelleSchreiben(0, QStringLiteral("9"));  // an entry that breaks the one solution
     const LoeserErgebnis e = Loeser::Loesen(brett.gitter());
     EXPECT_EQ(e.Anzahl, 1);
-    EXPECT_TRUE(LoestAufgabe(e.Ziffern, QString::fromLatin1(Brett::BeispielAufgabe())));
+    EXPECT_TRUE(LoestAufgabe(e.Ziffern, QString::fromLatin1(BeispielAufgabe)));
     EXPECT_EQ(Loeser::Loesen(brett.gitter().Aufgabe()).Ziffern, e.Ziffern);
 
     // Values outside 1..9 are free cells.
     Loeser::Aufgabe a{};
-    for (int i = 0; i < 81; ++i) a[i] = std::uint8_t(Brett::BeispielAufgabe()[i] - '0');
+    for (int i = 0; i < 81; ++i) a[i] = std::uint8_t(BeispielAufgabe[i] - '0');
     a[0] = 10;
     a[5] = 200;
     EXPECT_EQ(Loeser::Loesen(a).Ziffern, e.Ziffern);

@@ -1,6 +1,7 @@
 // The solution check: which tasks it can judge, wrong and right digits, and verdicts that stay
 // current through typing, the keypad, the list, undo and the task commands.
 #include "BrettFixture.h"
+#include "board/Beispielaufgabe.h"
 #include "board/Loeser.h"
 
 namespace {
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST(Loesungspruefung, BeispielHatDieErwarteteLoesung) {
-    EXPECT_EQ(Loeser::Loesen(QString::fromLatin1(Brett::BeispielAufgabe())).Ziffern, BeispielLoesung);
+    EXPECT_EQ(Loeser::Loesen(QString::fromLatin1(BeispielAufgabe)).Ziffern, BeispielLoesung);
 }
 
 // What choosing the mode does, task by task: judge, or say why not and fall back.
@@ -81,8 +82,8 @@ TEST_F(LoesungspruefungTest, ModusJeNachAufgabe) {
             praesenter.optPruefungKlick(1);
         }
         praesenter.optPruefungKlick(2);
-        EXPECT_EQ(brett.PruefungsModus(), f.modus);
-        EXPECT_FALSE((brett.PruefungsModus() == Pruefmodus::Einfach));
+        EXPECT_EQ(brett.stand().pruefmodus, f.modus);
+        EXPECT_FALSE((brett.stand().pruefmodus == Pruefmodus::Einfach));
         if (f.meldung.isEmpty()) {
             EXPECT_TRUE(meldungen.gezeigt.isEmpty());
             continue;
@@ -150,12 +151,12 @@ TEST_F(LoesungspruefungTest, UrteileBleibenBeiJedemWegAktuell) {
     brett.ZelleSchreiben(0, Falsche(BeispielLoesung, 0));
     brett.EigeneEingabenLoeschen();
     EXPECT_EQ(falsche(), QList<int>());
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Loesung);
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Loesung);
 
     // another task: judged against its solution at once
     brett.ZelleSchreiben(0, Falsche(BeispielLoesung, 0));
     brett.BeispielLaden();
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Loesung);
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Loesung);
     EXPECT_EQ(falsche(), QList<int>());
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
 
@@ -163,7 +164,7 @@ TEST_F(LoesungspruefungTest, UrteileBleibenBeiJedemWegAktuell) {
     brett.ZelleSchreiben(0, Falsche(BeispielLoesung, 0));
     ASSERT_EQ(falsche(), (QList<int>{0}));
     brett.Festlegen();
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Keine);
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Keine);
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     EXPECT_EQ(rote(), QList<int>());
 
@@ -172,7 +173,7 @@ TEST_F(LoesungspruefungTest, UrteileBleibenBeiJedemWegAktuell) {
     praesenter.optPruefungKlick(2);
     meldungen.gezeigt.clear();
     brett.NeueAufgabe();
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Keine);
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Keine);
     EXPECT_EQ(meldungen.gezeigt.size(), 1);
 }
 
@@ -182,7 +183,7 @@ TEST_F(LoesungspruefungTest, GeladeneLoesungGiltBisZurNaechstenAufgabe) {
     brett.ZelleSchreiben(0, QStringLiteral("5"));
     brett.ZelleSchreiben(1, QStringLiteral("4"));
     brett.LoesungUebernehmen(QString::fromLatin1(Geloest));  // 5 3 4 ... in row 1
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Loesung);
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Loesung);
     EXPECT_EQ(falsche(), (QList<int>{1}));
     EXPECT_TRUE(brett.loesungspruefung().Geladen());
 
@@ -197,12 +198,12 @@ TEST_F(LoesungspruefungTest, GeladeneLoesungGiltBisZurNaechstenAufgabe) {
     // fixing the board makes another task, with several solutions: the check ends
     brett.Festlegen();
     EXPECT_FALSE(brett.loesungspruefung().Geladen());
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Keine);
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Keine);
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
     EXPECT_TRUE(meldungen.gezeigt.front().text.contains(QStringLiteral("mehrere Lösungen")));
 
     brett.LoesungUebernehmen(QString::fromLatin1(Geloest));
     brett.AllesLoeschen();
     EXPECT_FALSE(brett.loesungspruefung().Geladen());
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Keine);
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Keine);
 }

@@ -57,10 +57,7 @@ protected:
         return meldungen.gezeigt.last().text;
     }
 
-    void aufgabe(const char* ziffern) {
-        brett.AufgabeAusText(QString::fromLatin1(ziffern));
-        brett.AufgabeEintragen();
-    }
+    void aufgabe(const char* ziffern) { brett.AufgabeEintragen(QString::fromLatin1(ziffern)); }
 };
 
 const QString Titel = QStringLiteral("Nächster Schritt");

@@ -14,10 +14,7 @@ constexpr int Fern = FeldNr(5, 6);  // shares no unit with the target
 
 class Streichung : public BrettTest {
 public:
-    void aufgabeLaden() {
-        brett.AufgabeAusText(QString::fromLatin1(Aufgabe));
-        brett.AufgabeEintragen();
-    }
+    void aufgabeLaden() { brett.AufgabeEintragen(QString::fromLatin1(Aufgabe)); }
 
 protected:
     void SetUp() override {

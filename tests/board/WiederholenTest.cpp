@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "BrettFixture.h"
+#include "board/Beispielaufgabe.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(BrettTest, WasWiederholenVergisst) {
         {"eine geladene Aufgabe", [](Aufbau& t) { t.brett.AufgabeUebernehmen(QString::fromLatin1(Geloest), {}); },
          false},
         {"dieselbe Aufgabe noch einmal geladen",
-         [](Aufbau& t) { t.brett.AufgabeUebernehmen(QString::fromLatin1(Brett::BeispielAufgabe()), {}); }, false},
+         [](Aufbau& t) { t.brett.AufgabeUebernehmen(QString::fromLatin1(BeispielAufgabe), {}); }, false},
         {"ein angeklicktes Feld", [](Aufbau& t) { t.praesenter.MausGedrueckt(20, Praesenter::Maustaste::Links); },
          true},
         {"Marker", [](Aufbau& t) { t.praesenter.menKleineZahlenKlick(AlleZiffern); }, true},

@@ -1,5 +1,6 @@
 // Undo history: records, counts, the menu entry and the snapshot.
 #include "BrettFixture.h"
+#include "board/Beispielaufgabe.h"
 
 TEST_F(BrettTest, StartRecordAusDemLeerenSchnappschuss) {
     starten();
@@ -51,12 +52,11 @@ TEST_F(BrettTest, UeberschreibenUndZurueckGibtDieAlteZiffer) {
 TEST_F(BrettTest, AufgabeLadenZeichnetJedeGeaenderteZelleAuf) {
     starten();
     const int vorher = brett.zuege().Anzahl();
-    brett.AufgabeAusText(QString::fromLatin1(Geloest).left(9) + QString(72, QLatin1Char('0')));
-    brett.AufgabeEintragen();
+    brett.AufgabeEintragen(QString::fromLatin1(Geloest).left(9) + QString(72, QLatin1Char('0')));
     // row 1 of the example holds 4, 9, 6, 8, 7 in cells 1..4 and 7; the new row differs in 9 cells,
     // and the other 22 given digits of the example are removed
     int geaendert = 0;
-    const QString beispiel = QString::fromLatin1(Brett::BeispielAufgabe());
+    const QString beispiel = QString::fromLatin1(BeispielAufgabe);
     const QString neu = brett.gitter().Stand().Vorgabe;
     for (int i = 0; i < 81; ++i) geaendert += beispiel[i] != neu[i];
     EXPECT_EQ(brett.zuege().Anzahl() - vorher, geaendert);

@@ -191,23 +191,23 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     // The three checking modes.
     bedienhilfe(option(1), umschalten);
     EXPECT_TRUE(option(1)->isChecked());
-    EXPECT_TRUE((brett().PruefungsModus() == Pruefmodus::Einfach));
-    EXPECT_EQ(brett().PruefungsModus(), Pruefmodus::Einfach);
+    EXPECT_TRUE((brett().stand().pruefmodus == Pruefmodus::Einfach));
+    EXPECT_EQ(brett().stand().pruefmodus, Pruefmodus::Einfach);
     tippe(FeldNr(9, 9), '5');  // the 5 of row 9
     EXPECT_EQ(praesenter().anzeige().lblHinweis(), "Fehler in Zeile 9 Spalte 9");
     EXPECT_EQ(brett().ansicht(FeldNr(9, 9)).urteil, Urteil::Konflikt);
 
     bedienhilfe(option(0), umschalten);
-    EXPECT_FALSE((brett().PruefungsModus() == Pruefmodus::Einfach));
+    EXPECT_FALSE((brett().stand().pruefmodus == Pruefmodus::Einfach));
     EXPECT_EQ(brett().ansicht(FeldNr(9, 9)).urteil, Urteil::Keins);
 
     // "Lösungsprüfung" on the example task, which has one solution: chosen without a message;
     // without a task, the message once, then back to no check; the mouse does the same.
     bedienhilfe(option(1), umschalten);
-    ASSERT_TRUE((brett().PruefungsModus() == Pruefmodus::Einfach));
+    ASSERT_TRUE((brett().stand().pruefmodus == Pruefmodus::Einfach));
     bedienhilfe(option(2), umschalten);
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
-    EXPECT_EQ(brett().PruefungsModus(), Pruefmodus::Loesung);
+    EXPECT_EQ(brett().stand().pruefmodus, Pruefmodus::Loesung);
     EXPECT_TRUE(option(2)->isChecked());
     brett().NeueAufgabe();  // no task left to judge: the message, and back to no check
     ASSERT_EQ(meldungen.gezeigt.size(), 1);
@@ -217,15 +217,15 @@ TEST_F(AmXServer, BildschirmleserBedientWieDieMaus) {
     bedienhilfe(option(2), umschalten);
     ASSERT_EQ(meldungen.gezeigt.size(), 2);
     EXPECT_EQ(meldungen.gezeigt.last().titel, "Lösungsprüfung...");
-    EXPECT_FALSE((brett().PruefungsModus() == Pruefmodus::Einfach));
+    EXPECT_FALSE((brett().stand().pruefmodus == Pruefmodus::Einfach));
     EXPECT_TRUE(option(0)->isChecked());
     EXPECT_FALSE(option(2)->isChecked());
     const QPoint knopfFeld(8, option(1)->height() / 2);  // the round button itself
     mausKlick(option(1), 1, knopfFeld);
-    EXPECT_TRUE((brett().PruefungsModus() == Pruefmodus::Einfach));
+    EXPECT_TRUE((brett().stand().pruefmodus == Pruefmodus::Einfach));
     mausKlick(option(2), 1, knopfFeld);
     EXPECT_EQ(meldungen.gezeigt.size(), 3);
-    EXPECT_FALSE((brett().PruefungsModus() == Pruefmodus::Einfach));
+    EXPECT_FALSE((brett().stand().pruefmodus == Pruefmodus::Einfach));
     EXPECT_TRUE(option(0)->isChecked());
     brett().BeispielLaden();  // the example task again, with the 5 typed above
     tippe(FeldNr(9, 9), '5');
@@ -393,7 +393,7 @@ TEST_F(AmXServer, TasteTUndMittelklickLassenDenNotizEditorOffen) {
     ASSERT_TRUE(Desktop::warten([&] { return !f->menSichtbarkeit()->isVisible(); }));
     QCoreApplication::processEvents();
     ASSERT_TRUE(zelle(i)->hasFocus());
-    ASSERT_EQ(brett().AktuellesFeld(), i);
+    ASSERT_EQ(brett().stand().AktuellesFeld, i);
     ASSERT_TRUE(f->fraHilfe()->isVisible());
     notizBox()->setPlainText(QStringLiteral("noch offen"));
     ASSERT_TRUE(zelle(i)->hasFocus());
@@ -439,7 +439,7 @@ TEST_F(AmXServer, TasteTUndMittelklickLassenDenNotizEditorOffen) {
 // the current one, and "Testen" goes on from there.
 TEST_F(AmXServer, KlickMachtDasFeldAktuellAuchInEinemInaktivenFenster) {
     mausKlick(zelle(80), 1);  // the last cell, empty in the example task
-    ASSERT_EQ(brett().AktuellesFeld(), 80);
+    ASSERT_EQ(brett().stand().AktuellesFeld, 80);
     QWidget anderes;
     anderes.setWindowTitle(QStringLiteral("anderes Programm"));
     anderes.setGeometry(QRect(f->frameGeometry().bottomRight() + QPoint(20, 20), QSize(100, 50)));
@@ -448,7 +448,7 @@ TEST_F(AmXServer, KlickMachtDasFeldAktuellAuchInEinemInaktivenFenster) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
 
     mausKlick(zelle(0), 1);
-    EXPECT_EQ(brett().AktuellesFeld(), 0);
+    EXPECT_EQ(brett().stand().AktuellesFeld, 0);
     praesenter().cmdTestenKlick();
     ASSERT_FALSE(meldungen.gezeigt.isEmpty());
     EXPECT_TRUE(meldungen.gezeigt.last().text.startsWith(QStringLiteral("Feld 5\r\n")))

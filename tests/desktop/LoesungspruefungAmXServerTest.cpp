@@ -34,7 +34,7 @@ TEST_F(LoesungspruefungAmXServer, FalscheZifferRotVorgelesenUndLoesungGeladen) {
     // The mode, by a real click on its round button.
     ASSERT_TRUE(Desktop::klicken(option(2), QPoint(8, option(2)->height() / 2), 1));
     ASSERT_TRUE(Desktop::warten([&] { return option(2)->isChecked(); }));
-    EXPECT_EQ(brett().PruefungsModus(), Pruefmodus::Loesung);
+    EXPECT_EQ(brett().stand().pruefmodus, Pruefmodus::Loesung);
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
 
     // A wrong digit in the empty cell 1/1 (its solution is 2), typed on the keyboard.

@@ -7,13 +7,14 @@
 #include <QTemporaryDir>
 
 #include "PdfLesen.h"
+#include "board/Beispielaufgabe.h"
 #include "board/Brett.h"
 #include "druck/Aufgabenblatt.h"
 #include "druck/PdfSchreiber.h"
 
 namespace {
 
-const QString Beispiel = QString::fromLatin1(Brett::BeispielAufgabe());
+const QString Beispiel = QString::fromLatin1(BeispielAufgabe);
 // The example with a few digits of the user's own in the first row's free cells.
 const QString MitEigenen = QStringLiteral("149687270") + Beispiel.mid(9);
 

@@ -10,11 +10,12 @@
 #include <QTemporaryDir>
 
 #include "PdfLesen.h"
+#include "board/Beispielaufgabe.h"
 #include "board/Brett.h"
 
 namespace {
 
-const QString Beispiel = QString::fromLatin1(Brett::BeispielAufgabe());
+const QString Beispiel = QString::fromLatin1(BeispielAufgabe);
 
 struct Lauf {
     int rueckgabe = -1;

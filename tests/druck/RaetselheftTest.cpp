@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "PdfLesen.h"
+#include "board/Beispielaufgabe.h"
 #include "board/Brett.h"
 #include "board/Loeser.h"
 #include "druck/Heftaufgaben.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-const QString Beispiel = QString::fromLatin1(Brett::BeispielAufgabe());
+const QString Beispiel = QString::fromLatin1(BeispielAufgabe);
 
 QVector<Heftaufgabe> gleicheAufgaben(int anzahl) {
     return QVector<Heftaufgabe>(anzahl,

@@ -54,7 +54,7 @@ TEST_F(Fokus, NachMenuesDialogenUndMeldungenTippenDieTastenInsAktuelleFeld) {
         SCOPED_TRACE(fall.name);
         brett().BeispielLaden();
         klicken(i);
-        ASSERT_EQ(brett().AktuellesFeld(), i);
+        ASSERT_EQ(brett().stand().AktuellesFeld, i);
         if (fall.dialog) {
             // The keys that open it reach the program while it opens; it is closed with Return.
             bool geschlossen = false;

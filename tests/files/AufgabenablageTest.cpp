@@ -57,7 +57,7 @@ TEST_F(AufgabenablageTest, EinfuegenNimmtJedeFormAlsAufgabeOhneDatei) {
         EXPECT_EQ(brett.gitter().GesperrtText(), FlagsVon(Aufgabe));
         EXPECT_GT(brett.zuege().Anzahl(), zuegeVorher);  // writing a task is recorded
         // No file holds this task: the caption names none, and Speichern gives it a new name.
-        EXPECT_EQ(brett.AufgabeDatei(), "");
+        EXPECT_EQ(brett.stand().AufgabeDatei, "");
         EXPECT_EQ(Titel(), "Quintavel: ");
         EXPECT_EQ(Status(), "Sudoku wurde aus der Zwischenablage geladen");
     }

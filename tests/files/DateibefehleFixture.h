@@ -51,7 +51,7 @@ protected:
 
     QString Pfad(const QString& name) const { return daten + QLatin1Char('/') + name; }
 
-    std::string Titel() const { return S(brett.Titel()); }
+    std::string Titel() const { return S(brett.stand().titel); }
     std::string Status() const { return S(praesenter.anzeige().lblMeldung()); }
     static std::string Gespeichert(const QString& name, const QString& ordner) {
         return S(QStringLiteral("Sudoku wurde als ") + CRLF + name + CRLF + QStringLiteral("im Verzeichnis ") + CRLF +
@@ -75,7 +75,7 @@ protected:
         a += QStringLiteral("|Züge %1:").arg(brett.zuege().Anzahl());
         for (int k = 0; k < brett.zuege().Groesse(); ++k)
             a += QStringLiteral("%1=%2 ").arg(brett.zuege().Zug(k).Feld).arg(brett.zuege().Zug(k).Alt);
-        a += brett.zuege().LetzterStand() + QStringLiteral("|Datei ") + brett.AufgabeDatei() +
+        a += brett.zuege().LetzterStand() + QStringLiteral("|Datei ") + brett.stand().AufgabeDatei +
              QStringLiteral("|Status ") + praesenter.anzeige().lblMeldung() + QStringLiteral("|Lösung ") +
              QString::number(praesenter.anzeige().Menue().menDateiLoesungSpeichern);
         return S(a);

@@ -12,7 +12,7 @@
 
 TEST_F(DateibefehleTest, SpeichernNachDemStartSchreibtDasBeispielEinmalUndLadenBringtEsZurueck) {
     const QString beispiel = Pfad("Sudoku_Beispiel.SUO");
-    ASSERT_EQ(brett.AufgabeDatei(), beispiel);
+    ASSERT_EQ(brett.stand().AufgabeDatei, beispiel);
     ASSERT_FALSE(QFileInfo::exists(beispiel));
 
     befehle.AufgabeSpeichernKlick();
@@ -48,7 +48,7 @@ TEST_F(DateibefehleTest, SpeichernNachDemStartSchreibtDasBeispielEinmalUndLadenB
     EXPECT_EQ(brett.gitter().Stand().Vorgabe, Beispiel);
     EXPECT_EQ(brett.gitter().ZiffernText(), Beispiel);
     EXPECT_EQ(brett.gitter().GesperrtText(), FlagsVon(Beispiel));
-    EXPECT_EQ(brett.AufgabeDatei(), beispiel);
+    EXPECT_EQ(brett.stand().AufgabeDatei, beispiel);
     EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
     EXPECT_EQ(Status(), Geladen("Sudoku_Beispiel.SUO", daten + "/"));
 
@@ -75,7 +75,7 @@ TEST_F(DateibefehleTest, LadenNimmtDieErsten81ZiffernUndSchreibtDieAufgabeInsGit
     EXPECT_EQ(brett.notizen().notiz(1).Text, Notizen::AufgabenNotiz(1, 3));
     EXPECT_EQ(brett.notizen().notiz(0).Text, Notizen::StandardNotiz(0));
     EXPECT_GT(brett.zuege().Anzahl(), zuegeVorher);  // writing a task is recorded
-    EXPECT_EQ(brett.AufgabeDatei(), pfad);
+    EXPECT_EQ(brett.stand().AufgabeDatei, pfad);
     EXPECT_EQ(Titel(), "Quintavel: neu.SUO");
     EXPECT_EQ(Status(), Geladen("neu.SUO", daten + "/"));
 }
@@ -140,7 +140,7 @@ TEST_F(DateibefehleTest, AbgebrochenesOeffnenZeigtDieAktuelleDateiAlsGeladen) {
 
     brett.AllesLoeschen();
     befehle.AufgabeLadenKlick();
-    EXPECT_EQ(brett.AufgabeDatei(), "");
+    EXPECT_EQ(brett.stand().AufgabeDatei, "");
     EXPECT_EQ(Titel(), "Quintavel: ");
     EXPECT_EQ(Status(), "Sudoku \r\n\r\nwurde aus Verzeichnis \r\n\r\ngeladen");
 }
@@ -149,12 +149,12 @@ TEST_F(DateibefehleTest, SpeichernOhneDateinamenNimmtDenAutomatischenNamen) {
     brett.AllesLoeschen();
     fuellen("123000000000000000000000000000000000000000000000000000000000000000000000000000000");
     brett.Festlegen();
-    ASSERT_EQ(brett.AufgabeDatei(), "");
+    ASSERT_EQ(brett.stand().AufgabeDatei, "");
 
     const QString name = QStringLiteral("03-Sudoku_08-08-28-14_05_09.SUO");
     befehle.AufgabeSpeichernKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
-    EXPECT_EQ(brett.AufgabeDatei(), Pfad(name));
+    EXPECT_EQ(brett.stand().AufgabeDatei, Pfad(name));
     const QByteArray aufgabe = "123" + QByteArray(78, '0');
     EXPECT_EQ(Lesen(Pfad(name)), "Quintavel\r\n" + aufgabe + "\r\n");
     EXPECT_EQ(Titel(), S("Quintavel " + name));
@@ -166,7 +166,7 @@ TEST_F(DateibefehleTest, SpeichernOhneDateinamenNimmtDenAutomatischenNamen) {
     befehle.AufgabeSpeichernKlick();
     EXPECT_EQ(Lesen(Pfad(name)), "alt");
     EXPECT_EQ(Status(), "Sudoku wurde nicht gespeichert");
-    EXPECT_EQ(brett.AufgabeDatei(), "");
+    EXPECT_EQ(brett.stand().AufgabeDatei, "");
 
     // Speichern Unter offers the automatic name; cancelling it changes nothing.
     brett.AllesLoeschen();
@@ -180,7 +180,7 @@ TEST_F(DateibefehleTest, SpeichernOhneDateinamenNimmtDenAutomatischenNamen) {
     EXPECT_EQ(dialoge.aufrufe[0].titel, "Datei speichern unter");
     EXPECT_EQ(dialoge.aufrufe[0].ordner, daten);
     EXPECT_EQ(dialoge.aufrufe[0].filter, Dateibefehle::Filter());
-    EXPECT_EQ(brett.AufgabeDatei(), "");
+    EXPECT_EQ(brett.stand().AufgabeDatei, "");
     EXPECT_EQ(Titel(), titel);
     EXPECT_EQ(Status(), "vorher");
 }
@@ -195,7 +195,7 @@ TEST_F(DateibefehleTest, SpeichernUnterHaengtDieEndungAnUndFragtVorDemUeberschre
         dialoge.pfade = {Pfad(f.getippt)};
         befehle.AufgabeSpeichernUnterKlick();
         EXPECT_EQ(Lesen(Pfad(f.datei)), BeispielDatei);
-        EXPECT_EQ(brett.AufgabeDatei(), Pfad(f.datei));
+        EXPECT_EQ(brett.stand().AufgabeDatei, Pfad(f.datei));
         EXPECT_EQ(Titel(), S(QStringLiteral("Quintavel ") + f.datei));
         EXPECT_EQ(Status(), Gespeichert(f.datei, daten + "/"));
     }
@@ -229,7 +229,7 @@ TEST_F(DateibefehleTest, SpeichernUnterHaengtDieEndungAnUndFragtVorDemUeberschre
         EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::JaNeinHilfe);
         EXPECT_EQ(m.hilfeDatei, brett.startwerte().HilfeDatei);
         EXPECT_EQ(m.hilfeId, 200);
-        EXPECT_EQ(brett.AufgabeDatei(), Pfad("abc.SUO"));
+        EXPECT_EQ(brett.stand().AufgabeDatei, Pfad("abc.SUO"));
         if (antwort == Antwort::Nein) {
             EXPECT_EQ(Lesen(Pfad("abc.SUO")), BeispielDatei);
             EXPECT_EQ(Status(), "Sudoku wurde nicht gespeichert");
@@ -412,7 +412,7 @@ TEST_F(DateibefehleTest, AuftauenBringtDenStandDesEinfrierensZurueck) {
     EXPECT_EQ(brett.gitter().ZiffernText(), ziffern);
     EXPECT_EQ(brett.gitter().GesperrtText(), gesperrt);
     EXPECT_EQ(brett.gitter().Stand().Vorgabe, Beispiel);
-    EXPECT_EQ(brett.AufgabeDatei(), Pfad("Sudoku_Beispiel.SUO"));
+    EXPECT_EQ(brett.stand().AufgabeDatei, Pfad("Sudoku_Beispiel.SUO"));
     EXPECT_EQ(Titel(), "Quintavel: Sudoku_Beispiel.SUO");
     EXPECT_EQ(Status(), "vorher");
     for (int i = 0; i < 81; ++i) {
@@ -474,7 +474,7 @@ TEST_F(DateibefehleTest, ZustandOhneAufgabeDateiTautZuLeeremNamenAuf) {
     befehle.ZustandEinfrierenKlick();
     brett.BeispielLaden();
     befehle.ZustandAuftauenKlick();
-    EXPECT_EQ(brett.AufgabeDatei(), "");
+    EXPECT_EQ(brett.stand().AufgabeDatei, "");
     EXPECT_EQ(Titel(), "Quintavel: ");
     EXPECT_EQ(brett.gitter().ZiffernText(), QString(81, '0'));
     EXPECT_EQ(brett.gitter().GesperrtText(), QString(81, '0'));

@@ -65,11 +65,11 @@ TEST_F(DateibefehleTest, FremdeFormenWerdenAmInhaltErkanntUndGeladenWieEineAufga
         EXPECT_EQ(brett.gitter().ZiffernText(), Aufgabe);
         EXPECT_EQ(brett.gitter().GesperrtText(), FlagsVon(Aufgabe));
         EXPECT_EQ(brett.notizen().notiz(0).Text, Notizen::AufgabenNotiz(0, 4));
-        EXPECT_EQ(brett.AufgabeDatei(), pfad);
+        EXPECT_EQ(brett.stand().AufgabeDatei, pfad);
         EXPECT_EQ(Titel(), S("Quintavel: " + QString::fromLatin1(f.name)));
         EXPECT_EQ(Status(), Geladen(QString::fromLatin1(f.name), daten + "/"));
         EXPECT_EQ(ZuegeAb(brett, ab), zuegeEigene);
-        EXPECT_FALSE(brett.Geaendert());
+        EXPECT_FALSE(brett.stand().Geaendert);
     }
 
     // The open dialog offers our task files first, then all files, then the other programs' files.

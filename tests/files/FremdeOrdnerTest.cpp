@@ -13,7 +13,7 @@ protected:
 TEST_P(FremderOrdner, EinfrierenUndAuftauenBringenDenNamenZeichenGenauZurueck) {
     const QString beispiel = Pfad("Sudoku_Beispiel.SUO");
     ASSERT_TRUE(beispiel.contains(QString::fromUtf8(GetParam())));
-    ASSERT_EQ(brett.AufgabeDatei(), beispiel);
+    ASSERT_EQ(brett.stand().AufgabeDatei, beispiel);
     brett.ZelleSchreiben(0, "1");
     brett.NotizBearbeitet(0, QString::fromUtf8("Größe € 5"));
     const QString ziffern = brett.gitter().ZiffernText();
@@ -28,11 +28,11 @@ TEST_P(FremderOrdner, EinfrierenUndAuftauenBringenDenNamenZeichenGenauZurueck) {
 
     brett.AllesLoeschen();
     brett.NotizBearbeitet(0, "anders");
-    ASSERT_EQ(brett.AufgabeDatei(), "");
+    ASSERT_EQ(brett.stand().AufgabeDatei, "");
 
     befehle.ZustandAuftauenKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << S(meldungen.gezeigt.value(0).text);
-    EXPECT_EQ(S(brett.AufgabeDatei()), S(beispiel));
+    EXPECT_EQ(S(brett.stand().AufgabeDatei), S(beispiel));
     EXPECT_EQ(brett.gitter().ZiffernText(), ziffern);
     EXPECT_EQ(brett.gitter().GesperrtText(), FlagsVon(Beispiel));
     EXPECT_EQ(S(brett.notizen().notiz(0).Text), "Größe € 5");
@@ -51,7 +51,7 @@ TEST_P(FremderOrdner, AufgabeLoesungUndAutomatischeNamenBleibenWieSie) {
     befehle.AufgabeLadenKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << S(meldungen.gezeigt.value(0).text);
     EXPECT_EQ(brett.gitter().Stand().Vorgabe, Beispiel);
-    EXPECT_EQ(brett.AufgabeDatei(), beispiel);
+    EXPECT_EQ(brett.stand().AufgabeDatei, beispiel);
 
     // Its solution beside it.
     befehle.LoesungSpeichernKlick();
@@ -62,13 +62,13 @@ TEST_P(FremderOrdner, AufgabeLoesungUndAutomatischeNamenBleibenWieSie) {
     brett.AllesLoeschen();
     befehle.AufgabeSpeichernKlick();
     const QString automatisch = Pfad("00-Sudoku_08-08-28-14_05_09.SUO");
-    EXPECT_EQ(S(brett.AufgabeDatei()), S(automatisch));
+    EXPECT_EQ(S(brett.stand().AufgabeDatei), S(automatisch));
     EXPECT_EQ(Lesen(automatisch), "Quintavel\r\n" + brett.gitter().Stand().Vorgabe.toLatin1() + "\r\n");
     befehle.ZustandEinfrierenKlick();
     brett.BeispielLaden();
     befehle.ZustandAuftauenKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty()) << S(meldungen.gezeigt.value(0).text);
-    EXPECT_EQ(S(brett.AufgabeDatei()), S(automatisch));
+    EXPECT_EQ(S(brett.stand().AufgabeDatei), S(automatisch));
 }
 
 std::string Name(const ::testing::TestParamInfo<const char*>& info) {

@@ -76,12 +76,12 @@ TEST_F(DateibefehleTest, LoesungsdateienGutUndJedeArtSchlecht) {
         EXPECT_EQ(Abbild(), vorher);
         if (f.grund.isEmpty()) {
             EXPECT_TRUE(meldungen.gezeigt.isEmpty());
-            EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Loesung);
+            EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Loesung);
             EXPECT_EQ(brett.loesungspruefung().Referenz(), QString::fromLatin1(Loesung));
             EXPECT_EQ(brett.ansicht(0).urteil, Urteil::Falsch);
             continue;
         }
-        EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Keine);
+        EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Keine);
         EXPECT_FALSE(brett.loesungspruefung().Geladen());
         ASSERT_EQ(meldungen.gezeigt.size(), 1);
         const Meldung& m = meldungen.gezeigt.front();
@@ -101,7 +101,7 @@ TEST_F(DateibefehleTest, LoesungLadenDialogAbbruchUndUnlesbares) {
     const std::string vorher = Abbild();
     for (int n = 0; n < 3; ++n) befehle.LoesungLadenKlick();
     EXPECT_EQ(Abbild(), vorher);
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Keine);
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Keine);
     ASSERT_EQ(dialoge.aufrufe.size(), 3);
     EXPECT_EQ(dialoge.aufrufe.front().filter.front().beschreibung, QStringLiteral("Lösungen (*.SUL)"));
     EXPECT_EQ(dialoge.aufrufe.front().filter.front().muster, QStringList{QStringLiteral("*.SUL")});
@@ -120,5 +120,5 @@ TEST_F(DateibefehleTest, GespeicherteLoesungLaesstSichLaden) {
     befehle.LoesungLadenKlick();
     EXPECT_TRUE(meldungen.gezeigt.isEmpty());
     EXPECT_TRUE(brett.loesungspruefung().Geladen());
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Loesung);
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Loesung);
 }

@@ -57,7 +57,7 @@ TEST_F(Hauptfenster, NachDemStartStehtDasBeispielBereit) {
     EXPECT_FALSE(f->fraHilfe()->isVisible());
 
     // The notes were registered cell by cell, which leaves the last cell current.
-    EXPECT_EQ(brett().AktuellesFeld(), 80);
+    EXPECT_EQ(brett().stand().AktuellesFeld, 80);
     EXPECT_EQ(QApplication::focusWidget(), zelle(80));
     EXPECT_EQ(f->ToolTip().TextVon(zelle(1)), Notizen::AufgabenNotiz(1, 4));
     EXPECT_EQ(f->ToolTip().TextVon(zelle(0)), Notizen::StandardNotiz(0));
@@ -310,7 +310,7 @@ TEST_F(Zeichensatz, AbgebrochenerDialogAendertNichts) {
 TEST_F(Zeichensatz, GewaehlteSchriftBautDasGitterNeuUndBehaeltDieAufgabe) {
     f->menKleineZahlen(5)->trigger();
     ASSERT_GT(sichtbareMarker(), 0);
-    const QString datei = brett().AufgabeDatei();
+    const QString datei = brett().stand().AufgabeDatei;
     const QString titel = f->windowTitle();
     const QSize fenster = f->size();
     const QRect gitter = f->fraSudoku()->geometry();
@@ -336,7 +336,7 @@ TEST_F(Zeichensatz, GewaehlteSchriftBautDasGitterNeuUndBehaeltDieAufgabe) {
     EXPECT_LE(std::abs(marker(10, 5)->geometry().center().y() - feld.center().y()), 1);
 
     pruefeAufgabeUnveraendert();
-    EXPECT_EQ(brett().AufgabeDatei(), datei);
+    EXPECT_EQ(brett().stand().AufgabeDatei, datei);
     EXPECT_EQ(f->windowTitle(), titel);
 
     // The markers are gone with the old grid, and their menu entries say so.

@@ -21,7 +21,7 @@ TEST_F(PopupUndMarker, RechtsklickMarkiertDasFeldUndBeschriftetDasPopup) {
     ASSERT_TRUE(streichen && kleineZahlen);
 
     klick(0, Qt::RightButton);  // empty
-    EXPECT_EQ(brett().AktuellesFeld(), 0);
+    EXPECT_EQ(brett().stand().AktuellesFeld, 0);
     EXPECT_EQ(hintergrund(0), Farben::Gelb);
     EXPECT_EQ(streichen->text(), "Nicht verfügbar");
     EXPECT_FALSE(streichen->isEnabled());
@@ -32,7 +32,7 @@ TEST_F(PopupUndMarker, RechtsklickMarkiertDasFeldUndBeschriftetDasPopup) {
         EXPECT_TRUE(eintrag(name)->isEnabled()) << name;
 
     klick(3, Qt::RightButton);  // the task's 6
-    EXPECT_EQ(brett().AktuellesFeld(), 3);
+    EXPECT_EQ(brett().stand().AktuellesFeld, 3);
     EXPECT_EQ(hintergrund(3), Farben::Gelb);
     EXPECT_EQ(hintergrund(0), Farben::Weiss);  // the earlier highlight is gone
     EXPECT_EQ(streichen->text(), "Wo ist die 6 nicht möglich?");
@@ -94,20 +94,20 @@ TEST_F(PopupUndMarker, MittelklickAufMarkerBleibtOhneWirkung) {
     f->menKleineZahlen(5)->trigger();
     QLabel* m = marker(6, 5);
     ASSERT_TRUE(m->isVisible());
-    const int vorher = brett().AktuellesFeld();
+    const int vorher = brett().stand().AktuellesFeld;
 
     // Clicked where the user would, through the window: the marker lies over the cell.
     QTest::mouseClick(f->windowHandle(), Qt::MiddleButton, {}, m->mapTo(f.get(), m->rect().center()));
     EXPECT_FALSE(f->fraInput()->isVisible());
     EXPECT_FALSE(praesenter().anzeige().TastenfeldSichtbar());
-    EXPECT_EQ(brett().AktuellesFeld(), vorher);
+    EXPECT_EQ(brett().stand().AktuellesFeld, vorher);
 
     // Beside the marker, the same cell opens the keypad.
     const QPoint ecke = zelle(6)->geometry().topLeft() + QPoint(2, 2);
     ASSERT_EQ(f->fraSudoku()->childAt(ecke), zelle(6));
     QTest::mouseClick(f->windowHandle(), Qt::MiddleButton, {}, f->fraSudoku()->mapTo(f.get(), ecke));
     EXPECT_TRUE(f->fraInput()->isVisible());
-    EXPECT_EQ(brett().AktuellesFeld(), 6);
+    EXPECT_EQ(brett().stand().AktuellesFeld, 6);
 }
 
 // Markers shown while the keypad is open stay behind it, wherever they are shown for the first time.

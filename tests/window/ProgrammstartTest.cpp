@@ -44,12 +44,12 @@ struct Bild {
 };
 
 Bild BildVon(Programm& p) {
-    Bild b{p.brett().Titel(),
+    Bild b{p.brett().stand().titel,
            p.fenster.windowTitle(),
            p.fenster.praesenter().anzeige().lblMeldung(),
            p.brett().gitter().ZiffernText(),
            p.brett().gitter().GesperrtText(),
-           p.brett().AufgabeDatei(),
+           p.brett().stand().AufgabeDatei,
            p.brett().zuege().Anzahl(),
            {}};
     for (const Meldung& m : p.meldungen.gezeigt)

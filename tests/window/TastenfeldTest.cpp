@@ -14,7 +14,7 @@ TEST_F(TastenfeldBedienung, LiegtNebenDerZelleMitFuenfPixelAbstand) {
 
     klick(rechtsOben, Qt::MiddleButton);
     ASSERT_TRUE(f->fraInput()->isVisible());
-    EXPECT_EQ(brett().AktuellesFeld(), rechtsOben);
+    EXPECT_EQ(brett().stand().AktuellesFeld, rechtsOben);
     QRect feld = zelle(rechtsOben)->geometry();
     QRect tasten = f->fraInput()->geometry();
     EXPECT_EQ(tasten.left(), feld.right() + 1 + 5);
@@ -25,7 +25,7 @@ TEST_F(TastenfeldBedienung, LiegtNebenDerZelleMitFuenfPixelAbstand) {
 
     tippe(linksUnten, 't');
     ASSERT_TRUE(f->fraInput()->isVisible());
-    EXPECT_EQ(brett().AktuellesFeld(), linksUnten);
+    EXPECT_EQ(brett().stand().AktuellesFeld, linksUnten);
     feld = zelle(linksUnten)->geometry();
     tasten = f->fraInput()->geometry();
     EXPECT_EQ(tasten.right() + 1, feld.left() - 5);
@@ -43,7 +43,7 @@ TEST_F(TastenfeldBedienung, ClLeertDasFeldUndMerktSichDieZiffer) {
     knopf(9);
     EXPECT_FALSE(f->fraInput()->isVisible());
     EXPECT_EQ(praesenter().zelle(0).Text, "");
-    EXPECT_EQ(brett().AktuelleZahl(), 0);
+    EXPECT_EQ(brett().stand().AktuelleZahl, 0);
     EXPECT_EQ(sichtbareMarker(), 0);
 
     // "C" on a cell holding 2 empties it and remembers the 2; emptying a cell then shows where the
@@ -54,21 +54,21 @@ TEST_F(TastenfeldBedienung, ClLeertDasFeldUndMerktSichDieZiffer) {
     EXPECT_FALSE(f->fraInput()->isVisible());
     EXPECT_EQ(zelle(0)->text(), "");
     EXPECT_EQ(praesenter().zelle(0).Text, "");
-    EXPECT_EQ(brett().AktuelleZahl(), 2);
+    EXPECT_EQ(brett().stand().AktuelleZahl, 2);
     EXPECT_TRUE(marker(0, 2)->isVisible());
 
     // Once more on the now empty cell: the remembered digit stays.
     tippe(0, 't');
     knopf(9);
     EXPECT_EQ(praesenter().zelle(0).Text, "");
-    EXPECT_EQ(brett().AktuelleZahl(), 2);
+    EXPECT_EQ(brett().stand().AktuelleZahl, 2);
     EXPECT_EQ(klang.piepser, 0);
 }
 
 TEST_F(TastenfeldBedienung, KnopfWirktAufDasZuletztAngeklickteFeld) {
     tippe(0, 't');
     klick(FeldNr(3, 3), Qt::LeftButton);
-    ASSERT_EQ(brett().AktuellesFeld(), FeldNr(3, 3));
+    ASSERT_EQ(brett().stand().AktuellesFeld, FeldNr(3, 3));
     EXPECT_TRUE(f->fraInput()->isVisible());  // moving to another cell leaves it open
 
     knopf(4);  // "5"
@@ -90,6 +90,6 @@ TEST_F(TastenfeldBedienung, JederKnopfAufAufgabenfeldPieptUndSchliesst) {
         EXPECT_EQ(praesenter().zelle(1).Text, "4");
         EXPECT_EQ(zelle(1)->text(), "4");
     }
-    EXPECT_EQ(brett().AktuelleZahl(), 0);
+    EXPECT_EQ(brett().stand().AktuelleZahl, 0);
 }
 }  // namespace

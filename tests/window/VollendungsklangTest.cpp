@@ -34,7 +34,7 @@ TEST_F(FensterTest, KlangFehlerKommtUeberDemVollendetenBrett) {
         EXPECT_EQ(zeilen(f->lstStatistik()), praesenter().anzeige().lstStatistik());
         EXPECT_EQ(zeilen(f->lstStatistik()).value(10), "Fertig!");
         EXPECT_EQ(zeilen(f->lstMoegliche()), praesenter().anzeige().lstMoegliche());
-        EXPECT_EQ(f->windowTitle(), brett().Titel());
+        EXPECT_EQ(f->windowTitle(), brett().stand().titel);
         EXPECT_EQ(f->lblMeldung()->text(), praesenter().anzeige().lblMeldung());
     };
 

@@ -18,9 +18,8 @@ TEST(Vorlesetexte, GestricheneKandidatenSindNichtMoeglich) {
     FakeMeldungen meldungen;  // every box answered "Ja": the hint goes through to the step
     Brett b(Startwerte{});
     Praesenter p(b, {&meldungen, nullptr, &tip});
-    b.AufgabeAusText(
+    b.AufgabeEintragen(
         QStringLiteral("390042060560391240402600093020060430674000020903204600009026304230410906046900002"));
-    b.AufgabeEintragen();
     const int ziel = FeldNr(8, 3);  // Pointing strikes its 7
     const QString vorher = Vorlesetexte::ZellenBeschreibung(b, ziel);
     ASSERT_TRUE(vorher.contains(QStringLiteral(" 7"))) << vorher.toStdString();
@@ -35,8 +34,7 @@ TEST(Vorlesetexte, SagenWasDasFensterVonDerZelleZeigt) {
     Brett b(Startwerte{});
     Praesenter p(b, {nullptr, nullptr, &tip});
     // Row 1: a given 4 and a given 9; cell 2 then holds everything but 1 through its units.
-    b.AufgabeAusText(QStringLiteral("4000000009") + QString(71, QLatin1Char('0')));
-    b.AufgabeEintragen();
+    b.AufgabeEintragen(QStringLiteral("4000000009") + QString(71, QLatin1Char('0')));
     for (auto [i, d] : {std::pair{10, '2'}, {11, '3'}, {18, '5'}, {19, '6'}, {20, '7'}, {29, '8'}})
         b.ZelleSchreiben(i, QString(QChar(d)));
     for (int n = 0; n < 81; ++n) b.NotizLoeschen(n);  // no note read but the one made below
@@ -83,8 +81,7 @@ TEST(Vorlesetexte, NotizenSoWieSieGehoertWerden) {
     FakeTip tip;
     Brett b(Startwerte{});
     Praesenter p(b, {nullptr, nullptr, &tip});
-    b.AufgabeAusText(QStringLiteral("4") + QString(80, QLatin1Char('0')));
-    b.AufgabeEintragen();
+    b.AufgabeEintragen(QStringLiteral("4") + QString(80, QLatin1Char('0')));
     b.ZelleSchreiben(10, QStringLiteral("7"));
     b.NotizAutomatisch(2);   // row 1 holds the 4, its block the 7
     b.NotizAutomatisch(10);  // the entered 7
@@ -181,7 +178,7 @@ TEST_F(Vorlesen, ZellenPopupPerTastaturOffenUndJederEintragErreichbar) {
     for (auto [t, mod] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
         taste(30, t, mod);
         ASSERT_TRUE(popup->isVisible()) << t;
-        EXPECT_EQ(brett().AktuellesFeld(), 30);
+        EXPECT_EQ(brett().stand().AktuellesFeld, 30);
         EXPECT_EQ(hintergrund(30), Farben::Gelb);  // as after a right click
         EXPECT_TRUE(popup->geometry().contains(zelle(30)->mapToGlobal(QPoint(0, zelle(30)->height() + 1))));
         popup->close();

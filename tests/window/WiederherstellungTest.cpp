@@ -183,7 +183,7 @@ TEST_F(Wiederherstellen, JaBringtPruefmodusVerlaufUndAktuellesFeldZurueck) {
         a->f->aktion(QStringLiteral("menBearbZurueck"))->trigger();
         ASSERT_EQ(a->brett().gitter().Text(10), "");
         ASSERT_TRUE(a->brett().zuege().KannWiederholen());
-        ASSERT_TRUE(a->brett().ZurueckMoeglich());
+        ASSERT_TRUE(a->brett().stand().zurueckMoeglich);
         a->sicherung().Sichern();
         verlauf = a->brett().zuege().Abbilden();
         EXPECT_TRUE(QFileInfo::exists(a->sicherung().ordner().Verlauf(a->sicherung().name())));
@@ -192,9 +192,9 @@ TEST_F(Wiederherstellen, JaBringtPruefmodusVerlaufUndAktuellesFeldZurueck) {
     ASSERT_EQ(b->fragen().size(), 1);
     QCoreApplication::processEvents();  // the focus returns after the box
     Brett& brett = b->brett();
-    EXPECT_EQ(brett.PruefungsModus(), Pruefmodus::Einfach);
+    EXPECT_EQ(brett.stand().pruefmodus, Pruefmodus::Einfach);
     EXPECT_TRUE(b->f->findChild<QRadioButton*>(QStringLiteral("optPruefung_1"))->isChecked());
-    EXPECT_EQ(brett.AktuellesFeld(), 38);
+    EXPECT_EQ(brett.stand().AktuellesFeld, 38);
     EXPECT_EQ(b->f->focusWidget(), b->f->txtSudoku(38));
     EXPECT_EQ(b->praesenter().anzeige().lblMeldung(), "Die Arbeit wurde wiederhergestellt.");
     const Zugverlauf::Abbild zurueck = brett.zuege().Abbilden();
@@ -241,7 +241,7 @@ TEST_F(Wiederherstellen, FremderVerlaufBringtNurDasBrett) {
     auto b = starten({Antwort::Ja});
     ASSERT_EQ(b->fragen().size(), 1);
     EXPECT_EQ(b->f->txtSudoku(9)->text(), "7");
-    EXPECT_EQ(b->brett().PruefungsModus(), Pruefmodus::Keine);
+    EXPECT_EQ(b->brett().stand().pruefmodus, Pruefmodus::Keine);
     EXPECT_EQ(b->brett().zuege().Anzahl(), 1);
     EXPECT_FALSE(b->f->aktion(QStringLiteral("menBearbZurueck"))->isEnabled());
     EXPECT_EQ(b->praesenter().anzeige().lblMeldung(), "Die Arbeit wurde wiederhergestellt.");

@@ -57,7 +57,7 @@ TEST_F(ZellenEingabe, KleinesTOeffnetNurDasTastenfeld) {
     tippe(0, 't');
 
     EXPECT_TRUE(f->fraInput()->isVisible());
-    EXPECT_EQ(brett().AktuellesFeld(), 0);
+    EXPECT_EQ(brett().stand().AktuellesFeld, 0);
     EXPECT_EQ(zelle(0)->text(), "");
     EXPECT_EQ(praesenter().zelle(0).Text, "");
     EXPECT_EQ(klang.piepser, 0);
@@ -73,14 +73,14 @@ TEST_F(ZellenEingabe, RuecktasteUndEntfernenLoeschenDieZiffer) {
     // Coming back with the arrow keys selects the digit: a new digit replaces it, Delete removes it.
     tippe(0, '2');
     taste(0, Qt::Key_Right);
-    taste(brett().AktuellesFeld(), Qt::Key_Left);
-    ASSERT_EQ(brett().AktuellesFeld(), 0);
+    taste(brett().stand().AktuellesFeld, Qt::Key_Left);
+    ASSERT_EQ(brett().stand().AktuellesFeld, 0);
     EXPECT_EQ(zelle(0)->selectedText(), "2");
     tippe(0, '1');
     EXPECT_EQ(praesenter().zelle(0).Text, "1");
 
     taste(0, Qt::Key_Right);
-    taste(brett().AktuellesFeld(), Qt::Key_Left);
+    taste(brett().stand().AktuellesFeld, Qt::Key_Left);
     taste(0, Qt::Key_Delete);
     EXPECT_EQ(zelle(0)->text(), "");
     EXPECT_EQ(praesenter().zelle(0).Text, "");
@@ -123,7 +123,7 @@ TEST_F(ZellenEingabe, AufgabenfeldBleibtUnveraendertAberGrossesTOeffnetDasTasten
 
     tippe(1, 'T');
     EXPECT_TRUE(f->fraInput()->isVisible());
-    EXPECT_EQ(brett().AktuellesFeld(), 1);
+    EXPECT_EQ(brett().stand().AktuellesFeld, 1);
     EXPECT_EQ(zelle(1)->text(), "4");
 }
 
@@ -141,7 +141,7 @@ TEST_F(ZellenEingabe, PfeiltastenLaufenAmRandUm) {
         SCOPED_TRACE(testing::Message() << "Zeile " << fall.zeile << " Spalte " << fall.spalte);
         const int ziel = FeldNr(fall.zielZeile, fall.zielSpalte);
         taste(FeldNr(fall.zeile, fall.spalte), fall.taste);
-        EXPECT_EQ(brett().AktuellesFeld(), ziel);
+        EXPECT_EQ(brett().stand().AktuellesFeld, ziel);
         EXPECT_EQ(QApplication::focusWidget(), zelle(ziel));
     }
     EXPECT_EQ(klang.piepser, 0);

@@ -1,20 +1,10 @@
 // The fish: X-Wing, Swordfish and Jellyfish. A digit that in n rows can stand only in the same n
 // columns must take those columns' places in these rows, so the rest of the columns loses it (and
 // the same with rows and columns swapped).
-#include <QStringList>
 
 #include "board/logik/Suche.h"
 
 namespace Logik::Suche {
-
-namespace {
-QString nummern(unsigned bits) {
-    QStringList teile;
-    for (int k = 0; k < 9; ++k)
-        if (bits & (1u << k)) teile << QString::number(k + 1);
-    return Aufzaehlung(teile);
-}
-}  // namespace
 
 Ergebnis Fisch(const Raster& r, int groesse) {
     const Technik technik = groesse == 2 ? Technik::XWing : groesse == 3 ? Technik::Swordfish : Technik::Jellyfish;
@@ -52,9 +42,9 @@ Ergebnis Fisch(const Raster& r, int groesse) {
                 s.beschreibung = QStringLiteral(
                                      "In den %1 %2 steht die %3 nur in den %4 %5; also fällt sie im Rest "
                                      "dieser %4 weg. Zu streichen: %6.")
-                                     .arg(basisWort, nummern(wahl))
+                                     .arg(basisWort, ZiffernListe(wahl << 1))
                                      .arg(d)
-                                     .arg(deckWort, nummern(decke), StreichListe(s.streichungen));
+                                     .arg(deckWort, ZiffernListe(decke << 1), StreichListe(s.streichungen));
                 return s;
             }
         }

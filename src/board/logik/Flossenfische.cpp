@@ -9,12 +9,6 @@
 namespace Logik::Suche {
 
 namespace {
-QString nummern(unsigned bits) {
-    QStringList teile;
-    for (int k = 0; k < 9; ++k)
-        if (bits & (1u << k)) teile << QString::number(k + 1);
-    return Aufzaehlung(teile);
-}
 int blockVon(int zelle) { return zelle / 27 * 3 + zelle % 9 / 3; }
 constexpr const char* FischNamen[] = {"X-Wing", "Swordfish", "Jellyfish"};
 
@@ -97,9 +91,9 @@ Ergebnis Flossenfisch(const Raster& r, int groesse) {
                             "wäre es ein %7; also trägt die Flosse die %3, oder die %3 fällt im Rest dieser %4 weg. "
                             "Wo beides gilt, in den Zellen dieser %4, die die Flosse sehen, fällt sie weg. Zu "
                             "streichen: %8.")
-                            .arg(basisWort, nummern(wahl))
+                            .arg(basisWort, ZiffernListe(wahl << 1))
                             .arg(d)
-                            .arg(deckWort, nummern(decke), Aufzaehlung(flossenNamen),
+                            .arg(deckWort, ZiffernListe(decke << 1), Aufzaehlung(flossenNamen),
                                  QLatin1String(FischNamen[groesse - 2]), StreichListe(s.streichungen));
                     return s;
                 }
