@@ -267,9 +267,11 @@ TEST_F(OrcaTest, LadenImDialogUndFertig) {
     // Orca drops notifications while more than 50 events wait: the load must not send it that many.
     EXPECT_FALSE(protokollAb(protokoll).contains(QStringLiteral("FLOOD?")));
     // A cell the load changed, away from the focus, is heard as it is now.
-    ohr.markieren();
     tasten({QStringLiteral("Up")});
     EXPECT_TRUE(ohr.wartenAuf(Loesung.mid(71, 1) + QStringLiteral(" vorgegeben"))) << ohr.gesagt().toStdString();
+    // The status with its long path once, although the focus came back to the cell after the dialog.
+    const QString geladen = zwischen(ohr.gesagt(), QString(), QStringLiteral("Zeile 8 Spalte 9"));
+    EXPECT_EQ(anzahl(geladen, QStringLiteral("wurde aus Verzeichnis")), 1) << geladen.toStdString();
     ohr.markieren();
     tasten({QStringLiteral("Down")});
     ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();
