@@ -297,7 +297,11 @@ QString Vorlesen::ansage() {
     const Gitter& g = m_brett.gitter();
     auto vorgemerkt = [this](Ansage art) { return std::exchange(m_ansagen[int(art)], false); };
     QStringList texte;
-    if (vorgemerkt(Ansage::Wahl)) texte << m_wahl;
+    // The mode in force: a choice the program turned back (no solution to check against) is not
+    // heard as made.
+    if (vorgemerkt(Ansage::Wahl) && m_gewaehlt)
+        for (const QRadioButton* o : m_gewaehlt->parentWidget()->findChildren<QRadioButton*>())
+            if (o->isChecked()) texte << o->accessibleName();
     if (vorgemerkt(Ansage::Eingabe) && m_getippt >= 0 && g.Gefuellt(m_getippt))
         texte << QString::number(g.Wert(m_getippt)) + QStringLiteral(" eingetragen");
     if (vorgemerkt(Ansage::Abweisung)) texte << Vorlesetexte::AbweisungsText(m_abweisung);
@@ -362,7 +366,7 @@ bool Vorlesen::eventFilter(QObject* obj, QEvent* e) {
         o->click();
         // The choice is heard, and the keys stay with the current cell (come back to it from
         // wherever they were, a box the choice opened had its own return).
-        m_wahl = o->accessibleName();
+        m_gewaehlt = o;
         ansageVormerken(Ansage::Wahl);
         if (!qobject_cast<Zellenfeld*>(QApplication::focusWidget())) m_brett.FokusSetzen(m_brett.AktuellesFeld());
         return true;

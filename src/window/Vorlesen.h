@@ -12,6 +12,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -83,7 +85,7 @@ private:
     bool m_geplant = false;
     std::array<std::uint16_t, AnzahlZellen> m_kandidaten{};  // the candidates each description was made from
     std::array<bool, int(Ansage::Anzahl)> m_ansagen{};       // what this step left to be announced
-    QString m_wahl;                                          // the checking mode chosen by its accelerator
+    QPointer<QRadioButton> m_gewaehlt;                       // the checking option chosen by its accelerator
     int m_getippt = -1;                                      // the cell a digit was typed into last
     Zellenfeld::Abweisung m_abweisung{};
     QList<int> m_schrittZellen;  // the cells a step placed digits in

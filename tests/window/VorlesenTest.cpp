@@ -171,7 +171,12 @@ TEST_F(Vorlesen, JedeAktionWirdEinmalAngesagt) {
         int piepser;  // beeps of the action
     } faelle[] = {
         {"Ziffer", [&] { tippe(0, '2'); }, [] { return QStringLiteral("2 eingetragen"); }, 0},
-        {"vorgegeben", [&] { tippe(1, '5'); }, [] { return QStringLiteral("vorgegeben"); }, 0},
+        {"vorgegeben",
+         [&] {
+             tippe(1, '5');
+             EXPECT_EQ(zelle(1)->text(), "4");
+         },
+         [] { return QStringLiteral("vorgegeben"); }, 0},
         {"volle Zelle",
          [&] {
              klick(0, Qt::LeftButton);  // the caret in the cell, its digit not selected
@@ -211,6 +216,15 @@ TEST_F(Vorlesen, JedeAktionWirdEinmalAngesagt) {
                  .arg(i % 9 + 1);
          },
          0},
+        {"Prüfung zurückgenommen",
+         [&] {
+             eintrag("menBearbClear")->trigger();  // no task: nothing to check against
+             QCoreApplication::processEvents();
+             QCoreApplication::processEvents();
+             angesagt.clear();
+             taste(0, Qt::Key_L, Qt::AltModifier);
+         },
+         [] { return QStringLiteral("Keine Prüfung"); }, 0},
     };
     zelle(0)->setFocus();
     for (const auto& fall : faelle) {
@@ -228,7 +242,6 @@ TEST_F(Vorlesen, JedeAktionWirdEinmalAngesagt) {
             ASSERT_EQ(zelle(i)->accessibleDescription(), Vorlesetexte::ZellenBeschreibung(brett(), i))
                 << fall.was << ", Feld " << i;
     }
-    EXPECT_EQ(zelle(1)->text(), "4");
 }
 
 TEST_F(Vorlesen, MarkerStehenDemLeserNichtImWeg) {
