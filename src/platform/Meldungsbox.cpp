@@ -5,8 +5,10 @@
 #include "dienste/Leerdienste.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 
@@ -29,6 +31,13 @@ bool mitJaNein(MeldungsKnoepfe knoepfe) {
 
 bool mitHilfe(MeldungsKnoepfe knoepfe) {
     return knoepfe == MeldungsKnoepfe::OkHilfe || knoepfe == MeldungsKnoepfe::JaNeinHilfe;
+}
+
+// A text as a screen reader should say it: without the dots that stand for what is left out
+// ("Programm..." / "... beenden?"), which it reads out one by one.
+QString ohneAuslassung(const QString& text) {
+    static const QRegularExpression Auslassung(QStringLiteral("\\.{3}|\u2026"));
+    return QString(text).replace(Auslassung, QStringLiteral(" ")).simplified();
 }
 
 // Moves the box beside the grid each time it is shown, before the X server maps it. The box sets
@@ -84,6 +93,12 @@ std::unique_ptr<QMessageBox> Meldungsbox::Bauen(const Meldung& meldung) const {
     box->setIcon(symbolVon(meldung.symbol));
     box->setTextFormat(Qt::PlainText);
     box->setText(MitLF(meldung.text));
+    // The reader gets the title and the text plainly; the box shows them as they are.
+    const QString titel = box->windowTitle();
+    if (ohneAuslassung(titel) != titel.simplified()) box->setAccessibleName(ohneAuslassung(titel));
+    if (ohneAuslassung(box->text()) != box->text().simplified())
+        if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            text->setAccessibleName(ohneAuslassung(box->text()));
 
     // The texts are set here so the buttons speak German even without Qt's translations.
     QPushButton* vorgabe = nullptr;

@@ -1,5 +1,7 @@
 #include "praesenter/Praesenter.h"
 
+#include <bitset>
+
 #include "basis/Zeilenende.h"
 #include "dienste/Leerdienste.h"
 #include "praesenter/Schrittbefehl.h"
@@ -298,7 +300,13 @@ void Praesenter::cmdNumKlick(Tastenknopf knopf) {
 
 // --- the next step -----------------------------------------------------------------------------
 
-void Praesenter::NaechsterSchrittKlick() { m_schritt->Ausfuehren(); }
+void Praesenter::NaechsterSchrittKlick() {
+    std::bitset<AnzahlZellen> vorher;
+    for (int i = 0; i < AnzahlZellen; ++i) vorher[std::size_t(i)] = m_brett.gitter().Gefuellt(i);
+    m_schritt->Ausfuehren();
+    for (int i = 0; i < AnzahlZellen; ++i)
+        if (!vorher[std::size_t(i)] && m_brett.gitter().Gefuellt(i)) emit schrittGesetzt(i);
+}
 
 void Praesenter::menBearbZurueckKlick() {
     // A strike made after the latest recorded change is the one taken back.

@@ -97,6 +97,7 @@ public:
 
 signals:
     void zelleGeaendert(int i);  // what the cell shows: text, colours, lock, help topic
+    void schrittGesetzt(int i);  // "Nächster Schritt" placed a digit in the cell
     void moeglicheGeaendert();   // lines of lstMoegliche
     void statistikGeaendert();   // lines of lstStatistik
     void hinweisGeaendert();

@@ -43,6 +43,10 @@ void filtern(QAccessibleEvent* e) {
         weitergeben(e);
         return;
     }
+    // A cell's selection is its whole digit, selected whenever the focus comes by key so that a
+    // digit typed replaces it. The reader says "ausgewählt" with the focus already; the change of
+    // the selection would make it say the digit and "ausgewählt" once more.
+    if (e->type() == QAccessible::TextSelectionChanged) return;
     if (e->type() == QAccessible::Focus) {
         if (beschreibungWartet.remove(zelle)) {
             QAccessibleEvent beschreibung(zelle, QAccessible::DescriptionChanged);

@@ -6,7 +6,8 @@
 // load was never spoken. So a cell that has no focus sends nothing of its text and caret (a reader
 // reads a cell's text when the user comes to it), and the change of its description waits: it is
 // sent just before the cell's focus, so the reader knows it when it speaks the cell. The focused
-// cell and every other control send everything.
+// cell and every other control send everything, but for the change of a cell's selection, which
+// the reader hears with the focus.
 #pragma once
 
 namespace Lesefluss {

@@ -107,6 +107,9 @@ QString GehoerteNotiz(const Brett& b, int i) {
     const QString position = Notizen::StandardNotiz(i).section(QLatin1Char('\r'), 0, 0);
     if (!z.isEmpty() && (z.first() == position || z.first() == position + QStringLiteral(" (laut Aufgabe fixiert!)")))
         z.removeFirst();
+    // The standard note's lines the user left as they were say nothing: only what was written is read.
+    const QStringList vorlage = zeilen(Notizen::StandardNotiz(i)).mid(1);
+    z.removeIf([&vorlage](const QString& zeile) { return vorlage.contains(zeile); });
     return ZiffernEinzeln(z.join(QStringLiteral(", ")));
 }
 
@@ -121,6 +124,15 @@ QString ZiffernEinzeln(const QString& text) {
 }
 
 QString EineZeile(const QString& text) { return zeilen(text).join(QLatin1Char(' ')); }
+
+QString AbweisungsText(Zellenfeld::Abweisung grund) {
+    switch (grund) {
+    case Zellenfeld::Abweisung::Vorgegeben: return QStringLiteral("vorgegeben");
+    case Zellenfeld::Abweisung::Belegt: return QStringLiteral("schon belegt");
+    case Zellenfeld::Abweisung::KeineZiffer: break;
+    }
+    return QStringLiteral("nur Ziffern 1 bis 9");
+}
 
 }  // namespace Vorlesetexte
 
@@ -225,9 +237,16 @@ Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster)
     for (int i = 0; i < AnzahlZellen; ++i) {
         Zellenfeld* z = fenster.txtSudoku(i);
         z->installEventFilter(this);
-        connect(z, &Zellenfeld::fokusErhalten, this, [this](int j) {
-            // The announcement stays with the cell it was read in until the focus leaves it.
-            if (m_ansageFeld >= 0 && m_ansageFeld != j) zelleVormerken(m_ansageFeld);
+        // A digit typed is confirmed, a refused key says why: the key's echo alone sounds the same
+        // either way.
+        connect(z, &Zellenfeld::eingegeben, this, [this](int j, const QString& text) {
+            if (text.isEmpty()) return;
+            m_getippt = j;
+            ansageVormerken(Ansage::Eingabe);
+        });
+        connect(z, &Zellenfeld::eingabeAbgewiesen, this, [this](int, Zellenfeld::Abweisung grund) {
+            m_abweisung = grund;
+            ansageVormerken(Ansage::Abweisung);
         });
         zelleVormerken(i);
     }
@@ -244,13 +263,17 @@ Vorlesen::Vorlesen(Brett& brett, frmSudoku& fenster)
     connect(&m_praesenter, &Praesenter::hinweisGeaendert, this, [this] { ansageVormerken(Ansage::Hinweis); });
     connect(&m_praesenter, &Praesenter::meldungGeaendert, this, [this] { ansageVormerken(Ansage::Meldung); });
     connect(&brett, &Brett::vollendet, this, [this] { ansageVormerken(Ansage::Fertig); });
+    // A digit a step placed is named with its place: the focus stays where it was.
+    connect(&m_praesenter, &Praesenter::schrittGesetzt, this, [this](int i) {
+        m_schrittZellen << i;
+        ansageVormerken(Ansage::Schritt);
+    });
 
     // A closed popup gives the focus back to the cell without telling the reader, which stays
     // on the menu or the window: the cell is named to it again.
     m_popup = fenster.menSichtbarkeit();
     m_popup->installEventFilter(this);
-    // An option chosen by its accelerator is checked before the focus comes to it, so the reader
-    // hears the state it ends in.
+    // An option chosen by its accelerator is announced; the keys stay with the current cell.
     for (QRadioButton* o : fenster.findChildren<QRadioButton*>()) o->installEventFilter(this);
     // With a reader listening, Qt hands every key to it first and delivers the key afterwards,
     // while an Alt+letter shortcut acts at once: the Alt of that very shortcut comes late, as a
@@ -271,14 +294,29 @@ void Vorlesen::ansageVormerken(Ansage art) {
 }
 
 QString Vorlesen::ansage() {
+    const Gitter& g = m_brett.gitter();
+    auto vorgemerkt = [this](Ansage art) { return std::exchange(m_ansagen[int(art)], false); };
     QStringList texte;
-    if (std::exchange(m_ansagen[int(Ansage::Hinweis)], false) && !m_praesenter.anzeige().lblHinweis().isEmpty())
+    // The mode in force: a choice the program turned back (no solution to check against) is not
+    // heard as made.
+    if (vorgemerkt(Ansage::Wahl) && m_gewaehlt)
+        for (const QRadioButton* o : m_gewaehlt->parentWidget()->findChildren<QRadioButton*>())
+            if (o->isChecked()) texte << o->accessibleName();
+    if (vorgemerkt(Ansage::Eingabe) && m_getippt >= 0 && g.Gefuellt(m_getippt))
+        texte << QString::number(g.Wert(m_getippt)) + QStringLiteral(" eingetragen");
+    if (vorgemerkt(Ansage::Abweisung)) texte << Vorlesetexte::AbweisungsText(m_abweisung);
+    if (vorgemerkt(Ansage::Schritt))
+        for (const int i : std::exchange(m_schrittZellen, {}))
+            if (g.Gefuellt(i))
+                texte << QStringLiteral("%1 eingetragen in Zeile %2 Spalte %3")
+                             .arg(g.Wert(i))
+                             .arg(i / 9 + 1)
+                             .arg(i % 9 + 1);
+    if (vorgemerkt(Ansage::Hinweis) && !m_praesenter.anzeige().lblHinweis().isEmpty())
         texte << m_praesenter.anzeige().lblHinweis();
     // Still complete when the announcement is made: nothing was taken back meanwhile.
-    if (std::exchange(m_ansagen[int(Ansage::Fertig)], false) && m_brett.gitter().Haeufigkeit()[0] == 0)
-        texte << QStringLiteral("Fertig!");
-    if (std::exchange(m_ansagen[int(Ansage::Meldung)], false))
-        texte << Vorlesetexte::EineZeile(m_praesenter.anzeige().lblMeldung());
+    if (vorgemerkt(Ansage::Fertig) && g.Haeufigkeit()[0] == 0) texte << QStringLiteral("Fertig!");
+    if (vorgemerkt(Ansage::Meldung)) texte << Vorlesetexte::EineZeile(m_praesenter.anzeige().lblMeldung());
     texte.removeAll(QString());
     return Vorlesetexte::Saetze(texte);
 }
@@ -291,11 +329,6 @@ void Vorlesen::planen() {
     QMetaObject::invokeMethod(this, &Vorlesen::abgleichen, Qt::QueuedConnection);
 }
 
-int Vorlesen::fokusZelle() const {
-    const auto* z = qobject_cast<const Zellenfeld*>(m_fenster.focusWidget());
-    return z ? z->index() : -1;
-}
-
 void Vorlesen::abgleichen() {
     m_geplant = false;
     const Gitter& g = m_brett.gitter();
@@ -305,34 +338,17 @@ void Vorlesen::abgleichen() {
         for (int i = 0; i < AnzahlZellen; ++i)
             if (m_kandidaten[i] != g.KandidatenBits(i)) m_vorgemerkt[i] = true;
     }
-    const QString ansage = this->ansage();
-    // Spoken by itself, now or once a box in the way is closed; the focused cell's description
-    // carries it as well, for the reader's "where am I".
-    m_ansager->Ansagen(ansage);
-    const int ziel = ansage.isEmpty() ? -1 : fokusZelle();
-    if (ziel >= 0) {
-        if (m_ansageFeld >= 0 && m_ansageFeld != ziel) m_vorgemerkt[m_ansageFeld] = true;
-        m_vorgemerkt[ziel] = true;
-    }
+    // Spoken by itself, now or once a box in the way is closed; only there, so that a focus coming
+    // back to the cell does not read it a second time.
+    m_ansager->Ansagen(ansage());
     for (int i = 0; i < AnzahlZellen; ++i) {
         if (!m_vorgemerkt[i]) continue;
         m_vorgemerkt[i] = false;
         m_kandidaten[i] = std::uint16_t(g.KandidatenBits(i));
         const QString text = Vorlesetexte::ZellenBeschreibung(m_brett, i);
-        if (i == ziel) {
-            m_ansageFeld = i;
-            beschreibungSetzen(i, Vorlesetexte::MitAnsage(ansage, text), true);
-        } else {
-            if (i == m_ansageFeld) m_ansageFeld = -1;
-            beschreibungSetzen(i, text, false);
-        }
+        Zellenfeld* z = m_fenster.txtSudoku(i);
+        if (z->accessibleDescription() != text) z->setAccessibleDescription(text);
     }
-}
-
-void Vorlesen::beschreibungSetzen(int i, const QString& text, bool ansagen) {
-    Zellenfeld* z = m_fenster.txtSudoku(i);
-    if (z->accessibleDescription() == text && !ansagen) return;
-    z->setAccessibleDescription(text);
 }
 
 // --- the popup menu from the keyboard ----------------------------------------------------------
@@ -348,7 +364,11 @@ bool Vorlesen::eventFilter(QObject* obj, QEvent* e) {
         if (e->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(e)->isAmbiguous() || !o->isEnabled())
             return false;
         o->click();
-        o->setFocus(Qt::ShortcutFocusReason);
+        // The choice is heard, and the keys stay with the current cell (come back to it from
+        // wherever they were, a box the choice opened had its own return).
+        m_gewaehlt = o;
+        ansageVormerken(Ansage::Wahl);
+        if (!qobject_cast<Zellenfeld*>(QApplication::focusWidget())) m_brett.FokusSetzen(m_brett.AktuellesFeld());
         return true;
     }
     auto* z = qobject_cast<Zellenfeld*>(obj);

@@ -1,22 +1,26 @@
 // What a screen reader hears of the grid. Every cell keeps its accessible name "Zeile r Spalte c"
 // and gets an accessible description that says what the window shows of it: its digit, given or
 // entered, a conflict, or the candidates of an empty cell, its markers and its note. Hints, status
-// texts and the completed board are announced (Ansager) and carried in the description of the
-// focused cell, so the reader speaks them where the user is, without moving the focus. The digit markers stay out of
+// texts, the completed board, a typed digit (or why a key was refused), the digits a step placed
+// and a checking mode chosen by its accelerator are announced (Ansager): the reader speaks them
+// where the user is, without moving the focus, once. The digit markers stay out of
 // the reader's way (the cells say which markers they show), and the cell popup menu opens from
 // the keyboard (menu key, Shift+F10) as it does on a right click; when it closes, the reader hears
-// the cell again. A check option chosen by its accelerator is checked before it takes the focus.
+// the cell again.
 //
 // The texts are made from the board's state alone; the window's widgets only carry them.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 
 #include "board/Adressen.h"
+#include "window/Zellenfeld.h"
 
 class Ansager;
 class Brett;
@@ -40,8 +44,8 @@ QString EineZeile(const QString& text);
 // Texts read one after the other, each its own sentence: a text without a closing mark of its own
 // ends with a full stop.
 QString Saetze(const QStringList& texte);
-// The description of the focused cell while an announcement is read out.
-inline QString MitAnsage(const QString& ansage, const QString& beschreibung) { return Saetze({ansage, beschreibung}); }
+// Why a cell did not take a key, as it is announced.
+QString AbweisungsText(Zellenfeld::Abweisung grund);
 }  // namespace Vorlesetexte
 
 class Vorlesen : public QObject {
@@ -61,15 +65,15 @@ protected:
 
 private:
     void zelleVormerken(int i);
-    enum class Ansage { Hinweis, Fertig, Meldung };
+    // What is announced after a step, in this order: the checking mode chosen, the typed digit
+    // or why it was refused, the digits a step placed, the hint, "Fertig!", the status.
+    enum class Ansage { Wahl, Eingabe, Abweisung, Schritt, Hinweis, Fertig, Meldung, Anzahl };
     void ansageVormerken(Ansage art);
     QString ansage();  // what the step left to be read out, in this order
     void planen();
     void abgleichen();  // brings the marked descriptions up to date, once per turn of the event loop
-    void beschreibungSetzen(int i, const QString& text, bool ansagen);
     void popupOeffnen(int i);
     void fokusZurueckMelden();  // the focused cell named to the reader again
-    int fokusZelle() const;     // the cell holding the window's focus, -1 none
 
     Brett& m_brett;
     Praesenter& m_praesenter;
@@ -80,6 +84,9 @@ private:
     bool m_kandidatenPruefen = false;
     bool m_geplant = false;
     std::array<std::uint16_t, AnzahlZellen> m_kandidaten{};  // the candidates each description was made from
-    std::array<bool, 3> m_ansagen{};                         // labels changed in this step
-    int m_ansageFeld = -1;                                   // the cell whose description carries the last announcement
+    std::array<bool, int(Ansage::Anzahl)> m_ansagen{};       // what this step left to be announced
+    QPointer<QRadioButton> m_gewaehlt;                       // the checking option chosen by its accelerator
+    int m_getippt = -1;                                      // the cell a digit was typed into last
+    Zellenfeld::Abweisung m_abweisung{};
+    QList<int> m_schrittZellen;  // the cells a step placed digits in
 };

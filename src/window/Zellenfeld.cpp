@@ -77,8 +77,11 @@ void Zellenfeld::keyPressEvent(QKeyEvent* e) {
             // refused, as a full box of one character refuses it, with the beep.
             if (!isReadOnly() && !QLineEdit::text().isEmpty() && !hasSelectedText()) {
                 emit abgewiesen();
+                emit eingabeAbgewiesen(m_index, Abweisung::Belegt);
                 return;
             }
+            // A given cell is read-only: the line edit keeps its text without a sound.
+            if (isReadOnly()) emit eingabeAbgewiesen(m_index, Abweisung::Vorgegeben);
             annehmen();
             return;
         }
@@ -89,6 +92,8 @@ void Zellenfeld::keyPressEvent(QKeyEvent* e) {
     }
     if (!text.isEmpty()) {
         emit abgewiesen();
+        // Only a character that can be seen is worth a word; Escape or Return just beep.
+        if (text[0].isPrint() && !text[0].isSpace()) emit eingabeAbgewiesen(m_index, Abweisung::KeineZiffer);
         return;
     }
     // keys without a character (Shift+Insert, the paste key, function keys ...) do nothing in a cell

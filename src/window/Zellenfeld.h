@@ -10,6 +10,9 @@
 class Zellenfeld : public QLineEdit {
     Q_OBJECT
 public:
+    // Why a key was not taken: the cell is given, it holds a digit already, the key is no digit.
+    enum class Abweisung { Vorgegeben, Belegt, KeineZiffer };
+
     Zellenfeld(int index, QWidget* parent);
     int index() const { return m_index; }
     // Shows the board's text (no change event: the board holds it already).
@@ -21,9 +24,10 @@ signals:
     void fokusErhalten(int index);
     void fokusVerloren(int index);
     void mausGedrueckt(int index, Qt::MouseButton knopf, QPoint global);
-    void tastenfeldGewuenscht(int index);  // "T" typed
-    void pfeil(int index, int taste);      // Qt::Key_Left / Right / Up / Down
-    void abgewiesen();                     // a rejected character: the system beep
+    void tastenfeldGewuenscht(int index);                // "T" typed
+    void pfeil(int index, int taste);                    // Qt::Key_Left / Right / Up / Down
+    void abgewiesen();                                   // a rejected character: the system beep
+    void eingabeAbgewiesen(int index, Abweisung grund);  // a character not taken, beeped or not
 
 protected:
     bool event(QEvent* e) override;

@@ -1,5 +1,5 @@
 // Helpers of the tests with the real screen reader (run by mit_orca.sh): what Orca said, read from
-// the file speech-dispatcher writes every utterance into; the program started as a user starts it;
+// its debug log; the program started as a user starts it;
 // real keys through the X server. Every wait is for a state (a text spoken), bounded generously.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -21,11 +22,63 @@ namespace Orca {
 // Generous: a loaded machine makes Orca slow, a wrong program never says the text at all.
 constexpr int Frist = 45000;
 
+// What Orca sent to speech, from the lines of its debug log: "SPEECH OUTPUT: 'text'", followed by
+// the voice. speech-dispatcher may drop an utterance that follows another closely; the log holds
+// every one. A text over several lines goes on in lines indented past the time stamp; `offen` tells
+// whether the last text had not ended yet where the log ends.
+inline QStringList gesprocheneTexte(const QString& protokoll, bool* offen = nullptr) {
+    static const QString Anfang = QStringLiteral("SPEECH OUTPUT: '");
+    static const QString Einzug(18, QLatin1Char(' '));
+    // The voice follows the closing quote: "{...}", " {...}" after a key, or " voice=...{...}".
+    auto ende = [](const QString& t) {
+        if (const qsizetype e = t.lastIndexOf(QStringLiteral("' voice=")); e >= 0) return e;
+        return std::max(t.lastIndexOf(QStringLiteral("'{")), t.lastIndexOf(QStringLiteral("' {")));
+    };
+    QStringList texte;
+    if (offen) *offen = false;
+    const QStringList zeilen = protokoll.split(QLatin1Char('\n'));
+    for (qsizetype z = 0; z < zeilen.size(); ++z) {
+        const qsizetype a = zeilen[z].indexOf(Anfang);
+        if (a < 0) continue;
+        QString text = zeilen[z].mid(a + Anfang.size());
+        qsizetype e = ende(text);
+        while (e < 0 && z + 1 < zeilen.size() && zeilen[z + 1].startsWith(Einzug)) {
+            text += QLatin1Char(' ') + zeilen[++z].trimmed();
+            e = ende(text);
+        }
+        if (e < 0 && offen && z + 1 >= zeilen.size() - 1) *offen = true;
+        texte << (e < 0 ? text : text.left(e));
+    }
+    return texte;
+}
+
 // Everything Orca said in this run, one text: utterances joined by blanks, white space folded.
+// Read from Orca's debug log (ORCA_PROTOKOLL) as it grows, or without one from the file
+// speech-dispatcher writes (ORCA_GESAGT).
 inline QString allesGesagt() {
-    QFile f(qEnvironmentVariable("ORCA_GESAGT"));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(f.readAll()).simplified();
+    const QString protokoll = qEnvironmentVariable("ORCA_PROTOKOLL");
+    if (protokoll.isEmpty()) {
+        QFile f(qEnvironmentVariable("ORCA_GESAGT"));
+        if (!f.open(QIODevice::ReadOnly)) return QString();
+        return QString::fromUtf8(f.readAll()).simplified();
+    }
+    static QString gesagt;
+    static qint64 gelesen = 0;
+    QFile f(protokoll);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(gelesen)) return gesagt;
+    // Whole lines only; a text whose last line is not there yet waits for the next read.
+    QByteArray neu = f.readAll();
+    neu.truncate(neu.lastIndexOf('\n') + 1);
+    bool offen = false;
+    QStringList texte = gesprocheneTexte(QString::fromUtf8(neu), &offen);
+    if (offen) {
+        neu.truncate(neu.lastIndexOf('\n', neu.lastIndexOf("SPEECH OUTPUT: '")) + 1);
+        texte.removeLast();
+    }
+    gelesen += neu.size();
+    const QString dazu = texte.join(QLatin1Char(' ')).simplified();
+    if (!dazu.isEmpty()) gesagt += (gesagt.isEmpty() ? QString() : QStringLiteral(" ")) + dazu;
+    return gesagt;
 }
 
 // What was said from a point on (a length of allesGesagt()).

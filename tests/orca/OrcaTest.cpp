@@ -24,14 +24,15 @@ protected:
         ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();
         ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("möglich: 7"))) << ohr.gesagt().toStdString();
     }
-    // From the checking options back to the grid the way a keyboard user goes: Tab past "Testen"
-    // to the first cell.
-    void mitTabZurErstenZelle() {
-        for (int k = 1; k <= 4 && !ohr.gesagt().contains(QStringLiteral("Zeile 1 Spalte 1")); ++k) {
-            tasten({QStringLiteral("Tab")});
-            ohr.warten([k](const QString& g) { return anzahl(g, QStringLiteral("Tab")) >= k; });
-            ohr.wartenAuf(QStringLiteral("Zeile 1 Spalte 1"), 3000);
-        }
+    // A checking mode chosen by its accelerator: the mode is heard, and the keys stay in the
+    // cell (row 9, column 9): two arrows, wrapping round, lead to row 1, column 1.
+    void pruefungWaehlen(const QString& taste, const QString& modus) {
+        ohr.markieren();
+        tasten({taste});
+        ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Benachrichtigung ") + modus)) << ohr.gesagt().toStdString();
+        tasten({QStringLiteral("Down")});
+        ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 1 Spalte 9"))) << ohr.gesagt().toStdString();
+        tasten({QStringLiteral("Right")});
         ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 1 Spalte 1"))) << ohr.gesagt().toStdString();
     }
     // What was said from the first `von` on, up to the next `bis` after it (or to the end).
@@ -82,14 +83,11 @@ TEST_F(OrcaTest, ZugSagtPositionZustandUndNurEineNotizDieEtwasSagt) {
     EXPECT_EQ(anzahl(notiz, QStringLiteral("Zeile 8 Spalte 8")), 1) << notiz.toStdString();
 }
 
-// The check option is heard in the state it ends in; a conflicting digit then says so by itself.
+// The checking mode chosen is heard, the keys stay in the cell; a conflicting digit then says so by
+// itself.
 TEST_F(OrcaTest, PruefungSagtIhrenZustandUndDenKonflikt) {
     starten();
-    ohr.markieren();
-    tasten({QStringLiteral("alt+e")});
-    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Einfache Prüfung"))) << ohr.gesagt().toStdString();
-    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("ausgewählt"))) << ohr.gesagt().toStdString();
-    ASSERT_NO_FATAL_FAILURE(mitTabZurErstenZelle());
+    ASSERT_NO_FATAL_FAILURE(pruefungWaehlen(QStringLiteral("alt+e"), QStringLiteral("Einfache Prüfung")));
     EXPECT_FALSE(ohr.gesagt().contains(QStringLiteral("nicht ausgewählt"))) << ohr.gesagt().toStdString();
 
     ohr.markieren();
@@ -100,17 +98,61 @@ TEST_F(OrcaTest, PruefungSagtIhrenZustandUndDenKonflikt) {
 // The solution check: a digit that is possible but not the solution's is heard as wrong by itself.
 TEST_F(OrcaTest, LoesungspruefungSagtFalsch) {
     starten();
-    ohr.markieren();
-    tasten({QStringLiteral("alt+l")});
-    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Lösungsprüfung"))) << ohr.gesagt().toStdString();
-    ASSERT_NO_FATAL_FAILURE(mitTabZurErstenZelle());
+    ASSERT_NO_FATAL_FAILURE(pruefungWaehlen(QStringLiteral("alt+l"), QStringLiteral("Lösungsprüfung")));
     ohr.markieren();
     tasten({QStringLiteral("1")});  // possible there, but the solution has 2
     EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Falsch in Zeile 1 Spalte 1"))) << ohr.gesagt().toStdString();
 }
 
+// A digit typed is confirmed, a refused one says why; a status is heard once, also when the focus
+// comes back to the cell after the menu; a filled cell reached by Tab says its state plainly.
+TEST_F(OrcaTest, EingabeUndStatusWerdenEinmalGesagt) {
+    starten();
+    ohr.markieren();
+    tasten({QStringLiteral("7")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Benachrichtigung 7 eingetragen"))) << ohr.gesagt().toStdString();
+    tasten({QStringLiteral("Left")});  // row 9, column 8: a given 5
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("5 vorgegeben"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("3")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Benachrichtigung vorgegeben"))) << ohr.gesagt().toStdString();
+
+    ohr.markieren();
+    tasten({QStringLiteral("alt+d")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Einfaches Beispiel"))) << ohr.gesagt().toStdString();
+    tasten({QStringLiteral("a")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Festlegen"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("k")});
+    const QString status = QStringLiteral("Sudoku wurde in die Zwischenablage kopiert");
+    ASSERT_TRUE(ohr.wartenAuf(status)) << ohr.gesagt().toStdString();
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 8"))) << ohr.gesagt().toStdString();
+    // The next cell closes what the command made heard.
+    tasten({QStringLiteral("Tab")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("7 eingetragen"))) << ohr.gesagt().toStdString();
+    const QString kopiert = zwischen(ohr.gesagt(), QString(), QStringLiteral("Tab"));
+    EXPECT_EQ(anzahl(kopiert, status), 1) << kopiert.toStdString();
+    tasten({QStringLiteral("Left")});  // a closing point for what the cell said
+    ASSERT_TRUE(ohr.warten([](const QString& g) { return anzahl(g, QStringLiteral("Zeile 9 Spalte 8")) >= 2; }))
+        << ohr.gesagt().toStdString();
+    const QString zelle = zwischen(ohr.gesagt(), QStringLiteral("Tab"), QStringLiteral("Zeile 9 Spalte 8"));
+    EXPECT_LE(anzahl(zelle, QStringLiteral("ausgewählt")), 1) << zelle.toStdString();
+}
+
+// The closing question is read in words, without its dots.
+TEST_F(OrcaTest, SchliessfrageOhnePunkte) {
+    starten();
+    ohr.markieren();
+    tasten({QStringLiteral("alt+F4")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Mit Datenverlust?"))) << ohr.gesagt().toStdString();
+    EXPECT_TRUE(ohr.gesagt().contains(QStringLiteral("beenden?"))) << ohr.gesagt().toStdString();
+    EXPECT_FALSE(ohr.gesagt().contains(QStringLiteral("..."))) << ohr.gesagt().toStdString();
+    EXPECT_FALSE(ohr.gesagt().contains(QStringLiteral("Punkt"))) << ohr.gesagt().toStdString();
+    tasten({QStringLiteral("Escape")});
+}
+
 // "Nächster Schritt" (F8): each stage's box is read out, the place first, then the step, and after
-// it the cell again.
+// it the digit the step placed, with its place (in block 1).
 TEST_F(OrcaTest, NaechsterSchrittWirdVorgelesen) {
     starten();
     ohr.markieren();
@@ -123,7 +165,8 @@ TEST_F(OrcaTest, NaechsterSchrittWirdVorgelesen) {
     EXPECT_TRUE(ohr.gesagt().contains(QStringLiteral("Schwierigkeit der Aufgabe"))) << ohr.gesagt().toStdString();
     ohr.markieren();
     tasten({QStringLiteral("Return")});
-    EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();
+    const QRegularExpression gesetzt(QStringLiteral("Benachrichtigung [1-9] eingetragen in Zeile [1-3] Spalte [1-3]"));
+    EXPECT_TRUE(ohr.warten([&](const QString& g) { return g.contains(gesetzt); })) << ohr.gesagt().toStdString();
 }
 
 // A new task of the hardest level: the status is heard when the task is there. (The busy box
@@ -162,14 +205,14 @@ TEST_F(OrcaTest, NotizeditorTabVerlaesstIhnUebernehmenFuehrtZurZelle) {
     ohr.markieren();
     tasten({QStringLiteral("Return")});  // the editor opens beside the grid, the focus stays in the cell
     ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();
-    // Into the editor: Shift+Tab from the check options passes it.
-    tasten({QStringLiteral("alt+k")});
-    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Keine Prüfung"))) << ohr.gesagt().toStdString();
+    // Into the editor: Tab from the cell passes the controls after the grid.
     ohr.markieren();
-    tasten({QStringLiteral("shift+Tab")});
-    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Übernehmen"))) << ohr.gesagt().toStdString();
-    tasten({QStringLiteral("shift+Tab")});
-    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Meine Notizen"))) << ohr.gesagt().toStdString();
+    for (int k = 1; k <= 12 && !ohr.gesagt().contains(QStringLiteral("Meine Notizen")); ++k) {
+        tasten({QStringLiteral("Tab")});
+        ohr.warten([k](const QString& g) { return anzahl(g, QStringLiteral("Tab")) >= k; });
+        ohr.wartenAuf(QStringLiteral("Meine Notizen"), 3000);
+    }
+    ASSERT_TRUE(ohr.gesagt().contains(QStringLiteral("Meine Notizen"))) << ohr.gesagt().toStdString();
     ohr.markieren();
     tasten({QStringLiteral("Tab")});
     EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Übernehmen"))) << ohr.gesagt().toStdString();
@@ -224,9 +267,11 @@ TEST_F(OrcaTest, LadenImDialogUndFertig) {
     // Orca drops notifications while more than 50 events wait: the load must not send it that many.
     EXPECT_FALSE(protokollAb(protokoll).contains(QStringLiteral("FLOOD?")));
     // A cell the load changed, away from the focus, is heard as it is now.
-    ohr.markieren();
     tasten({QStringLiteral("Up")});
     EXPECT_TRUE(ohr.wartenAuf(Loesung.mid(71, 1) + QStringLiteral(" vorgegeben"))) << ohr.gesagt().toStdString();
+    // The status with its long path once, although the focus came back to the cell after the dialog.
+    const QString geladen = zwischen(ohr.gesagt(), QString(), QStringLiteral("Zeile 8 Spalte 9"));
+    EXPECT_EQ(anzahl(geladen, QStringLiteral("wurde aus Verzeichnis")), 1) << geladen.toStdString();
     ohr.markieren();
     tasten({QStringLiteral("Down")});
     ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();

@@ -5,8 +5,10 @@
 #include "platform/Uebersetzung.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,6 +79,11 @@ TEST_F(MeldungsboxTest, BautTitelTextSymbolUndDeutscheKnoepfe) {
     auto box = meldungen.Bauen(frage());
     EXPECT_EQ(box->windowTitle(), "Programm...");
     EXPECT_EQ(box->text(), "... beenden?\nMit Datenverlust?");
+    // A reader reads each dot; it gets the words alone.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box.get())->text(QAccessible::Name), "Programm");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(box->findChild<QLabel*>("qt_msgbox_label"))->text(QAccessible::Name),
+        "beenden? Mit Datenverlust?");
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->icon(), QMessageBox::Question);
     EXPECT_EQ(knopfTexte(*box), (QStringList{"&Hilfe", "&Ja", "&Nein"}));

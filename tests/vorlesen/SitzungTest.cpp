@@ -1,6 +1,6 @@
 // A short solving session as a screen reader hears it, over the accessibility bus on an X server:
-// what the reader says when the focus comes to a cell or a menu entry, and when the description
-// of the focused object changes. Keys only, as a blind user works.
+// what the reader says when the focus comes to a cell or a menu entry, when the description of the
+// focused object changes, and when an announcement appears. Keys only, as a blind user works.
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
@@ -26,6 +26,8 @@ struct Hoerer {
             gesagt << (beschreibung.isEmpty() ? name : name + QStringLiteral(": ") + beschreibung);
         } else if (e->type() == QAccessible::DescriptionChanged && e->object() == fokus && !beschreibung.isEmpty()) {
             gesagt << beschreibung;
+        } else if (e->type() == QAccessible::ObjectShow && i->role() == QAccessible::Notification) {
+            gesagt << QStringLiteral("Benachrichtigung ") + name;  // an announcement, wherever the focus is
         }
     }
 };
@@ -58,10 +60,16 @@ protected:
             QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
         ASSERT_TRUE(ziel);
         QTest::keyClick(ziel, t, mod);
-        QCoreApplication::processEvents();
+        abwarten();
     }
     void druecke(char zeichen) {
         QTest::keyClick(QApplication::focusWidget(), zeichen);
+        abwarten();
+    }
+    // What a key leaves for later: the descriptions brought up to date, and the announcement
+    // made from them in the turn after.
+    static void abwarten() {
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
     QStringList neu() {
@@ -122,10 +130,12 @@ TEST_F(Sitzung, LoesenNachGehoer) {
         QStringLiteral("Zeile 1 Spalte 1: leer, möglich: 1 2"),
         QStringLiteral("Zeile 1 Spalte 2: 4 vorgegeben"),
         QStringLiteral("Zeile 1 Spalte 1: leer, möglich: 1 2"),
-        // a conflicting digit, the hint announced where the user is; cleared; a fitting digit
-        QStringLiteral("Fehler in Zeile 1 Spalte 1. 9 eingetragen, Fehler"),
+        // a conflicting digit, confirmed with the hint where the user is; cleared; a fitting digit
+        QStringLiteral("9 eingetragen, Fehler"),
+        QStringLiteral("Benachrichtigung 9 eingetragen. Fehler in Zeile 1 Spalte 1"),
         QStringLiteral("leer, möglich: 1 2"),
         QStringLiteral("2 eingetragen"),
+        QStringLiteral("Benachrichtigung 2 eingetragen"),
         // the popup from the keyboard, every entry read with its caption, on to the markers of 5
         QStringLiteral("Notiz selbst bearbeiten"),
         QStringLiteral("Notiz automatisch"),
@@ -158,9 +168,11 @@ TEST_F(Sitzung, LoesenNachGehoer) {
         QStringLiteral("Laden"),
         QStringLiteral("Zeile 1 Spalte 9: leer, möglich: 1 5, Markierung 5. Notiz: Möglich: 1 5, "
                        "Nicht möglich: 2 3 4 6 7 8 9"),
-        QStringLiteral("Sudoku Fast.SUD wurde aus Verzeichnis {ORDNER} geladen. leer, möglich: 9, Eintragen!"),
+        QStringLiteral("leer, möglich: 9, Eintragen!"),
+        QStringLiteral("Benachrichtigung Sudoku Fast.SUD wurde aus Verzeichnis {ORDNER} geladen"),
         // the last digit
-        QStringLiteral("Fertig! 9 eingetragen"),
+        QStringLiteral("9 eingetragen"),
+        QStringLiteral("Benachrichtigung 9 eingetragen. Fertig!"),
     };
     QStringList gehoert = neu();
     EXPECT_EQ(

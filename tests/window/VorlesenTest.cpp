@@ -4,8 +4,11 @@
 #include <QAccessibleWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <functional>
+#include <optional>
 
 #include "FensterFixture.h"
+#include "window/Ansager.h"
 #include "window/Vorlesen.h"
 
 namespace {
@@ -88,6 +91,13 @@ TEST(Vorlesetexte, NotizenSoWieSieGehoertWerden) {
     b.FokusErhalten(20);     // a note of the user's own, taken over
     b.NotizBearbeitet(20, QStringLiteral("Zeile 3 Spalte 3 ist schwer\r\n12 oder 21"));
     p.cmdIstOkKlick();
+    // Written into the standard note: the lines left as they were are not read.
+    b.FokusErhalten(30);
+    b.NotizBearbeitet(30, Notizen::StandardNotiz(30) + QStringLiteral("\r\nerst später"));
+    p.cmdIstOkKlick();
+    b.FokusErhalten(31);
+    b.NotizBearbeitet(31, QStringLiteral("Zeile 4 Spalte 5\r\nMöglich: 38\r\nNicht möglich: ?"));
+    p.cmdIstOkKlick();
     const struct {
         int zelle;
         const char* gehoert;
@@ -97,6 +107,8 @@ TEST(Vorlesetexte, NotizenSoWieSieGehoertWerden) {
         {2, "Möglich: 1 2 3 5 6 8 9, Nicht möglich: 4 7"},
         {10, "Möglich: 7 (eingesetzt), Nicht möglich: alle anderen"},
         {20, "Zeile 3 Spalte 3 ist schwer, 1 2 oder 2 1"},
+        {30, "erst später"},
+        {31, "Möglich: 3 8"},
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(Vorlesetexte::GehoerteNotiz(b, fall.zelle).toStdString(), fall.gehoert) << "Feld " << fall.zelle;
@@ -128,16 +140,105 @@ TEST_F(Vorlesen, ZellenTragenIhreBeschreibungUndFolgenJederAenderung) {
     zelle(0)->setFocus();
     tippe(0, '9');
     QCoreApplication::processEvents();
-    EXPECT_EQ(beschreibung(zelle(0)), "Fehler in Zeile 1 Spalte 1. 9 eingetragen, Fehler");
+    EXPECT_EQ(beschreibung(zelle(0)), "9 eingetragen, Fehler");
     klick(1, Qt::RightButton);
     eintrag("mensichtbarkeitStreichen")->trigger();  // where 4 cannot go
     f->menKleineZahlen(5)->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(beschreibung(zelle(0)), "9 eingetragen, Fehler");             // the announcement left with the focus
+    EXPECT_EQ(beschreibung(zelle(0)), "9 eingetragen, Fehler");
     EXPECT_EQ(beschreibung(zelle(9)), "leer, möglich: 1 6 7, gestrichen");  // 4 cannot go there
     EXPECT_EQ(beschreibung(zelle(10)), "leer, möglich: 1 5 6 7, gestrichen, Markierung 5");
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(zelle(i)->accessibleDescription(), Vorlesetexte::ZellenBeschreibung(brett(), i)) << "Feld " << i;
+}
+
+// What is announced after each action: the words of one action in one announcement, each once,
+// and none of it in the cell's description, which the reader reads again when the focus comes back.
+TEST_F(Vorlesen, JedeAktionWirdEinmalAngesagt) {
+    auto* ansager = f->findChild<Ansager*>();
+    ASSERT_TRUE(ansager);
+    QStringList angesagt;
+    QObject::connect(ansager, &Ansager::angesagt, [&angesagt](const QString& t) { angesagt << t; });
+    QRadioButton* keine = f->findChild<QRadioButton*>(QStringLiteral("optPruefung_0"));
+    std::optional<int> schrittZelle;
+    const struct {
+        const char* was;
+        std::function<void()> handlung;
+        std::function<QString()> ansage;
+        int piepser;  // beeps of the action
+    } faelle[] = {
+        {"Ziffer", [&] { tippe(0, '2'); }, [] { return QStringLiteral("2 eingetragen"); }, 0},
+        {"vorgegeben",
+         [&] {
+             tippe(1, '5');
+             EXPECT_EQ(zelle(1)->text(), "4");
+         },
+         [] { return QStringLiteral("vorgegeben"); }, 0},
+        {"volle Zelle",
+         [&] {
+             klick(0, Qt::LeftButton);  // the caret in the cell, its digit not selected
+             tippe(0, '3');
+         },
+         [] { return QStringLiteral("schon belegt"); }, 1},
+        {"keine Ziffer", [&] { tippe(0, 'x'); }, [] { return QStringLiteral("nur Ziffern 1 bis 9"); }, 1},
+        {"Prüfung gewählt", [&] { taste(0, Qt::Key_E, Qt::AltModifier); },
+         [] { return QStringLiteral("Einfache Prüfung"); }, 0},
+        {"Konflikt",
+         [&] {
+             zelle(0)->selectAll();
+             tippe(0, '9');
+         },
+         [] { return QStringLiteral("9 eingetragen. Fehler in Zeile 1 Spalte 1"); }, 0},
+        {"Prüfung vom Knopf aus",
+         [&] {
+             keine->setFocus();
+             QTest::keyClick(keine, Qt::Key_L, Qt::AltModifier);
+         },
+         [] { return QStringLiteral("Lösungsprüfung"); }, 0},
+        {"Status", [&] { eintrag("menDateiAufgabeKopieren")->trigger(); },
+         [] { return QStringLiteral("Sudoku wurde in die Zwischenablage kopiert"); }, 0},
+        {"Schritt",
+         [&] {
+             taste(0, Qt::Key_Backspace);
+             const QString vorher = brett().gitter().ZiffernText();
+             praesenter().NaechsterSchrittKlick();  // every box answered "Ja": the step is applied
+             for (int i = 0; i < 81; ++i)
+                 if (brett().gitter().ZiffernText()[i] != vorher[i]) schrittZelle = i;
+         },
+         [&] {
+             const int i = schrittZelle.value_or(-1);
+             return QStringLiteral("%1 eingetragen in Zeile %2 Spalte %3")
+                 .arg(brett().gitter().Wert(i))
+                 .arg(i / 9 + 1)
+                 .arg(i % 9 + 1);
+         },
+         0},
+        {"Prüfung zurückgenommen",
+         [&] {
+             eintrag("menBearbClear")->trigger();  // no task: nothing to check against
+             QCoreApplication::processEvents();
+             QCoreApplication::processEvents();
+             angesagt.clear();
+             taste(0, Qt::Key_L, Qt::AltModifier);
+         },
+         [] { return QStringLiteral("Keine Prüfung"); }, 0},
+    };
+    zelle(0)->setFocus();
+    for (const auto& fall : faelle) {
+        QCoreApplication::processEvents();
+        angesagt.clear();
+        const int piepser = klang.piepser;
+        fall.handlung();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !angesagt.isEmpty(); }, 5000)) << fall.was;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(angesagt.join('|').toStdString(), fall.ansage().toStdString()) << fall.was;
+        EXPECT_EQ(klang.piepser - piepser, fall.piepser) << fall.was;
+        // The keys stay with the current cell, which tells its state and nothing else.
+        EXPECT_EQ(QApplication::focusWidget(), zelle(brett().AktuellesFeld())) << fall.was;
+        for (int i = 0; i < 81; ++i)
+            ASSERT_EQ(zelle(i)->accessibleDescription(), Vorlesetexte::ZellenBeschreibung(brett(), i))
+                << fall.was << ", Feld " << i;
+    }
 }
 
 TEST_F(Vorlesen, MarkerStehenDemLeserNichtImWeg) {
