@@ -1,6 +1,7 @@
 #include "window/Notizbedienung.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -21,7 +22,7 @@ Notizbedienung::Notizbedienung(Brett& brett, Teile teile, Ansager* ansager, QObj
     m_popup->installEventFilter(this);
     connect(&m_brett, &Brett::notizEditorGeaendert, this, &Notizbedienung::editorGeaendert);
     connect(teile.bearbeiten, &QAction::triggered, this, [this] {
-        if (!std::exchange(m_perTaste, false) || m_feld < 0 || !m_editor->isVisible()) return;
+        if (!std::exchange(m_vonTastatur, false) || m_feld < 0 || !m_editor->isVisible()) return;
         m_editor->setFocus(Qt::OtherFocusReason);
         m_ansager->Ansagen(OeffnenAnsage(m_feld));
     });
@@ -54,11 +55,8 @@ void Notizbedienung::abbrechen() {
 
 bool Notizbedienung::eventFilter(QObject* obj, QEvent* e) {
     if (obj == m_popup) {
-        if (e->type() == QEvent::Show || e->type() == QEvent::MouseButtonPress ||
-            e->type() == QEvent::MouseButtonRelease)
-            m_perTaste = false;
-        else if (e->type() == QEvent::KeyPress)
-            m_perTaste = true;
+        // A right click opens the popup while its button is down; the menu key with no button.
+        if (e->type() == QEvent::Show) m_vonTastatur = QGuiApplication::mouseButtons() == Qt::NoButton;
         return false;
     }
     if (e->type() != QEvent::KeyPress) return false;

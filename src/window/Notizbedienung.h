@@ -1,10 +1,10 @@
-// The note editor from the keyboard. "Notiz selbst bearbeiten" chosen in the cell popup by a key
-// puts the keys into the editor (chosen by the mouse, the user clicks into it) and announces it: a
-// reader still busy with that key when the focus moves takes the editor for the control it already
-// knew and does not name it. The editor's accessible name says whose note it is. Tab and Shift+Tab
-// go between the editor and "Übernehmen" and never leave them unnoticed; Escape closes the editor
-// with the note as it was when the editor opened, and the keys go back to the cell, as after
-// "Übernehmen".
+// The note editor from the keyboard. "Notiz selbst bearbeiten" in the cell popup opened from the
+// keyboard puts the keys into the editor (after a right click they stay in the cell, and the user
+// clicks into the editor) and announces it: a reader still busy with the key that chose the entry
+// when the focus moves takes the editor for the control it already knew and does not name it. The
+// editor's accessible name says whose note it is. Tab and Shift+Tab go between the editor and
+// "Übernehmen" and never leave them unnoticed; Escape closes the editor with the note as it was when
+// the editor opened, and the keys go back to the cell, as after "Übernehmen".
 #pragma once
 
 #include <QObject>
@@ -45,7 +45,7 @@ private:
     QPushButton* m_uebernehmen;
     QMenu* m_popup;
     Ansager* m_ansager;
-    bool m_perTaste = false;  // the popup's entry was chosen by a key
-    int m_feld = -1;          // the cell whose note the editor shows, -1 none
-    QString m_vorher;         // its note when the editor opened
+    bool m_vonTastatur = false;  // the popup was opened from the keyboard
+    int m_feld = -1;             // the cell whose note the editor shows, -1 none
+    QString m_vorher;            // its note when the editor opened
 };

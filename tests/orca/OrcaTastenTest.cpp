@@ -30,10 +30,21 @@ protected:
     std::unique_ptr<Programm> programm;
 };
 
-// Tab into the list reads its current line; the arrows reach the first line; Return goes to the
-// line's cell, which is read.
-TEST_F(OrcaTasten, ListeMitTabUndEingabetaste) {
+// Tab into the list reads its current line; the space bar enters the single candidate of a line,
+// and the cell is heard with it. Back in the list, filled anew, the arrows reach the first line, and
+// Return goes to the line's cell, which is read.
+TEST_F(OrcaTasten, ListeMitTabLeertasteUndEingabetaste) {
     starten();
+    ohr.markieren();
+    ASSERT_NO_FATAL_FAILURE(mitTabZu(QStringLiteral("Mögliche Einträge")));
+    EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 1 Spalte 1:"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("End")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9:"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("space")});
+    EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("7 eingetragen"))) << ohr.gesagt().toStdString();
+
     ohr.markieren();
     ASSERT_NO_FATAL_FAILURE(mitTabZu(QStringLiteral("Mögliche Einträge")));
     EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 1 Spalte 1:"))) << ohr.gesagt().toStdString();

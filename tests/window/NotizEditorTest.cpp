@@ -109,8 +109,8 @@ TEST_F(NotizEditor, AnderesFeldSchliesstOhneUebernahme) {
     oeffnen(0);
     EXPECT_EQ(notizBox()->toPlainText(), "xZeile 1 Spalte 1\nMöglich: ?\nNicht möglich: ?");
 }
-// Chosen from the keyboard, the editor takes the keys and says whose note it holds; by the mouse
-// the keys stay in the cell, and the user clicks into the editor.
+// Opened from the keyboard, the editor takes the keys and says whose note it holds; after a right
+// click the keys stay in the cell, and the user clicks into the editor.
 TEST_F(NotizEditor, PerTasteGeoeffnetHatErDieEingabeUndNenntDasFeld) {
     QSignalSpy angesagt(f->findChild<Ansager*>(), &Ansager::angesagt);
     ASSERT_NO_FATAL_FAILURE(perTasteOeffnen(FeldNr(3, 4)));
@@ -119,8 +119,15 @@ TEST_F(NotizEditor, PerTasteGeoeffnetHatErDieEingabeUndNenntDasFeld) {
     QTRY_COMPARE(angesagt.size(), 1);
     EXPECT_EQ(angesagt[0][0].toString(), "Notiz Zeile 3 Spalte 4 bearbeiten");
 
+    // The popup opened by a right click, the entry chosen by its key.
     QTest::keyClick(notizBox(), Qt::Key_Escape);
-    oeffnen(FeldNr(2, 5));
+    f->popupOeffnen = true;
+    klick(FeldNr(2, 5), Qt::RightButton);
+    ASSERT_TRUE(f->menSichtbarkeit()->isVisible());
+    QTest::keyClick(f->menSichtbarkeit(), Qt::Key_S);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(f->fraHilfe()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), zelle(FeldNr(2, 5)));
     EXPECT_EQ(notizBox()->accessibleName(), "Notiz Zeile 2 Spalte 5");
     QCoreApplication::processEvents();
