@@ -32,6 +32,7 @@
 #include "window/Erzeugungsbefehl.h"
 #include "window/Fokusrueckgabe.h"
 #include "window/Gitterfeld.h"
+#include "window/Notizbedienung.h"
 #include "window/Notizeditor.h"
 #include "window/TabDelegate.h"
 #include "window/Tastenfeld.h"
@@ -141,7 +142,9 @@ void frmSudoku::Initialisieren() {
     m_randLinks = AnordnungsEingabe{}.RandLinks;  // lblZeile has a fixed design size
 
     verbinden();
-    new Vorlesen(b, *this);  // what a screen reader hears of the grid
+    auto* vorlesen = new Vorlesen(b, *this);  // what a screen reader hears of the grid
+    new Notizbedienung(b, {m_txtHilfe, m_cmdIstOk, m_menSichtbarkeit, aktion(QStringLiteral("menSichtbarkeitNotizen"))},
+                       &vorlesen->ansager(), this);
     FensterAnordnen();
 
     // The data folder, every missing level of it; reported once when it cannot be made.
@@ -197,10 +200,8 @@ void frmSudoku::verbinden() {
         connect(z, &Zellenfeld::abgewiesen, this, [this] { m_dienste.klang->Piepen(); });
         hilfeIdSetzen(z, 7000);
     }
-    connect(m_lstMoegliche, &QListWidget::itemClicked, this,
-            [this, p](QListWidgetItem* it) { p->lstMoeglicheKlick(m_lstMoegliche->row(it)); });
-    connect(m_lstMoegliche, &QListWidget::itemDoubleClicked, this,
-            [this, p](QListWidgetItem* it) { p->lstMoeglicheDoppelKlick(m_lstMoegliche->row(it)); });
+    connect(m_lstMoegliche, &Eintragsliste::angeklickt, p, &Praesenter::lstMoeglicheKlick);
+    connect(m_lstMoegliche, &Eintragsliste::doppeltAngeklickt, p, &Praesenter::lstMoeglicheDoppelKlick);
     // Option buttons and the check box act on the change of their state, which a mouse click, the
     // keyboard and a screen reader's "toggle" action all make; a state shown from the board is no
     // action of the user.

@@ -15,6 +15,7 @@
 #include "dienste/Dialogdienst.h"
 #include "dienste/Tipdienst.h"
 #include "window/Anordnung.h"
+#include "window/Eintragsliste.h"
 #include "window/Gitterfeld.h"
 #include "window/Tastenfeld.h"
 #include "window/Textfeld.h"
@@ -166,7 +167,7 @@ private:
     QLabel* m_lblStatistik = nullptr;
     // Tab positions of lstMoegliche in dialog units (quarters of the average character width).
     static constexpr std::array<int, 3> TabStopps{5, 60, 100};
-    Zeilenliste* m_lstMoegliche = nullptr;
+    Eintragsliste* m_lstMoegliche = nullptr;
     QLabel* m_lblMoegliche = nullptr;
     QCheckBox* m_chkAusblenden = nullptr;
     QFrame* m_fraHilfe = nullptr;

@@ -11,6 +11,7 @@
 
 #include "Versionsinfo.h"
 #include "window/Aussehen.h"
+#include "window/Eintragsliste.h"
 #include "window/Fenster.h"
 #include "window/Gitterfeld.h"
 #include "window/Notizeditor.h"
@@ -76,7 +77,7 @@ void frmSudoku::steuerelementeBauen() {
     m_lblStatistik = new QLabel(QStringLiteral("Statistik"), m_mitte);
     m_lblStatistik->setObjectName(QStringLiteral("lblStatistik"));
 
-    m_lstMoegliche = new Zeilenliste(m_mitte);
+    m_lstMoegliche = new Eintragsliste(m_mitte);
     m_lstMoegliche->setObjectName(QStringLiteral("lstMoegliche"));
     m_lstMoegliche->setFont(dialogSchrift(9.75));
     m_lstMoegliche->setAccessibleName(QStringLiteral("Mögliche Einträge"));

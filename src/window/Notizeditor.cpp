@@ -31,7 +31,7 @@ Notizeditor::Notizeditor(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);  // both scroll bars, as a plain multi-line box
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Tab moves on to the next control as everywhere in the window; Ctrl+Tab writes a tab.
+    // Tab moves the focus on; Ctrl+Tab writes a tab.
     setTabChangesFocus(true);
 }
 

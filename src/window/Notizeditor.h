@@ -2,7 +2,7 @@
 // Windows-1252 lacks are refused with the system beep (notes stay in the code page the files
 // always had); text that would make the note longer than Formate::LaengsteNotiz is refused with a
 // message, so the editor never holds a note that a freeze could not write or a thaw not read.
-// Tab leaves the editor for the next control, as everywhere in the window; Ctrl+Tab writes a tab.
+// Tab moves the focus on (window/Notizbedienung keeps it with the editor's button); Ctrl+Tab writes a tab.
 #pragma once
 
 #include <QPlainTextEdit>

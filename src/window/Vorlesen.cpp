@@ -368,7 +368,7 @@ bool Vorlesen::eventFilter(QObject* obj, QEvent* e) {
         // wherever they were, a box the choice opened had its own return).
         m_gewaehlt = o;
         ansageVormerken(Ansage::Wahl);
-        if (!qobject_cast<Zellenfeld*>(QApplication::focusWidget())) m_brett.FokusSetzen(m_brett.AktuellesFeld());
+        if (!qobject_cast<Zellenfeld*>(QApplication::focusWidget())) m_brett.FokusSetzen(m_brett.stand().AktuellesFeld);
         return true;
     }
     auto* z = qobject_cast<Zellenfeld*>(obj);

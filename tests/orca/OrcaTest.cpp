@@ -197,28 +197,27 @@ TEST_F(OrcaTest, EscapeImZellenPopupFuehrtZurZelle) {
     EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();
 }
 
-// The note editor is no trap: Tab leaves it, "Übernehmen" leads back to the cell.
-TEST_F(OrcaTest, NotizeditorTabVerlaesstIhnUebernehmenFuehrtZurZelle) {
+// The note editor takes the keys as it opens and is heard by the cell's name; Tab goes between it
+// and its button, "Übernehmen" leads back to the cell.
+TEST_F(OrcaTest, NotizeditorBehaeltTabUebernehmenFuehrtZurZelle) {
     starten();
     tasten({QStringLiteral("Menu")});
     ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Notiz selbst bearbeiten"))) << ohr.gesagt().toStdString();
     ohr.markieren();
-    tasten({QStringLiteral("Return")});  // the editor opens beside the grid, the focus stays in the cell
-    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();
-    // Into the editor: Tab from the cell passes the controls after the grid.
-    ohr.markieren();
-    for (int k = 1; k <= 12 && !ohr.gesagt().contains(QStringLiteral("Meine Notizen")); ++k) {
-        tasten({QStringLiteral("Tab")});
-        ohr.warten([k](const QString& g) { return anzahl(g, QStringLiteral("Tab")) >= k; });
-        ohr.wartenAuf(QStringLiteral("Meine Notizen"), 3000);
-    }
-    ASSERT_TRUE(ohr.gesagt().contains(QStringLiteral("Meine Notizen"))) << ohr.gesagt().toStdString();
+    tasten({QStringLiteral("Return")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Notiz Zeile 9 Spalte 9 bearbeiten"))) << ohr.gesagt().toStdString();
     ohr.markieren();
     tasten({QStringLiteral("Tab")});
-    EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Übernehmen"))) << ohr.gesagt().toStdString();
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Übernehmen"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("Tab")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Notiz Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("shift+Tab")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Übernehmen"))) << ohr.gesagt().toStdString();
     ohr.markieren();
     tasten({QStringLiteral("space")});
-    EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();
+    EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("leer, möglich: 7"))) << ohr.gesagt().toStdString();
 }
 
 // The first Alt+D after the start opens the file menu, and it stays open.

@@ -3,11 +3,14 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <functional>
+#include <vector>
 
 #include "FensterFixture.h"
 #include "files/Formate.h"
 #include "platform/ToolTipDeluxe.h"
+#include "window/Ansager.h"
 
 namespace {
 class NotizEditor : public FensterTest {
@@ -16,6 +19,20 @@ protected:
     void oeffnen(int i) {
         klick(i, Qt::RightButton);
         eintrag("menSichtbarkeitNotizen")->trigger();
+    }
+    // The menu key on a cell, then Return on the popup's first entry, "Notiz &selbst bearbeiten".
+    void perTasteOeffnen(int i) {
+        f->popupOeffnen = true;
+        taste(i, Qt::Key_Menu);
+        ASSERT_TRUE(f->menSichtbarkeit()->isVisible());
+        ASSERT_EQ(f->menSichtbarkeit()->activeAction(), eintrag("menSichtbarkeitNotizen"));
+        QTest::keyClick(f->menSichtbarkeit(), Qt::Key_Return);
+        f->popupOeffnen = false;
+        // The offscreen platform makes the closed popup the active window a moment later, where a
+        // desktop leaves the main window active; the window is made the active one again.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(f.get());
+        ASSERT_TRUE(f->fraHilfe()->isVisible());
     }
     void schreibe(const QString& text) { QTest::sendKeyEvent(QTest::Click, notizBox(), Qt::Key_unknown, text, {}); }
     QPushButton* uebernehmen() const { return f->findChild<QPushButton*>(QStringLiteral("cmdIstOk")); }
@@ -92,6 +109,81 @@ TEST_F(NotizEditor, AnderesFeldSchliesstOhneUebernahme) {
     oeffnen(0);
     EXPECT_EQ(notizBox()->toPlainText(), "xZeile 1 Spalte 1\nMöglich: ?\nNicht möglich: ?");
 }
+// Opened from the keyboard, the editor takes the keys and says whose note it holds; after a right
+// click the keys stay in the cell, and the user clicks into the editor.
+TEST_F(NotizEditor, PerTasteGeoeffnetHatErDieEingabeUndNenntDasFeld) {
+    QSignalSpy angesagt(f->findChild<Ansager*>(), &Ansager::angesagt);
+    ASSERT_NO_FATAL_FAILURE(perTasteOeffnen(FeldNr(3, 4)));
+    QTRY_COMPARE(QApplication::focusWidget(), notizBox());
+    EXPECT_EQ(notizBox()->accessibleName(), "Notiz Zeile 3 Spalte 4");
+    QTRY_COMPARE(angesagt.size(), 1);
+    EXPECT_EQ(angesagt[0][0].toString(), "Notiz Zeile 3 Spalte 4 bearbeiten");
+
+    // The popup opened by a right click, the entry chosen by its key.
+    QTest::keyClick(notizBox(), Qt::Key_Escape);
+    f->popupOeffnen = true;
+    klick(FeldNr(2, 5), Qt::RightButton);
+    ASSERT_TRUE(f->menSichtbarkeit()->isVisible());
+    QTest::keyClick(f->menSichtbarkeit(), Qt::Key_S);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(f->fraHilfe()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), zelle(FeldNr(2, 5)));
+    EXPECT_EQ(notizBox()->accessibleName(), "Notiz Zeile 2 Spalte 5");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(angesagt.size(), 1);
+}
+
+// Tab and Shift+Tab go between the editor and its button and leave neither; the editor stays open.
+TEST_F(NotizEditor, TabBleibtBeiEditorUndKnopf) {
+    ASSERT_NO_FATAL_FAILURE(perTasteOeffnen(0));
+    QTRY_COMPARE(QApplication::focusWidget(), notizBox());
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {
+        {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}};
+    for (const auto& [t, mod] : tasten) {
+        QWidget* vorher = QApplication::focusWidget();
+        QTest::keyClick(vorher, t, mod);
+        EXPECT_EQ(QApplication::focusWidget(),
+                  vorher == notizBox() ? static_cast<QWidget*>(uebernehmen()) : notizBox());
+        EXPECT_TRUE(f->fraHilfe()->isVisible());
+    }
+    // Ctrl+Tab still writes a tab.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), notizBox());
+    QTest::keyClick(notizBox(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(notizBox()->toPlainText().startsWith(QLatin1Char('\t')));
+}
+
+// Escape, from the editor or its button, closes the editor with the note as it was, "Übernehmen"
+// by the space bar with the note taken over; either way the keys are back in the cell.
+TEST_F(NotizEditor, EscapeUndUebernehmenFuehrenZurZelle) {
+    struct Fall {
+        const char* name;
+        std::vector<Qt::Key> tasten;
+        bool uebernommen;
+    };
+    const Fall faelle[] = {{"Escape im Editor", {Qt::Key_Escape}, false},
+                           {"Escape auf dem Knopf", {Qt::Key_Tab, Qt::Key_Escape}, false},
+                           {"Übernehmen", {Qt::Key_Tab, Qt::Key_Space}, true}};
+    const int feld = FeldNr(5, 4);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString vorher = brett().notizen().notiz(feld).Text;
+        const QString tip = f->ToolTip().TextVon(zelle(feld));
+        ASSERT_NO_FATAL_FAILURE(perTasteOeffnen(feld));
+        QTRY_COMPARE(QApplication::focusWidget(), notizBox());
+        schreibe(QStringLiteral("neu "));
+        const QString neu = brett().notizen().notiz(feld).Text;
+        ASSERT_EQ(neu, "neu " + vorher);
+        for (Qt::Key t : fall.tasten) QTest::keyClick(QApplication::focusWidget(), t);
+
+        EXPECT_FALSE(f->fraHilfe()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), zelle(feld));
+        EXPECT_EQ(brett().notizen().notiz(feld).Text, fall.uebernommen ? neu : vorher);
+        EXPECT_EQ(f->ToolTip().TextVon(zelle(feld)), fall.uebernommen ? neu : tip);
+    }
+}
+
 // The longest note the editor takes is frozen and thawed unchanged; one character more is refused
 // with a message, however it would come in.
 TEST_F(NotizEditor, LaengsteNotizGehtDurchEinfrierenUndAuftauen) {

@@ -234,7 +234,7 @@ TEST_F(Vorlesen, JedeAktionWirdEinmalAngesagt) {
         EXPECT_EQ(angesagt.join('|').toStdString(), fall.ansage().toStdString()) << fall.was;
         EXPECT_EQ(klang.piepser - piepser, fall.piepser) << fall.was;
         // The keys stay with the current cell, which tells its state and nothing else.
-        EXPECT_EQ(QApplication::focusWidget(), zelle(brett().AktuellesFeld())) << fall.was;
+        EXPECT_EQ(QApplication::focusWidget(), zelle(brett().stand().AktuellesFeld)) << fall.was;
         for (int i = 0; i < 81; ++i)
             ASSERT_EQ(zelle(i)->accessibleDescription(), Vorlesetexte::ZellenBeschreibung(brett(), i))
                 << fall.was << ", Feld " << i;

@@ -1,0 +1,78 @@
+// The list of possible entries and the note editor by keyboard and by ear, with the real screen
+// reader: each key that acts is followed by what the reader says of its result. Run by mit_orca.sh.
+#include "orca/Orca.h"
+
+namespace {
+
+using namespace Orca;
+
+class OrcaTasten : public ::testing::Test {
+protected:
+    // Starts the program and waits until Orca has read the cell with the focus, row 9, column 9,
+    // where 7 is the only digit possible.
+    void starten() {
+        programm = std::make_unique<Programm>();
+        ASSERT_TRUE(programm->laeuft());
+        ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();
+        ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("möglich: 7"))) << ohr.gesagt().toStdString();
+    }
+    // Tab until the reader names the control; each Tab once it has been heard.
+    void mitTabZu(const QString& name) {
+        for (int k = 1; k <= 6 && !ohr.gesagt().contains(name); ++k) {
+            tasten({QStringLiteral("Tab")});
+            ohr.warten([k](const QString& g) { return anzahl(g, QStringLiteral("Tab")) >= k; }, 5000);
+            ohr.wartenAuf(name, 3000);
+        }
+        ASSERT_TRUE(ohr.wartenAuf(name)) << ohr.gesagt().toStdString();
+    }
+
+    Ohr ohr;
+    std::unique_ptr<Programm> programm;
+};
+
+// Tab into the list reads its current line; the space bar enters the single candidate of a line,
+// and the cell is heard with it. Back in the list, filled anew, the arrows reach the first line, and
+// Return goes to the line's cell, which is read.
+TEST_F(OrcaTasten, ListeMitTabLeertasteUndEingabetaste) {
+    starten();
+    ohr.markieren();
+    ASSERT_NO_FATAL_FAILURE(mitTabZu(QStringLiteral("Mögliche Einträge")));
+    EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 1 Spalte 1:"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("End")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9:"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("space")});
+    EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("7 eingetragen"))) << ohr.gesagt().toStdString();
+
+    ohr.markieren();
+    ASSERT_NO_FATAL_FAILURE(mitTabZu(QStringLiteral("Mögliche Einträge")));
+    EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 1 Spalte 1:"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("Down")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 1 Spalte 2:"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("Up")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 1 Spalte 1:"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("Return")});
+    EXPECT_TRUE(ohr.wartenAuf(QStringLiteral("leer, möglich: 1 2"))) << ohr.gesagt().toStdString();
+}
+
+// "Notiz selbst bearbeiten" from the popup: the editor is heard by the cell's name; Escape leads
+// back to the cell, which is heard with its note as it was.
+TEST_F(OrcaTasten, NotizeditorWirdGehoertEscapeFuehrtZurZelle) {
+    starten();
+    tasten({QStringLiteral("Menu")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Notiz selbst bearbeiten"))) << ohr.gesagt().toStdString();
+    ohr.markieren();
+    tasten({QStringLiteral("Return")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Notiz Zeile 9 Spalte 9 bearbeiten"))) << ohr.gesagt().toStdString();
+    ASSERT_NO_FATAL_FAILURE(tippen(QStringLiteral("x")));
+    ohr.markieren();
+    tasten({QStringLiteral("Escape")});
+    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("leer, möglich: 7"))) << ohr.gesagt().toStdString();
+    EXPECT_FALSE(ohr.gesagt().contains(QStringLiteral("Notiz:"))) << ohr.gesagt().toStdString();
+}
+
+}  // namespace
