@@ -6,29 +6,7 @@ namespace {
 
 using namespace Orca;
 
-class OrcaTasten : public ::testing::Test {
-protected:
-    // Starts the program and waits until Orca has read the cell with the focus, row 9, column 9,
-    // where 7 is the only digit possible.
-    void starten() {
-        programm = std::make_unique<Programm>();
-        ASSERT_TRUE(programm->laeuft());
-        ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();
-        ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("möglich: 7"))) << ohr.gesagt().toStdString();
-    }
-    // Tab until the reader names the control; each Tab once it has been heard.
-    void mitTabZu(const QString& name) {
-        for (int k = 1; k <= 6 && !ohr.gesagt().contains(name); ++k) {
-            tasten({QStringLiteral("Tab")});
-            ohr.warten([k](const QString& g) { return anzahl(g, QStringLiteral("Tab")) >= k; }, 5000);
-            ohr.wartenAuf(name, 3000);
-        }
-        ASSERT_TRUE(ohr.wartenAuf(name)) << ohr.gesagt().toStdString();
-    }
-
-    Ohr ohr;
-    std::unique_ptr<Programm> programm;
-};
+using OrcaTasten = Sitzung;
 
 // Tab into the list reads its current line; the space bar enters the single candidate of a line,
 // and the cell is heard with it. Back in the list, filled anew, the arrows reach the first line, and

@@ -15,15 +15,8 @@ using namespace Orca;
 const QString Loesung =
     QStringLiteral("249683571756241839831957642368724915597168324412395786125876493974532168683419257");
 
-class OrcaTest : public ::testing::Test {
+class OrcaTest : public Sitzung {
 protected:
-    // Starts the program and waits until Orca has read the cell with the focus.
-    void starten() {
-        programm = std::make_unique<Programm>();
-        ASSERT_TRUE(programm->laeuft());
-        ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Zeile 9 Spalte 9"))) << ohr.gesagt().toStdString();
-        ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("möglich: 7"))) << ohr.gesagt().toStdString();
-    }
     // A checking mode chosen by its accelerator: the mode is heard, and the keys stay in the
     // cell (row 9, column 9): two arrows, wrapping round, lead to row 1, column 1.
     void pruefungWaehlen(const QString& taste, const QString& modus) {
@@ -42,9 +35,6 @@ protected:
         const qsizetype e = gesagt.indexOf(bis, a + von.size());
         return gesagt.mid(a, e < 0 ? -1 : e - a);
     }
-
-    Ohr ohr;
-    std::unique_ptr<Programm> programm;
 };
 
 // A move reads the cell's position once, its state, and a note only where it says something.
