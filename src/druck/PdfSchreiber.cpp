@@ -40,20 +40,5 @@ QString PdfSchreiber::Abschliessen() {
         m_datei.cancelWriting();
         return Textdatei::SchreibFehler(m_pfad, QStringLiteral("Es wurde keine Seite gezeichnet."));
     }
-    // A short write reports no error of its own; the rest written again fails with the system's
-    // reason, or goes on where the disk had room again.
-    qint64 geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        const qint64 n = m_datei.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
-        if (n <= 0) break;
-        geschrieben += n;
-    }
-    if (geschrieben != bytes.size() || !m_datei.commit()) {
-        const QString grund = m_datei.errorString();
-        m_datei.cancelWriting();
-        return Textdatei::SchreibFehler(m_pfad, QStringLiteral("Beim Schreiben trat ein Fehler auf (%1). Eine schon "
-                                                               "vorhandene Datei dieses Namens ist unverändert.")
-                                                    .arg(grund));
-    }
-    return {};
+    return Textdatei::Festschreiben(m_datei, m_pfad, bytes);
 }

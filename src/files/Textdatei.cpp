@@ -226,6 +226,12 @@ Geschrieben BytesSchreiben(const QString& pfad, const QByteArray& bytes) {
             SchreibFehler(pfad, QStringLiteral("Sie lässt sich nicht anlegen (%1).").arg(datei.errorString()));
         return ergebnis;
     }
+    ergebnis.fehler = Festschreiben(datei, pfad, bytes);
+    ergebnis.ok = ergebnis.fehler.isEmpty();
+    return ergebnis;
+}
+
+QString Festschreiben(QSaveFile& datei, const QString& pfad, const QByteArray& bytes) {
     // A short write (a full disk) reports no error of its own; the rest written again fails with
     // the system's reason, or goes on where the disk had room again.
     qint64 geschrieben = 0;
@@ -234,17 +240,12 @@ Geschrieben BytesSchreiben(const QString& pfad, const QByteArray& bytes) {
         if (n <= 0) break;
         geschrieben += n;
     }
-    if (geschrieben != bytes.size() || !datei.commit()) {
-        const QString grund = datei.errorString();
-        datei.cancelWriting();
-        ergebnis.fehler =
-            SchreibFehler(pfad, QStringLiteral("Beim Schreiben trat ein Fehler auf (%1). Eine schon vorhandene Datei "
-                                               "dieses Namens ist unverändert.")
-                                    .arg(grund));
-        return ergebnis;
-    }
-    ergebnis.ok = true;
-    return ergebnis;
+    if (geschrieben == bytes.size() && datei.commit()) return {};
+    const QString grund = datei.errorString();
+    datei.cancelWriting();
+    return SchreibFehler(pfad, QStringLiteral("Beim Schreiben trat ein Fehler auf (%1). Eine schon vorhandene Datei "
+                                              "dieses Namens ist unverändert.")
+                                   .arg(grund));
 }
 
 QString LeseFehler(const QString& pfad, const QString& grund) {

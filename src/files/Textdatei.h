@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSaveFile;
+
 namespace Textdatei {
 
 // Files larger than this are not ours; reading them is refused instead of filling the memory, and
@@ -58,6 +60,10 @@ Kodiert ZeilenAlsBytes(const QStringList& zeilen);
 Geschrieben ZeilenSchreiben(const QString& pfad, const QStringList& zeilen);
 // The same for bytes already made by ZeilenAlsBytes.
 Geschrieben BytesSchreiben(const QString& pfad, const QByteArray& bytes);
+// Writes the bytes into a QSaveFile opened unbuffered (a buffered one drops the error of a short
+// write and commits the truncated file) and commits it. Empty when it worked; otherwise the failure
+// for `pfad`, nothing committed, and an older file of that name unchanged.
+QString Festschreiben(QSaveFile& datei, const QString& pfad, const QByteArray& bytes);
 
 // "Die Datei „…“ konnte nicht gelesen / geschrieben werden: " and the reason.
 QString LeseFehler(const QString& pfad, const QString& grund);

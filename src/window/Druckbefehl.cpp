@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <random>
 
 #include "basis/Pfade.h"
 #include "basis/Zeilenende.h"
@@ -47,7 +46,7 @@ Druckbefehl::Druckbefehl(Brett& brett, Startwerte werte, Dienste dienste, QWidge
                 Leerdienste::oderLeer(dienste.status, Leerdienste::status)},
       m_fenster(fenster),
       m_arbeit(new Hintergrundarbeit(this)) {
-    saat = [] { return std::uint64_t(std::random_device{}()) << 32 | std::random_device{}(); };
+    saat = ZufallsSaat;
     connect(m_arbeit, &Hintergrundarbeit::beendet, this, &Druckbefehl::heftFertig);
 }
 
@@ -115,14 +114,7 @@ void Druckbefehl::RaetselheftKlick() {
         return alsText(aufgaben);
     });
     if (!m_anzeige) {
-        m_anzeige = new QProgressDialog(m_fenster);
-        m_anzeige->setObjectName(QStringLiteral("heftAnzeige"));
-        m_anzeige->setWindowTitle(HeftTitel);
-        m_anzeige->setCancelButtonText(QStringLiteral("Abbrechen"));
-        m_anzeige->setRange(0, 0);  // no end known: the bar only shows that it works
-        m_anzeige->setWindowModality(Qt::NonModal);
-        m_anzeige->setAutoClose(false);
-        m_anzeige->setAutoReset(false);
+        m_anzeige = ArbeitsAnzeige(m_fenster, QStringLiteral("heftAnzeige"), HeftTitel);
         connect(m_anzeige, &QProgressDialog::canceled, this, &Druckbefehl::HeftAbbrechen);
     }
     m_anzeige->setLabelText(

@@ -1,7 +1,6 @@
 #include "window/Erzeugungsbefehl.h"
 
 #include <QProgressDialog>
-#include <random>
 
 #include "basis/Zeilenende.h"
 #include "board/Brett.h"
@@ -11,7 +10,7 @@
 
 Erzeugungsbefehl::Erzeugungsbefehl(Brett& brett, Statusdienst& status, QWidget* fenster)
     : QObject(fenster), m_brett(brett), m_status(status), m_fenster(fenster), m_arbeit(new Hintergrundarbeit(this)) {
-    saat = [] { return std::uint64_t(std::random_device{}()) << 32 | std::random_device{}(); };
+    saat = ZufallsSaat;
     pruefungen = [] { return Erzeuger::StandardPruefungen(); };
     connect(m_arbeit, &Hintergrundarbeit::beendet, this, &Erzeugungsbefehl::beendet);
 }
@@ -40,14 +39,7 @@ void Erzeugungsbefehl::Starten(int stufe) {
         return Erzeuger::AlsText(*aufgabe);
     });
     if (!m_anzeige) {
-        m_anzeige = new QProgressDialog(m_fenster);
-        m_anzeige->setObjectName(QStringLiteral("erzeugungsAnzeige"));
-        m_anzeige->setWindowTitle(QStringLiteral("Neue Aufgabe"));
-        m_anzeige->setCancelButtonText(QStringLiteral("Abbrechen"));
-        m_anzeige->setRange(0, 0);  // no end known: the bar only shows that it works
-        m_anzeige->setWindowModality(Qt::NonModal);
-        m_anzeige->setAutoClose(false);
-        m_anzeige->setAutoReset(false);
+        m_anzeige = ArbeitsAnzeige(m_fenster, QStringLiteral("erzeugungsAnzeige"), QStringLiteral("Neue Aufgabe"));
         connect(m_anzeige, &QProgressDialog::canceled, this, &Erzeugungsbefehl::Abbrechen);
     }
     m_anzeige->setLabelText(QStringLiteral("Eine Aufgabe der Stufe „%1“ wird erzeugt …").arg(Stufen().at(stufe)));

@@ -1,6 +1,22 @@
 #include "window/Hintergrundarbeit.h"
 
 #include <QMetaObject>
+#include <QProgressDialog>
+#include <random>
+
+std::uint64_t ZufallsSaat() { return std::uint64_t(std::random_device{}()) << 32 | std::random_device{}(); }
+
+QProgressDialog* ArbeitsAnzeige(QWidget* fenster, const QString& objektName, const QString& titel) {
+    auto* anzeige = new QProgressDialog(fenster);
+    anzeige->setObjectName(objektName);
+    anzeige->setWindowTitle(titel);
+    anzeige->setCancelButtonText(QStringLiteral("Abbrechen"));
+    anzeige->setRange(0, 0);  // no end known: the bar only shows that it works
+    anzeige->setWindowModality(Qt::NonModal);
+    anzeige->setAutoClose(false);
+    anzeige->setAutoReset(false);
+    return anzeige;
+}
 
 Hintergrundarbeit::Hintergrundarbeit(QObject* parent) : QObject(parent) {}
 

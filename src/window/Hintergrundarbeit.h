@@ -6,10 +6,20 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
+
+class QProgressDialog;
+class QWidget;
+
+// A seed from the system's random source, for work that makes tasks.
+std::uint64_t ZufallsSaat();
+// The window that shows a work running beside the main window (not modal, a bar without an end, a
+// button "Abbrechen"), made hidden; its object name lets tests find it.
+QProgressDialog* ArbeitsAnzeige(QWidget* fenster, const QString& objektName, const QString& titel);
 
 class Hintergrundarbeit : public QObject {
     Q_OBJECT

@@ -299,9 +299,10 @@ QString Vorlesen::ansage() {
     QStringList texte;
     // The mode in force: a choice the program turned back (no solution to check against) is not
     // heard as made.
-    if (vorgemerkt(Ansage::Wahl) && m_gewaehlt)
-        for (const QRadioButton* o : m_gewaehlt->parentWidget()->findChildren<QRadioButton*>())
-            if (o->isChecked()) texte << o->accessibleName();
+    if (vorgemerkt(Ansage::Wahl))
+        if (const auto* o = m_fenster.findChild<QRadioButton*>(
+                QStringLiteral("optPruefung_%1").arg(int(m_brett.stand().pruefmodus))))
+            texte << o->accessibleName();
     if (vorgemerkt(Ansage::Eingabe) && m_getippt >= 0 && g.Gefuellt(m_getippt))
         texte << QString::number(g.Wert(m_getippt)) + QStringLiteral(" eingetragen");
     if (vorgemerkt(Ansage::Abweisung)) texte << Vorlesetexte::AbweisungsText(m_abweisung);
@@ -366,7 +367,6 @@ bool Vorlesen::eventFilter(QObject* obj, QEvent* e) {
         o->click();
         // The choice is heard, and the keys stay with the current cell (come back to it from
         // wherever they were, a box the choice opened had its own return).
-        m_gewaehlt = o;
         ansageVormerken(Ansage::Wahl);
         if (!qobject_cast<Zellenfeld*>(QApplication::focusWidget())) m_brett.FokusSetzen(m_brett.stand().AktuellesFeld);
         return true;

@@ -12,8 +12,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -85,7 +83,6 @@ private:
     bool m_geplant = false;
     std::array<std::uint16_t, AnzahlZellen> m_kandidaten{};  // the candidates each description was made from
     std::array<bool, int(Ansage::Anzahl)> m_ansagen{};       // what this step left to be announced
-    QPointer<QRadioButton> m_gewaehlt;                       // the checking option chosen by its accelerator
     int m_getippt = -1;                                      // the cell a digit was typed into last
     Zellenfeld::Abweisung m_abweisung{};
     QList<int> m_schrittZellen;  // the cells a step placed digits in

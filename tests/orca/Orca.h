@@ -197,6 +197,16 @@ protected:
         ASSERT_TRUE(ohr.wartenAuf(name)) << ohr.gesagt().toStdString();
     }
 
+    // "Notiz selbst bearbeiten" from the popup of the cell with the focus (row 9, column 9), chosen by
+    // keys: the editor is heard by the cell's name.
+    void notizeditorOeffnen() {
+        tasten({QStringLiteral("Menu")});
+        ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Notiz selbst bearbeiten"))) << ohr.gesagt().toStdString();
+        ohr.markieren();
+        tasten({QStringLiteral("Return")});
+        ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Notiz Zeile 9 Spalte 9 bearbeiten"))) << ohr.gesagt().toStdString();
+    }
+
     Ohr ohr;
     std::unique_ptr<Programm> programm;
 };

@@ -41,11 +41,7 @@ TEST_F(OrcaTasten, ListeMitTabLeertasteUndEingabetaste) {
 // back to the cell, which is heard with its note as it was.
 TEST_F(OrcaTasten, NotizeditorWirdGehoertEscapeFuehrtZurZelle) {
     starten();
-    tasten({QStringLiteral("Menu")});
-    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Notiz selbst bearbeiten"))) << ohr.gesagt().toStdString();
-    ohr.markieren();
-    tasten({QStringLiteral("Return")});
-    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Notiz Zeile 9 Spalte 9 bearbeiten"))) << ohr.gesagt().toStdString();
+    ASSERT_NO_FATAL_FAILURE(notizeditorOeffnen());
     ASSERT_NO_FATAL_FAILURE(tippen(QStringLiteral("x")));
     ohr.markieren();
     tasten({QStringLiteral("Escape")});

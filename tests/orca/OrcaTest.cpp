@@ -191,11 +191,7 @@ TEST_F(OrcaTest, EscapeImZellenPopupFuehrtZurZelle) {
 // and its button, "Übernehmen" leads back to the cell.
 TEST_F(OrcaTest, NotizeditorBehaeltTabUebernehmenFuehrtZurZelle) {
     starten();
-    tasten({QStringLiteral("Menu")});
-    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Notiz selbst bearbeiten"))) << ohr.gesagt().toStdString();
-    ohr.markieren();
-    tasten({QStringLiteral("Return")});
-    ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Notiz Zeile 9 Spalte 9 bearbeiten"))) << ohr.gesagt().toStdString();
+    ASSERT_NO_FATAL_FAILURE(notizeditorOeffnen());
     ohr.markieren();
     tasten({QStringLiteral("Tab")});
     ASSERT_TRUE(ohr.wartenAuf(QStringLiteral("Übernehmen"))) << ohr.gesagt().toStdString();
